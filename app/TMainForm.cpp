@@ -1,0 +1,327 @@
+#include "app/TMainForm.h"
+
+#include "app/Resources.h"
+#include "toolkit/Application.h"
+#include "toolkit/Control.h"
+#include "toolkit/Cursors.h"
+
+namespace app {
+
+namespace {
+using toolkit::Font;
+
+// The battle area above the row of players; the client area is both together.
+constexpr int kBattleWidth = 640;
+constexpr int kBattleHeight = 370;
+constexpr int kClientHeight = 445;
+
+// The loop runs a nominal hundred passes a second and sleeps in between.
+constexpr toolkit::Tick kPassPeriodMs = 10;
+
+constexpr int kFireCursor = 1;
+
+const QColor kSilver(0xc0, 0xc0, 0xc0);
+const QColor kMaroon(0x80, 0x00, 0x00);
+const QColor kGreen(0x00, 0x80, 0x00);
+
+constexpr std::array<int, 5> kPlayerSlotLeft{8, 136, 264, 392, 520};
+constexpr std::array<int, 5> kGaugeLeft{80, 208, 336, 464, 592};
+constexpr int kPlayerRowTop = 384;
+
+Font ArialFont(int pixels, bool bold, bool italic, const QColor& color = Qt::black) {
+    return Font{QStringLiteral("Arial"), pixels, bold, italic, color};
+}
+}  // namespace
+
+TMainForm::TMainForm(toolkit::Application& app, model::GameData& game, BattleState& state,
+                     model::RandomSource& random)
+    : Form(app),
+      MainLabel(*this),
+      GridImage(*this),
+      Player1Name(*this),
+      Player2Name(*this),
+      Player1Country(*this),
+      Player2Country(*this),
+      Memo1(*this),
+      DoItBtn(*this),
+      WeaponXBtn(*this),
+      MediaPlayer1(app),
+      MediaPlayer3(app),
+      MediaPlayer6(app),
+      Timer1(app.GetScheduler(), 20),
+      MainMenu1(app, *this),
+      Data(game),
+      State(state),
+      random_(random) {
+    SetCaption(QStringLiteral("The Brimvale Darivo"));
+    SetColor(kSilver);
+    SetFont(ArialFont(13, false, false));
+    SetClientSize(kBattleWidth, kClientHeight);
+    SetIcon(ProgramIcon());
+    LayOutControls();
+    BuildMenu();
+
+    OnShow = [this] { MainShow(); };
+    OnActivate = [this] { MainActive(); };
+    OnPaint = [this] { MainPaint(); };
+    OnClose = [this](toolkit::CloseAction& action) { ExitButtonClose(action); };
+    OnMouseDown = [this](toolkit::MouseButton button, int x, int y) { FormMouseDown(button, x, y); };
+    GridImage.OnMouseDown = [this](toolkit::MouseButton button, int x, int y) { GridImageMouseDown(button, x, y); };
+    DoItBtn.OnClick = [this] { DoItBtnClick(); };
+    WeaponXBtn.OnClick = [this] { WeaponXBtnClick(); };
+    Timer1.OnTimer = [this] { Timer1Timer(); };
+
+    // A picture that cannot be loaded is reported and ends start-up there; the window is
+    // created all the same.
+    App().Guard([this] { FormCreate(); });
+    CenterOnScreen();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::LayOutControls() {
+    MainLabel.SetBounds(3, 368, 629, 72);
+    MainLabel.SetFont(Font{QStringLiteral("Times New Roman"), 64, true, true, kMaroon});
+    MainLabel.SetCaption(QStringLiteral("The   Brimvale   Darivo"));
+
+    GridImage.SetBounds(195, 2, 250, 220);
+
+    const Font nameFont = ArialFont(16, true, true);
+    Player1Name.SetBounds(8, 16, 99, 18);
+    Player1Name.SetFont(nameFont);
+    Player1Name.SetVisible(false);
+    Player2Name.SetBounds(498, 16, 101, 18);
+    Player2Name.SetFont(nameFont);
+    Player2Name.SetVisible(false);
+
+    const Font countryFont = ArialFont(16, false, true);
+    Player1Country.SetBounds(16, 128, 96, 19);
+    Player1Country.SetFont(countryFont);
+    Player1Country.SetAlignment(toolkit::Alignment::Center);
+    Player1Country.SetVisible(false);
+    Player2Country.SetBounds(520, 128, 44, 19);
+    Player2Country.SetFont(countryFont);
+    Player2Country.SetAlignment(toolkit::Alignment::Center);
+    Player2Country.SetVisible(false);
+
+    for (int i = 0; i < 5; ++i) {
+        Names[i] = std::make_unique<toolkit::Label>(*this);
+        Names[i]->SetBounds(kPlayerSlotLeft[i], kPlayerRowTop, 41, 16);
+        Names[i]->SetFont(ArialFont(13, false, false));
+        Names[i]->SetAlignment(toolkit::Alignment::Center);
+        Names[i]->SetWordWrap(true);
+        Names[i]->SetVisible(false);
+
+        Damages[i] = std::make_unique<toolkit::PieGauge>(*this);
+        Damages[i]->SetBounds(kGaugeLeft[i], kPlayerRowTop, 41, 41);
+        Damages[i]->SetForeColor(Qt::red);
+        Damages[i]->SetProgress(0);
+        Damages[i]->SetVisible(false);
+    }
+
+    Memo1.SetBounds(168, 8, 313, 329);
+    Memo1.SetVisible(false);
+
+    DoItBtn.SetBounds(168, 344, 313, 25);
+    DoItBtn.SetFont(ArialFont(16, true, true, kGreen));
+    DoItBtn.SetVisible(false);
+
+    WeaponXBtn.SetBounds(40, 176, 105, 49);
+    WeaponXBtn.SetCaption(QStringLiteral("&Weapon"));
+    WeaponXBtn.SetGlyph(toolkit::Glyph::Cancel);
+    WeaponXBtn.SetVisible(false);
+}
+
+void TMainForm::BuildMenu() {
+    Game = &MainMenu1.AddMenu(QStringLiteral("&File"));
+    New2 = &Game->AddItem(QStringLiteral("&New"), [this] { New2Click(); });
+    New1 = &Game->AddItem(QStringLiteral("&Open..."), [this] { New1Click(); });
+    Save1 = &Game->AddItem(QStringLiteral("&Save..."), [this] { Save1Click(); });
+    Game->AddSeparator();
+    Exit1 = &Game->AddItem(QStringLiteral("E&xit"), [this] { Exit1Click(); });
+
+    Options = &MainMenu1.AddMenu(QStringLiteral("&Options"));
+    ShowNames1 = &Options->AddItem(QStringLiteral("&Show Names"), [this] { ShowNames1Click(); });
+    HideNames1 = &Options->AddItem(QStringLiteral("&Hide Names"), [this] { HideNames1Click(); });
+    Options->AddSeparator();
+    Sound1 = &Options->AddItem(QStringLiteral("&Sound"), [this] { Sound1Click(); });
+    Sound1->SetChecked(true);
+    Animations1 = &Options->AddItem(QStringLiteral("&Animations"), [this] { Animations1Click(); });
+    Animations1->SetChecked(true);
+    Options->AddSeparator();
+    NewPlayer = &Options->AddItem(QStringLiteral("&Play"), [this] { NewPlayerClick(); });
+    NewPlayer->SetEnabled(false);
+
+    Help1 = &MainMenu1.AddMenu(QStringLiteral("&Help"));
+    About1 = &Help1->AddItem(QStringLiteral("&About..."), [this] { About1Click(); });
+}
+
+void TMainForm::FormCreate() {
+    random_.Randomize(App().GetClock().TickCount());
+    SetBorderStyle(toolkit::BorderStyle::Single);
+    DoItBtn.SetCaption(QStringLiteral("S t a r t !"));
+    // The characters' start frames are set with the characters themselves.
+    for (int kind = 0; kind < model::kShipCount; ++kind) Data.Fleet[kind].Size = model::kShipSizes[kind];
+
+    ScratchBitmap = toolkit::Picture();
+    for (auto& ship : ShipBitmaps) ship.SetTransparent(true);
+
+    BombBitmap.LoadFromFile(QStringLiteral("bmp\\bomb.bmp"));
+    BombBitmap.SetTransparent(true);
+
+    HitBitmap.LoadFromFile(QStringLiteral("bmp\\hit.bmp"));
+    HitBitmap.SetTransparent(true);
+    MissBitmap.LoadFromFile(QStringLiteral("bmp\\miss.bmp"));
+    MissBitmap.SetTransparent(true);
+    SunkBitmap.LoadFromFile(QStringLiteral("bmp\\sunk.bmp"));
+    SunkBitmap.SetTransparent(true);
+    Hit2Bitmap.LoadFromFile(QStringLiteral("bmp\\hit2.bmp"));
+    Hit2Bitmap.SetTransparent(true);
+    Miss2Bitmap.LoadFromFile(QStringLiteral("bmp\\miss2.bmp"));
+    Miss2Bitmap.SetTransparent(true);
+
+    for (int i = 0; i < 5; ++i) {
+        ExplosionBitmaps[i].LoadFromFile(QStringLiteral("bmp\\ex%1.bmp").arg(i + 1));
+        ExplosionBitmaps[i].SetTransparent(true);
+    }
+
+    Flag1Bitmap.Release();
+    Flag2Bitmap.Release();
+
+    BuildShipScreenTable();
+    BuildCellScreenTable();
+
+    State.QuitFlag = false;
+    State.StartRequested = false;
+
+    BackgroundFile = QStringLiteral("bmp\\sunset4.bmp");
+    BackgroundBitmap.LoadFromFile(BackgroundFile);
+
+    WorkBitmap.SetSize(kBattleWidth, kBattleHeight);
+
+    State.FollowUpCount = 0;
+
+    MediaPlayer3.SetFileName(QStringLiteral("sounds\\whoosh.wav"));
+    MediaPlayer6.SetFileName(QStringLiteral("sounds\\hit.wav"));
+
+    State.EliminationPending = false;
+
+    GridImage.SetCursor(toolkit::crDefault);
+}
+
+void TMainForm::MainShow() {
+    // The client area keeps its fixed size on every desktop, so there is no outer size to set.
+    toolkit::RegisterCursor(kFireCursor, FireCursorResource());
+}
+
+void TMainForm::WaitForNextPass() {
+    const toolkit::Tick now = App().GetClock().TickCount();
+    App().WaitForWork(now - now % kPassPeriodMs + kPassPeriodMs);
+}
+
+void TMainForm::MainActive() {
+    if (State.LoopRunning) return;
+    State.LoopRunning = true;
+    State.QuitFlag = false;
+
+    MediaPlayer3.Open();
+    MediaPlayer6.Open();
+
+    WorkBitmap.GetCanvas().Draw(0, 0, BackgroundBitmap);
+
+    do {
+        App().ProcessMessages();
+
+        if (State.StartRequested) {
+            Options->SetEnabled(false);
+            State.StartRequested = false;
+            BackgroundBitmap.LoadFromFile(BackgroundFile);
+            WorkBitmap.GetCanvas().Draw(0, 0, BackgroundBitmap);
+            MakeGrid(0, 100);
+            if (!App().Terminated()) MakeGrid(1, 100);
+            if (!App().Terminated()) {
+                GridImage.SetCursor(kFireCursor);
+                PlayGame();
+                Options->SetEnabled(true);
+            }
+        }
+
+        if (State.GamePhase < 5) GridImage.SetCursor(toolkit::crDefault);
+
+        if (State.TurnOwner == 1 && State.SunkCount < 4 && State.GamePhase == 5) RandomAnim();
+
+        if (State.TurnOwner == 1 && !Timer1.Enabled() && !State.QuitFlag && State.GamePhase == 5) Player1Turn();
+
+        CheckAnim();
+        CheckRandAnim();
+
+        if (State.SunkCount == 4 && !State.EliminationPending) {
+            State.GamePhase = 0;
+            State.SunkCount = 5;
+            App().WaitProcessing(1000);
+            ClickWeaponX();
+        }
+
+        if (!State.QuitFlag) WaitForNextPass();
+    } while (!State.QuitFlag);
+
+    State.LoopRunning = false;
+}
+
+void TMainForm::MainPaint() {
+    if (State.QuitFlag) return;
+    WindowCanvas().Draw(0, 0, WorkBitmap);
+}
+
+void TMainForm::ExitButtonClose(toolkit::CloseAction&) {
+    if (State.QuitFlag) return;
+    State.QuitFlag = true;
+    for (auto& ship : ShipBitmaps) ship.Release();
+    ScratchBitmap.Release();
+    HitBitmap.Release();
+    MissBitmap.Release();
+    Hit2Bitmap.Release();
+    Miss2Bitmap.Release();
+    SunkBitmap.Release();
+    Flag1Bitmap.Release();
+    Flag2Bitmap.Release();
+    BackgroundBitmap.Release();
+    WorkBitmap.Release();
+    BombBitmap.Release();
+    for (auto& explosion : ExplosionBitmaps) explosion.Release();
+}
+
+void TMainForm::FormMouseDown(toolkit::MouseButton button, int, int) {
+    if (button == toolkit::MouseButton::Right) State.GamePhase = 0;
+}
+
+void TMainForm::GridImageMouseDown(toolkit::MouseButton button, int, int) {
+    if (button == toolkit::MouseButton::Right) State.GamePhase = 0;
+}
+
+// Operations whose behaviour arrives with later work; until then they do nothing, and the
+// battle loop runs around them.
+void TMainForm::BuildShipScreenTable() {}
+void TMainForm::BuildCellScreenTable() {}
+void TMainForm::MakeGrid(int, int) {}
+void TMainForm::PlayGame() {}
+void TMainForm::Player1Turn() {}
+void TMainForm::Timer1Timer() {}
+void TMainForm::ClickWeaponX() {}
+void TMainForm::WeaponXBtnClick() {}
+void TMainForm::RandomAnim() {}
+void TMainForm::CheckAnim() {}
+void TMainForm::CheckRandAnim() {}
+void TMainForm::DoItBtnClick() {}
+void TMainForm::New2Click() {}
+void TMainForm::New1Click() {}
+void TMainForm::Save1Click() {}
+void TMainForm::Exit1Click() {}
+void TMainForm::ShowNames1Click() {}
+void TMainForm::HideNames1Click() {}
+void TMainForm::Sound1Click() {}
+void TMainForm::Animations1Click() {}
+void TMainForm::NewPlayerClick() {}
+void TMainForm::About1Click() {}
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#include "AssetWriter.h"
+
+#include "PictureRendering.h"
+#include "WavEncoding.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <vector>
+
+namespace assetgen {
+
+AssetWriter::AssetWriter(const QDir& runFolder) : runFolder_(runFolder) {}
+
+bool AssetWriter::WritePicture(const PictureSpec& spec) {
+    const QImage image = RenderPicture(spec);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "BMP")) {
+        error_ = QStringLiteral("cannot encode %1 as BMP").arg(spec.path);
+        return false;
+    }
+    return Save(spec.path, bytes);
+}
+
+bool AssetWriter::WriteSound(const SoundSpec& spec) {
+    const auto count = static_cast<std::size_t>(
+        static_cast<long long>(spec.durationMs) * kSampleRate / 1000);
+    std::vector<std::int16_t> samples(count, 0);
+    spec.synth(samples);
+    return Save(spec.path, EncodeMonoPcm16Wav(samples, kSampleRate));
+}
+
+bool AssetWriter::Save(const QString& relativePath, const QByteArray& bytes) {
+    const QString path = runFolder_.filePath(relativePath);
+    if (!QDir().mkpath(QFileInfo(path).path())) {
+        error_ = QStringLiteral("cannot create the folder of %1").arg(path);
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        error_ = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace assetgen

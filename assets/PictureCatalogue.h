@@ -1,0 +1,12 @@
+#pragma once
+
+#include "PictureSpec.h"
+
+#include <vector>
+
+namespace assetgen {
+
+/** Every picture the program loads from the run folder, with how to draw it. */
+std::vector<PictureSpec> BuildPictureCatalogue();
+
+}  // namespace assetgen

@@ -1,0 +1,10 @@
+#include "dialogs/TProfilesDlg.h"
+
+namespace dialogs {
+
+// Its content arrives with the dialogs themselves; until then it is an empty form.
+TProfilesDlg::TProfilesDlg(toolkit::Application& app) : Form(app) {
+    SetBorderStyle(toolkit::BorderStyle::Dialog);
+}
+
+}  // namespace dialogs

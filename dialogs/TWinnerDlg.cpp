@@ -1,0 +1,10 @@
+#include "dialogs/TWinnerDlg.h"
+
+namespace dialogs {
+
+// Its content arrives with the dialogs themselves; until then it is an empty form.
+TWinnerDlg::TWinnerDlg(toolkit::Application& app) : Form(app) {
+    SetBorderStyle(toolkit::BorderStyle::Dialog);
+}
+
+}  // namespace dialogs

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace model {
+
+/** One square of a board: the ship letter (" ", "C", "B", "R", "S", "D") and the shot mark
+ *  (" ", "H", "M", "S"). Two bytes, because the boards are handled as raw 200-byte blocks. */
+struct BoardCell {
+    char Letter = 0;
+    char Mark = 0;
+};
+static_assert(sizeof(BoardCell) == 2);
+
+}  // namespace model

@@ -1,0 +1,118 @@
+#include "toolkit/Application.h"
+
+#include "toolkit/FileError.h"
+#include "toolkit/Form.h"
+#include "toolkit/MessageService.h"
+
+#include <QCoreApplication>
+
+namespace toolkit {
+
+Application::Application(const Services& services)
+    : clock_(*services.clock),
+      messages_(*services.messages),
+      fileDialogs_(*services.fileDialogs),
+      cursor_(*services.cursor),
+      audio_(*services.audio),
+      scheduler_(*services.clock) {
+    scheduler_.SetGuard([this](const std::function<void()>& handler) { Guard(handler); });
+}
+
+Application::~Application() = default;
+
+void Application::Guard(const std::function<void()>& handler) {
+    QString failure;
+    try {
+        handler();
+        return;
+    } catch (const FileError& error) {
+        failure = error.Message();
+    } catch (const DeviceError& error) {
+        failure = error.Message();
+    } catch (const std::exception& error) {
+        failure = QString::fromStdString(error.what());
+    }
+    ShowError(failure);
+}
+
+void Application::ProcessMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    scheduler_.FireDue();
+}
+
+void Application::WaitForWork(std::optional<Tick> deadline) {
+    if (const auto timer = scheduler_.NextDue()) {
+        if (!deadline || TickBefore(*timer, *deadline)) deadline = timer;
+    }
+    clock_.Idle(deadline);
+}
+
+void Application::WaitProcessing(Tick ms) {
+    const Tick start = clock_.TickCount();
+    for (;;) {
+        if (clock_.TickCount() - start > ms) return;
+        if (terminated_) return;
+        ProcessMessages();
+        WaitForWork(start + ms + 1);
+    }
+}
+
+void Application::WaitBusy(Tick ms) {
+    const Tick start = clock_.TickCount();
+    for (;;) {
+        if (clock_.TickCount() - start > ms) return;
+        if (terminated_) return;
+        clock_.Sleep(start + ms + 1);
+    }
+}
+
+void Application::Run(Form& mainForm) {
+    if (!mainForm_) mainForm_ = &mainForm;
+    mainForm.Show();
+    while (!terminated_) {
+        ProcessMessages();
+        if (terminated_) break;
+        WaitForWork();
+    }
+}
+
+void Application::RunModalLoop(const std::function<bool()>& done) {
+    while (!done() && !terminated_) {
+        ProcessMessages();
+        if (done() || terminated_) break;
+        WaitForWork();
+    }
+}
+
+void Application::Activate(Form* form) {
+    active_ = form;
+    if (form && forms_.count(form)) Guard([form] { form->HandleActivate(); });
+}
+
+void Application::FormDestroyed(Form* form) {
+    forms_.erase(form);
+    if (active_ == form) active_ = nullptr;
+    if (mainForm_ == form) mainForm_ = nullptr;
+}
+
+template <typename Box>
+auto Application::WithBox(Box box) {
+    Form* previous = active_;
+    active_ = nullptr;
+    auto result = box();
+    if (previous && forms_.count(previous)) Activate(previous);
+    return result;
+}
+
+void Application::ShowError(const QString& text) {
+    WithBox([&] {
+        messages_.ShowError(title_, text);
+        return 0;
+    });
+}
+
+bool Application::Confirm(const QString& text) {
+    return WithBox([&] { return messages_.Confirm(title_, text); });
+}
+
+}  // namespace toolkit

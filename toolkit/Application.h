@@ -1,0 +1,116 @@
+#pragma once
+
+#include "toolkit/Clock.h"
+#include "toolkit/Scheduler.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <set>
+
+namespace toolkit {
+
+class AudioDevice;
+class CursorService;
+class FileDialogService;
+class Form;
+class MessageService;
+
+/** The collaborators a test or the simulator may replace. */
+struct Services {
+    Clock* clock = nullptr;
+    MessageService* messages = nullptr;
+    FileDialogService* fileDialogs = nullptr;
+    CursorService* cursor = nullptr;
+    AudioDevice* audio = nullptr;
+};
+
+/**
+ * The program's message loop, timers and form activation. There is one thread; handlers run
+ * nested inside ProcessMessages, inside the waits or inside a modal loop, and every one of
+ * them goes through Guard, so an error escaping a handler is reported and the program goes on.
+ */
+class Application {
+public:
+    explicit Application(const Services& services);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    Clock& GetClock() { return clock_; }
+    Scheduler& GetScheduler() { return scheduler_; }
+    MessageService& Messages() { return messages_; }
+    FileDialogService& FileDialogs() { return fileDialogs_; }
+    CursorService& Cursor() { return cursor_; }
+    AudioDevice& Audio() { return audio_; }
+
+    void SetTitle(const QString& title) { title_ = title; }
+    const QString& Title() const { return title_; }
+
+    /** Handles pending window-system events, then fires every due timer. */
+    void ProcessMessages();
+
+    /**
+     * Blocks until there may be work: a window-system event, a due timer, or `deadline` when
+     * given. Never spins.
+     */
+    void WaitForWork(std::optional<Tick> deadline = std::nullopt);
+
+    /** Waits strictly more than `ms` milliseconds while processing messages. */
+    void WaitProcessing(Tick ms);
+
+    /** Waits strictly more than `ms` milliseconds; nothing else of the program runs meanwhile. */
+    void WaitBusy(Tick ms);
+
+    /** Runs `handler`, showing an error that escapes it in the error box. */
+    void Guard(const std::function<void()>& handler);
+
+    /** The top-level loop: shows `mainForm` and processes messages until termination. */
+    void Run(Form& mainForm);
+
+    /** Runs messages until `done` says so or the application terminates. */
+    void RunModalLoop(const std::function<bool()>& done);
+
+    bool Terminated() const { return terminated_; }
+    void Terminate() { terminated_ = true; }
+
+    Form* MainForm() const { return mainForm_; }
+    void SetMainForm(Form* form) { mainForm_ = form; }
+
+    /** The active form, whose activation handler has run last. */
+    Form* ActiveForm() const { return active_; }
+
+    /**
+     * Makes `form` the active form and runs its activation handler now, as the window system
+     * would while showing it; the handler may run a loop of its own and return much later.
+     */
+    void Activate(Form* form);
+
+    /** The error box; the form that was active runs its activation again afterwards. */
+    void ShowError(const QString& text);
+
+    /** The Yes/No box; the form that was active runs its activation again afterwards. */
+    bool Confirm(const QString& text);
+
+private:
+    friend class Form;
+    void FormCreated(Form* form) { forms_.insert(form); }
+    void FormDestroyed(Form* form);
+    template <typename Box>
+    auto WithBox(Box box);
+
+    Clock& clock_;
+    MessageService& messages_;
+    FileDialogService& fileDialogs_;
+    CursorService& cursor_;
+    AudioDevice& audio_;
+    Scheduler scheduler_;
+    std::set<Form*> forms_;
+    Form* mainForm_ = nullptr;
+    Form* active_ = nullptr;
+    bool terminated_ = false;
+    QString title_;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "toolkit/Control.h"
+
+namespace toolkit {
+
+enum class BevelStyle { Lowered, Raised };
+
+/** A framed, bevelled box around other controls. */
+class Bevel final : public Control {
+public:
+    explicit Bevel(Form& owner);
+    void SetStyle(BevelStyle style);
+};
+
+}  // namespace toolkit

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "toolkit/Control.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace toolkit {
+
+enum class Glyph { None, Cancel };
+
+/**
+ * A push button; "&" marks its access letter. A default button answers Enter, a cancel button
+ * Escape; a button with a modal result ends its form's modal showing with that result.
+ */
+class Button : public Control {
+public:
+    explicit Button(Form& owner);
+
+    void SetCaption(const QString& caption);
+    QString Caption() const { return caption_; }
+    void SetDefault(bool isDefault);
+    void SetCancel(bool isCancel);
+    void SetModalResult(int result) { modalResult_ = result; }
+    int ModalResult() const { return modalResult_; }
+    /** A picture beside the caption (on its right), as on a button with a glyph. */
+    void SetGlyph(Glyph glyph);
+
+    /** Presses the button from code, as a click would. */
+    void Click();
+
+    std::function<void()> OnClick;
+
+private:
+    QString caption_;
+    int modalResult_ = mrNone;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,103 @@
+#include "toolkit/Control.h"
+
+#include "toolkit/Application.h"
+#include "toolkit/Cursors.h"
+#include "toolkit/Form.h"
+
+#include <QCursor>
+#include <QHash>
+#include <QMouseEvent>
+#include <QObject>
+#include <QWidget>
+
+namespace toolkit {
+
+namespace {
+QHash<int, QCursor>& CustomCursors() {
+    static QHash<int, QCursor> cursors;
+    return cursors;
+}
+
+QCursor CursorFor(int cursorId) {
+    switch (cursorId) {
+    case crDefault:
+    case crArrow: return QCursor(Qt::ArrowCursor);
+    case crHourGlass: return QCursor(Qt::WaitCursor);
+    default: return CustomCursors().value(cursorId, QCursor(Qt::ArrowCursor));
+    }
+}
+}  // namespace
+
+void RegisterCursor(int cursorId, const QCursor& cursor) { CustomCursors().insert(cursorId, cursor); }
+
+class Control::MouseFilter final : public QObject {
+public:
+    explicit MouseFilter(Control& control) : control_(control) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress && control_.OnMouseDown) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const MouseButton button = mouse->button() == Qt::RightButton   ? MouseButton::Right
+                                       : mouse->button() == Qt::MiddleButton ? MouseButton::Middle
+                                                                             : MouseButton::Left;
+            const QPoint at = mouse->position().toPoint();
+            control_.Dispatch([&] { control_.OnMouseDown(button, at.x(), at.y()); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Control& control_;
+};
+
+Control::Control(Form& owner, std::unique_ptr<QWidget> widget)
+    : owner_(owner), widget_(std::move(widget)), filter_(std::make_unique<MouseFilter>(*this)) {
+    widget_->setParent(owner.ClientWidget());
+    widget_->installEventFilter(filter_.get());
+    widget_->show();
+}
+
+Control::~Control() {
+    widget_->removeEventFilter(filter_.get());
+    widget_.reset();
+}
+
+void Control::Dispatch(const std::function<void()>& handler) { owner_.App().Guard(handler); }
+
+void Control::SetBounds(int left, int top, int width, int height) { widget_->setGeometry(left, top, width, height); }
+int Control::Left() const { return widget_->x(); }
+int Control::Top() const { return widget_->y(); }
+int Control::Width() const { return widget_->width(); }
+int Control::Height() const { return widget_->height(); }
+QRect Control::BoundsRect() const { return widget_->geometry(); }
+void Control::SetWidth(int width) { widget_->resize(width, widget_->height()); }
+void Control::SetHeight(int height) { widget_->resize(widget_->width(), height); }
+
+void Control::SetVisible(bool visible) {
+    visible_ = visible;
+    widget_->setVisible(visible);
+}
+
+void Control::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+bool Control::Enabled() const { return widget_->isEnabled(); }
+
+void Control::SetFont(const Font& font) {
+    font_ = font;
+    widget_->setFont(ToQFont(font));
+    QPalette palette = widget_->palette();
+    palette.setColor(QPalette::WindowText, font.color);
+    palette.setColor(QPalette::ButtonText, font.color);
+    palette.setColor(QPalette::Text, font.color);
+    widget_->setPalette(palette);
+}
+
+void Control::SetCursor(int cursorId) {
+    cursor_ = cursorId;
+    widget_->setCursor(CursorFor(cursorId));
+}
+
+void Control::BringToFront() { widget_->raise(); }
+void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+
+}  // namespace toolkit

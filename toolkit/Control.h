@@ -1,0 +1,77 @@
+#pragma once
+
+#include "toolkit/Font.h"
+#include "toolkit/ModalResult.h"
+
+#include <QRect>
+
+#include <functional>
+#include <memory>
+
+class QObject;
+class QWidget;
+
+namespace toolkit {
+
+class Form;
+
+/**
+ * The part every control shares: a place in its form's client area, visibility, enabled
+ * state, font, cursor and mouse-down event. The control owns its Qt widget.
+ */
+class Control {
+public:
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    void SetBounds(int left, int top, int width, int height);
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    QRect BoundsRect() const;
+    virtual void SetWidth(int width);
+    virtual void SetHeight(int height);
+
+    void SetVisible(bool visible);
+    /** The control's own setting, whether or not its form is showing. */
+    bool Visible() const { return visible_; }
+    void SetEnabled(bool enabled);
+    bool Enabled() const;
+
+    virtual void SetFont(const Font& font);
+    const Font& GetFont() const { return font_; }
+
+    /** A cursor number: crDefault, crArrow, crHourGlass or one the program registered. */
+    void SetCursor(int cursorId);
+    int Cursor() const { return cursor_; }
+
+    void BringToFront();
+    void SetFocus();
+
+    Form& Owner() { return owner_; }
+    QWidget* Widget() { return widget_.get(); }
+    const QWidget* Widget() const { return widget_.get(); }
+
+    std::function<void(MouseButton, int, int)> OnMouseDown;
+
+protected:
+    Control(Form& owner, std::unique_ptr<QWidget> widget);
+    void Dispatch(const std::function<void()>& handler);
+
+private:
+    class MouseFilter;
+
+    Form& owner_;
+    std::unique_ptr<QWidget> widget_;
+    std::unique_ptr<QObject> filter_;
+    Font font_;
+    bool visible_ = true;
+    int cursor_ = 0;
+};
+
+/** Registers the program's own cursor under `cursorId` (1 and up). */
+void RegisterCursor(int cursorId, const class QCursor& cursor);
+
+}  // namespace toolkit

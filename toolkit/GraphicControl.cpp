@@ -1,0 +1,35 @@
+#include "toolkit/GraphicControl.h"
+
+#include "toolkit/Form.h"
+
+#include <QPainter>
+#include <QWidget>
+
+namespace toolkit {
+
+class GraphicControl::View final : public QWidget {
+public:
+    GraphicControl* control = nullptr;
+
+    View() { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!control) return;
+        QPainter painter(this);
+        control->Paint(painter);
+    }
+};
+
+GraphicControl::GraphicControl(Form& owner) : Control(owner, std::make_unique<View>()) {
+    static_cast<View*>(Widget())->control = this;
+    SetBounds(0, 0, 30, 30);
+}
+
+GraphicControl::~GraphicControl() { static_cast<View*>(Widget())->control = nullptr; }
+
+void GraphicControl::Invalidate() { Widget()->update(); }
+
+QColor GraphicControl::Color() { return Owner().Color(); }
+
+}  // namespace toolkit

@@ -1,0 +1,65 @@
+#include "toolkit/MenuItem.h"
+
+#include "toolkit/Application.h"
+#include "toolkit/Form.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace toolkit {
+
+MenuItem::MenuItem(Application& app, QAction* action, QMenu* menu) : app_(app), action_(action), menu_(menu) {
+    if (menu_) return;
+    QObject::connect(action_, &QAction::triggered, [this] {
+        // Qt flips a checkable action on its own; the program decides about check marks.
+        action_->setChecked(checked_);
+        app_.Guard([this] {
+            if (OnClick) OnClick();
+        });
+    });
+}
+
+MenuItem& MenuItem::AddItem(const QString& caption, std::function<void()> onClick) {
+    QAction* action = menu_->addAction(caption);
+    items_.push_back(std::unique_ptr<MenuItem>(new MenuItem(app_, action, nullptr)));
+    items_.back()->OnClick = std::move(onClick);
+    return *items_.back();
+}
+
+void MenuItem::AddSeparator() { menu_->addSeparator(); }
+
+void MenuItem::SetChecked(bool checked) {
+    checked_ = checked;
+    action_->setCheckable(true);
+    action_->setChecked(checked);
+}
+
+void MenuItem::SetEnabled(bool enabled) {
+    action_->setEnabled(enabled);
+    if (menu_) menu_->setEnabled(enabled);
+}
+
+bool MenuItem::Enabled() const { return action_->isEnabled(); }
+
+QString MenuItem::Caption() const { return action_->text(); }
+
+void MenuItem::Click() {
+    if (Enabled() && !menu_) action_->trigger();
+}
+
+MainMenu::MainMenu(Application& app, Form& form) : app_(app), bar_(new QMenuBar(form.Window())) {
+    // Inside the window on every desktop, so the client area keeps its size below it.
+    bar_->setNativeMenuBar(false);
+    form.SetMenuBar(bar_);
+}
+
+MainMenu::~MainMenu() = default;
+
+MenuItem& MainMenu::AddMenu(const QString& caption) {
+    QMenu* menu = bar_->addMenu(caption);
+    menus_.push_back(std::unique_ptr<MenuItem>(new MenuItem(app_, menu->menuAction(), menu)));
+    return *menus_.back();
+}
+
+}  // namespace toolkit
