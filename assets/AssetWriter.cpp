@@ -1,7 +1,7 @@
-#include "AssetWriter.h"
+#include "assets/AssetWriter.h"
 
-#include "PictureRendering.h"
-#include "WavEncoding.h"
+#include "assets/PictureRendering.h"
+#include "assets/WavEncoding.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PictureSpec.h"
-#include "SoundCatalogue.h"
+#include "assets/PictureSpec.h"
+#include "assets/SoundCatalogue.h"
 
 #include <QDir>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "FlagPictures.h"
+#include "assets/FlagPictures.h"
 
-#include "PaintHelpers.h"
+#include "assets/PaintHelpers.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,4 +1,4 @@
-#include "PaintHelpers.h"
+#include "assets/PaintHelpers.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "PictureCatalogue.h"
+#include "assets/PictureCatalogue.h"
 
-#include "FlagPictures.h"
-#include "ShipPictures.h"
-#include "StandInPictures.h"
+#include "assets/FlagPictures.h"
+#include "assets/ShipPictures.h"
+#include "assets/StandInPictures.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureSpec.h"
+#include "assets/PictureSpec.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "PictureRendering.h"
+#include "assets/PictureRendering.h"
 
 #include <QPainter>
 

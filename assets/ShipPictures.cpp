@@ -1,6 +1,6 @@
-#include "ShipPictures.h"
+#include "assets/ShipPictures.h"
 
-#include "PaintHelpers.h"
+#include "assets/PaintHelpers.h"
 
 #include <QLineF>
 #include <QLinearGradient>

@@ -1,4 +1,4 @@
-#include "SoundCatalogue.h"
+#include "assets/SoundCatalogue.h"
 
 namespace assetgen {
 

@@ -1,6 +1,6 @@
-#include "StandInPictures.h"
+#include "assets/StandInPictures.h"
 
-#include "PaintHelpers.h"
+#include "assets/PaintHelpers.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "WavEncoding.h"
+#include "assets/WavEncoding.h"
 
 #include <QtEndian>
 

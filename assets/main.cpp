@@ -1,9 +1,9 @@
 // Draws the pictures and sounds the program reads from its run folder.
 // Usage: darivo-assetgen RUN_FOLDER
 
-#include "AssetWriter.h"
-#include "PictureCatalogue.h"
-#include "SoundCatalogue.h"
+#include "assets/AssetWriter.h"
+#include "assets/PictureCatalogue.h"
+#include "assets/SoundCatalogue.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -7,6 +7,8 @@ namespace model {
 struct BoardCell {
     char Letter = 0;
     char Mark = 0;
+
+    bool operator==(const BoardCell&) const = default;
 };
 static_assert(sizeof(BoardCell) == 2);
 

@@ -41,6 +41,8 @@ void Application::ProcessMessages() {
 }
 
 void Application::WaitForWork(std::optional<Tick> deadline) {
+    // Once terminating, every wait hurries to its end instead of sleeping.
+    if (terminated_) return;
     if (const auto timer = scheduler_.NextDue()) {
         if (!deadline || TickBefore(*timer, *deadline)) deadline = timer;
     }

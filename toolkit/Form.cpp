@@ -183,7 +183,13 @@ int Form::ShowModal() {
 
 void Form::Invalidate() { client_->update(); }
 
-QImage Form::CaptureClient() { return client_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Form::CaptureClient() {
+    // What is on the window now, as a screen copy would take it: no erase, no paint handler.
+    flushing_ = true;
+    const QImage capture = client_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    flushing_ = false;
+    return capture;
+}
 
 QPoint Form::ClientToScreen(const QPoint& clientPoint) const { return client_->mapToGlobal(clientPoint); }
 

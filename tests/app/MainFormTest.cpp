@@ -1,0 +1,222 @@
+#include "ToolkitHarness.h"
+#include "app/Program.h"
+#include "model/SeededRandom.h"
+#include "toolkit/Cursors.h"
+#include "toolkit/Timer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using testing_support::ToolkitHarness;
+
+/** Runs the program on a virtual clock from `folder`, with a script of timed operator actions. */
+class ProgramRun {
+public:
+    explicit ProgramRun(const QString& folder = QStringLiteral(DARIVO_RUN_DIR))
+        : previousFolder_(QDir::currentPath()), random_(1) {
+        QDir::setCurrent(folder);
+        program_ = std::make_unique<app::Program>(toolkit_.app, random_);
+    }
+    ~ProgramRun() {
+        program_.reset();
+        QDir::setCurrent(previousFolder_);
+    }
+
+    /** Does `action` `atMs` milliseconds into the run, from inside the program's own loop. */
+    void At(toolkit::Tick atMs, std::function<void()> action) {
+        auto timer = std::make_unique<toolkit::Timer>(toolkit_.app.GetScheduler(), static_cast<int>(atMs));
+        toolkit::Timer* raw = timer.get();
+        timer->OnTimer = [raw, action = std::move(action)] {
+            raw->SetEnabled(false);
+            action();
+        };
+        timer->SetEnabled(true);
+        script_.push_back(std::move(timer));
+    }
+
+    void Run() { program_->Run(); }
+
+    app::Program& program() { return *program_; }
+    app::TMainForm& form() { return program_->MainForm(); }
+    app::BattleState& state() { return program_->State(); }
+    ToolkitHarness& toolkit() { return toolkit_; }
+
+private:
+    QString previousFolder_;
+    ToolkitHarness toolkit_;
+    model::SeededRandom random_;
+    std::unique_ptr<app::Program> program_;
+    std::vector<std::unique_ptr<toolkit::Timer>> script_;
+};
+
+void Press(QWidget* widget, Qt::MouseButton button) {
+    const QPointF at(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), button, button, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+}
+
+TEST(MainWindow, StartsWithItsLayoutMenusAndBackground) {
+    ProgramRun run;
+    app::TMainForm& form = run.form();
+    EXPECT_EQ(form.Caption(), QStringLiteral("The Brimvale Darivo"));
+    EXPECT_EQ(run.toolkit().app.Title(), QStringLiteral("Brimvale Darivo"));
+    EXPECT_EQ(form.ClientWidth(), 640);
+    EXPECT_EQ(form.ClientHeight(), 445);
+    EXPECT_TRUE(form.Sound1->Checked());
+    EXPECT_TRUE(form.Animations1->Checked());
+    EXPECT_FALSE(form.NewPlayer->Enabled());
+    EXPECT_EQ(form.DoItBtn.Caption(), QStringLiteral("S t a r t !"));
+    EXPECT_EQ(form.Data.Fleet[model::Carrier].Size, 5);
+    EXPECT_EQ(form.Data.Fleet[model::Destroyer].Size, 2);
+    EXPECT_TRUE(run.toolkit().messages.errors.isEmpty()) << run.toolkit().messages.errors.join('\n').toStdString();
+
+    QImage capture;
+    run.At(50, [&] {
+        capture = form.CaptureClient();
+        form.Close();
+    });
+    run.Run();
+    ASSERT_FALSE(capture.isNull());
+    // The battle area shows the background, and the maroon banner is painted over the window.
+    QImage background(QStringLiteral("bmp/sunset4.bmp"));
+    ASSERT_FALSE(background.isNull());
+    EXPECT_EQ(capture.pixel(320, 100) | 0xff000000u, background.pixel(320, 100) | 0xff000000u);
+    int maroon = 0;
+    for (int y = 370; y < 445; ++y)
+        for (int x = 0; x < 640; ++x) maroon += qRed(capture.pixel(x, y)) > 100 && qGreen(capture.pixel(x, y)) < 40;
+    EXPECT_GT(maroon, 1000);
+}
+
+TEST(BattleLoop, StartsWithoutTheWindowSystemAndEndsWhenTheWindowCloses) {
+    ProgramRun run;
+    bool runningInside = false;
+    run.At(500, [&] {
+        runningInside = run.state().LoopRunning;
+        run.form().Close();
+    });
+    run.Run();
+    EXPECT_TRUE(runningInside);
+    EXPECT_TRUE(run.state().QuitFlag);
+    EXPECT_FALSE(run.state().LoopRunning) << "the loop returned after its last pass";
+    EXPECT_TRUE(run.toolkit().app.Terminated());
+    EXPECT_TRUE(run.form().WorkBitmap.Empty()) << "closing releases the pictures";
+    EXPECT_TRUE(run.toolkit().messages.errors.isEmpty());
+}
+
+TEST(BattleLoop, RunsAHundredPassesASecondAndSleepsBetweenThem) {
+    ProgramRun run;
+    int idlesAtOneSecond = 0, idlesAtThreeSeconds = 0;
+    run.At(1000, [&] { idlesAtOneSecond = run.toolkit().clock.idles; });
+    run.At(3000, [&] {
+        idlesAtThreeSeconds = run.toolkit().clock.idles;
+        run.form().Close();
+    });
+    run.Run();
+    // Each pass ends by sleeping to the next 10 ms boundary; the script's own timers add a
+    // wake-up or two.
+    const int passes = idlesAtThreeSeconds - idlesAtOneSecond;
+    EXPECT_GE(passes, 195);
+    EXPECT_LE(passes, 205);
+}
+
+TEST(BattleLoop, ANestedActivationReturnsAtOnceAndTheLoopGoesOn) {
+    ProgramRun run;
+    int laterActions = 0;
+    run.At(100, [&] { run.form().MainActive(); });
+    run.At(200, [&] { run.program().AboutBox().ShowModal(); });
+    run.At(300, [&] { run.program().AboutBox().SetModalResult(toolkit::mrOk); });
+    run.At(400, [&] {
+        ++laterActions;
+        EXPECT_EQ(run.toolkit().app.ActiveForm(), &run.form());
+        run.form().Close();
+    });
+    run.Run();
+    EXPECT_EQ(laterActions, 1);
+}
+
+TEST(BattleLoop, TheRightMouseButtonStopsTheGameAndTheLeftDoesNothing) {
+    struct Case {
+        const char* target;
+        Qt::MouseButton button;
+        int phaseAfter;
+    };
+    const Case cases[] = {
+        {"window", Qt::RightButton, 0},
+        {"grid", Qt::RightButton, 0},
+        {"window", Qt::LeftButton, 5},
+        {"grid", Qt::LeftButton, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.target << " button " << c.button);
+        ProgramRun run;
+        run.state().GamePhase = 5;
+        QWidget* target = std::string(c.target) == "grid" ? run.form().GridImage.Widget() : run.form().ClientWidget();
+        Press(target, c.button);
+        EXPECT_EQ(run.state().GamePhase, c.phaseAfter);
+    }
+}
+
+TEST(BattleLoop, TheGridLosesTheFireCursorWhenNoGameIsOn) {
+    ProgramRun run;
+    run.At(100, [&] {
+        run.form().GridImage.SetCursor(1);
+        run.state().GamePhase = 5;
+    });
+    int duringGame = 0;
+    run.At(200, [&] {
+        duringGame = run.form().GridImage.Cursor();
+        run.state().GamePhase = 0;
+    });
+    int afterStop = -1;
+    run.At(300, [&] {
+        afterStop = run.form().GridImage.Cursor();
+        run.form().Close();
+    });
+    run.Run();
+    EXPECT_EQ(duringGame, 1);
+    EXPECT_EQ(afterStop, toolkit::crDefault);
+}
+
+TEST(StartUp, AMissingPictureIsReportedAndTheWindowIsCreatedAllTheSame) {
+    QTemporaryDir empty;
+    ProgramRun run(empty.path());
+    ASSERT_FALSE(run.toolkit().messages.errors.isEmpty());
+    EXPECT_TRUE(run.toolkit().messages.errors[0].contains(QStringLiteral("bmp\\bomb.bmp")));
+    // The steps before the failure ran, those after it did not.
+    EXPECT_EQ(run.form().Data.Fleet[model::Carrier].Size, 5);
+    EXPECT_TRUE(run.form().MediaPlayer3.FileName().isEmpty());
+}
+
+TEST(StartUp, AMissingSoundKeepsTheLoopFromStartingButTheProgramStillEnds) {
+    QTemporaryDir folder;
+    const QDir run(QStringLiteral(DARIVO_RUN_DIR));
+    QDir(folder.path()).mkdir(QStringLiteral("bmp"));
+    for (const QString& name : QDir(run.filePath(QStringLiteral("bmp"))).entryList(QDir::Files))
+        QFile::copy(run.filePath(QStringLiteral("bmp/") + name), folder.filePath(QStringLiteral("bmp/") + name));
+
+    ProgramRun program(folder.path());
+    ASSERT_TRUE(program.toolkit().messages.errors.isEmpty());
+    bool loopRunningFlag = false;
+    program.At(100, [&] {
+        loopRunningFlag = program.state().LoopRunning;
+        program.form().Close();
+    });
+    program.Run();
+    ASSERT_EQ(program.toolkit().messages.errors.size(), 1);
+    EXPECT_TRUE(program.toolkit().messages.errors[0].contains(QStringLiteral("sounds\\whoosh.wav")));
+    EXPECT_TRUE(loopRunningFlag) << "the flag stays set, so later activations return at once";
+    EXPECT_TRUE(program.toolkit().app.Terminated());
+}
+
+}  // namespace

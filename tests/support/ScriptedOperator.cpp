@@ -1,0 +1,37 @@
+#include "ScriptedOperator.h"
+
+namespace testing_support {
+
+void ScriptedMessages::ShowError(const QString& title, const QString& text) {
+    lastTitle = title;
+    errors << text;
+    if (whileOpen) whileOpen();
+}
+
+bool ScriptedMessages::Confirm(const QString& title, const QString& text) {
+    lastTitle = title;
+    questions << text;
+    if (whileOpen) whileOpen();
+    if (answers.empty()) return true;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedFileDialogs::GetOpenFileName(const toolkit::FileDialogRequest& request) {
+    return Next(request);
+}
+
+std::optional<QString> ScriptedFileDialogs::GetSaveFileName(const toolkit::FileDialogRequest& request) {
+    return Next(request);
+}
+
+std::optional<QString> ScriptedFileDialogs::Next(const toolkit::FileDialogRequest& request) {
+    requests.push_back(request);
+    if (answers.empty()) return std::nullopt;
+    auto answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ScriptedOperator.h"
+#include "toolkit/Application.h"
+#include "toolkit/VirtualClock.h"
+
+#include <memory>
+
+namespace testing_support {
+
+/** The virtual clock, counting how often the program lets time pass. */
+class CountingClock final : public toolkit::Clock {
+public:
+    explicit CountingClock(toolkit::Tick start) : clock_(start) {}
+    toolkit::Tick TickCount() const override { return clock_.TickCount(); }
+    void Idle(std::optional<toolkit::Tick> deadline) override {
+        ++idles;
+        clock_.Idle(deadline);
+    }
+    void Sleep(toolkit::Tick deadline) override { clock_.Sleep(deadline); }
+    void Advance(toolkit::Tick ms) { clock_.Advance(ms); }
+
+    int idles = 0;
+
+private:
+    toolkit::VirtualClock clock_;
+};
+
+/** A toolkit on a virtual clock with a scripted operator: time passes only when waited for. */
+struct ToolkitHarness {
+    explicit ToolkitHarness(toolkit::Tick start = 1000)
+        : clock(start), app({&clock, &messages, &fileDialogs, &cursor, &audio}) {
+        app.SetTitle(QStringLiteral("Test"));
+    }
+
+    CountingClock clock;
+    ScriptedMessages messages;
+    ScriptedFileDialogs fileDialogs;
+    FakeCursor cursor;
+    SilentAudio audio;
+    toolkit::Application app;
+};
+
+}  // namespace testing_support

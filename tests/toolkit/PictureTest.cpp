@@ -1,0 +1,131 @@
+#include "ToolkitHarness.h"
+#include "toolkit/FileError.h"
+#include "toolkit/Form.h"
+#include "toolkit/Label.h"
+#include "toolkit/Picture.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QRgb kKey = qRgb(255, 0, 255);
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kWhite = qRgb(255, 255, 255);
+
+QRgb Pixel(const toolkit::Picture& picture, int x, int y) { return picture.Image().pixel(x, y) | 0xff000000u; }
+
+// A 3 by 2 picture: bottom-left is the key colour, everything else red except one key pixel
+// at the top right, which must vanish too.
+toolkit::Picture MarkerPicture() {
+    toolkit::Picture marker;
+    marker.SetSize(3, 2);
+    marker.GetCanvas().SetBrushColor(QColor(kRed));
+    marker.GetCanvas().FillRect(QRect(0, 0, 3, 2));
+    QImage image = marker.Image();
+    image.setPixel(0, 1, kKey);
+    image.setPixel(2, 0, kKey);
+    marker.Assign(image);
+    return marker;
+}
+
+TEST(Picture, ATransparentPictureIsDrawnWithoutTheColourOfItsBottomLeftPixel) {
+    for (const bool transparent : {false, true}) {
+        SCOPED_TRACE(transparent ? "transparent" : "opaque");
+        toolkit::Picture marker = MarkerPicture();
+        marker.SetTransparent(transparent);
+        toolkit::Picture target;
+        target.SetSize(10, 10);
+
+        target.GetCanvas().Draw(2, 3, marker);
+        EXPECT_EQ(Pixel(target, 3, 3), kRed);
+        EXPECT_EQ(Pixel(target, 2, 4), transparent ? kWhite : kKey);
+        EXPECT_EQ(Pixel(target, 4, 3), transparent ? kWhite : kKey);
+
+        target.GetCanvas().StretchDraw(QRect(0, 0, 6, 4), marker);
+        EXPECT_EQ(Pixel(target, 0, 3), transparent ? kWhite : kKey) << "stretching keeps the transparency";
+        EXPECT_EQ(Pixel(target, 1, 0), kRed);
+    }
+}
+
+TEST(Picture, LoadsByTheProgramsFileNameAndAMissingFileIsReportedByName) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("bmp")));
+    QImage eightBit(4, 3, QImage::Format_Indexed8);
+    eightBit.setColorTable({kRed, kKey});
+    eightBit.fill(0);
+    ASSERT_TRUE(eightBit.save(folder.filePath(QStringLiteral("bmp/small.bmp")), "BMP"));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+
+    toolkit::Picture picture;
+    picture.LoadFromFile(QStringLiteral("bmp\\small.bmp"));
+    EXPECT_EQ(picture.Width(), 4);
+    EXPECT_EQ(Pixel(picture, 1, 1), kRed);
+
+    toolkit::Picture missing;
+    try {
+        missing.LoadFromFile(QStringLiteral("bmp\\nothere.bmp"));
+        ADD_FAILURE() << "a missing file must raise the file error";
+    } catch (const toolkit::FileError& error) {
+        EXPECT_EQ(error.FileName(), QStringLiteral("bmp\\nothere.bmp"));
+        EXPECT_TRUE(error.Message().contains(QStringLiteral("bmp\\nothere.bmp")));
+    }
+    EXPECT_TRUE(missing.Empty());
+    toolkit::Picture target;
+    target.SetSize(4, 4);
+    target.GetCanvas().Draw(0, 0, missing);
+    EXPECT_EQ(Pixel(target, 0, 0), kWhite) << "a picture that failed to load draws nothing";
+
+    // Not a bitmap at all: reported the same way.
+    QFile text(folder.filePath(QStringLiteral("bmp/text.bmp")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    EXPECT_THROW(missing.LoadFromFile(QStringLiteral("bmp\\text.bmp")), toolkit::FileError);
+    QDir::setCurrent(previous);
+}
+
+TEST(Canvas, LinesLeaveOutTheirEndPointAndKeepThePen) {
+    toolkit::Picture picture;
+    picture.SetSize(8, 8);
+    toolkit::Canvas& canvas = picture.GetCanvas();
+    canvas.SetPenColor(QColor(kRed));
+    canvas.MoveTo(1, 1);
+    canvas.LineTo(5, 1);
+    canvas.LineTo(5, 5);
+    EXPECT_EQ(Pixel(picture, 1, 1), kRed);
+    EXPECT_EQ(Pixel(picture, 4, 1), kRed);
+    EXPECT_EQ(Pixel(picture, 5, 1), kRed) << "drawn by the second line";
+    EXPECT_EQ(Pixel(picture, 5, 4), kRed);
+    EXPECT_EQ(Pixel(picture, 5, 5), kWhite);
+}
+
+TEST(WindowSurface, DirectDrawingAndTheLabelsOverItAppearInACapture) {
+    testing_support::ToolkitHarness toolkit;
+    toolkit::Form form(toolkit.app);
+    form.SetClientSize(200, 100);
+    toolkit::Label label(form);
+    label.SetBounds(100, 0, 100, 60);
+    label.SetFont(toolkit::Font{QStringLiteral("Arial"), 48, true, false, Qt::black});
+    label.SetCaption(QStringLiteral("MM"));
+    int paints = 0;
+    form.OnPaint = [&] { ++paints; };
+    form.Show();
+    toolkit.app.ProcessMessages();
+
+    form.WindowCanvas().SetBrushColor(QColor(kRed));
+    form.WindowCanvas().FillRect(QRect(0, 0, 200, 100));
+    const QImage capture = form.CaptureClient();
+    EXPECT_EQ(capture.pixel(10, 80) | 0xff000000u, kRed);
+    int black = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 100; x < 200; ++x) black += (capture.pixel(x, y) | 0xff000000u) == qRgb(0, 0, 0);
+    EXPECT_GT(black, 50) << "the label's text is part of the capture";
+    EXPECT_GT(paints, 0);
+}
+
+}  // namespace
