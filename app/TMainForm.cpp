@@ -49,6 +49,8 @@ TMainForm::TMainForm(toolkit::Application& app, model::GameData& game, BattleSta
       MediaPlayer3(app),
       MediaPlayer6(app),
       Timer1(app.GetScheduler(), 20),
+      OpenDialog1(app, toolkit::FileDialog::Kind::Open),
+      SaveDialog1(app, toolkit::FileDialog::Kind::Save),
       MainMenu1(app, *this),
       Data(game),
       State(state),

@@ -5,6 +5,7 @@
 #include "model/RandomSource.h"
 #include "toolkit/Bevel.h"
 #include "toolkit/Button.h"
+#include "toolkit/FileDialog.h"
 #include "toolkit/Form.h"
 #include "toolkit/ImageControl.h"
 #include "toolkit/Label.h"
@@ -102,6 +103,8 @@ public:
     toolkit::MediaPlayer MediaPlayer3;
     toolkit::MediaPlayer MediaPlayer6;
     toolkit::Timer Timer1;
+    toolkit::FileDialog OpenDialog1;
+    toolkit::FileDialog SaveDialog1;
 
     // The menu bar and the items the program changes.
     toolkit::MainMenu MainMenu1;

@@ -1,5 +1,6 @@
 #include "toolkit/Application.h"
 
+#include "toolkit/FileDialogService.h"
 #include "toolkit/FileError.h"
 #include "toolkit/Form.h"
 #include "toolkit/MessageService.h"
@@ -115,6 +116,12 @@ void Application::ShowError(const QString& text) {
 
 bool Application::Confirm(const QString& text) {
     return WithBox([&] { return messages_.Confirm(title_, text); });
+}
+
+std::optional<QString> Application::ChooseFile(const FileDialogRequest& request, bool save) {
+    return WithBox([&] {
+        return save ? fileDialogs_.GetSaveFileName(request) : fileDialogs_.GetOpenFileName(request);
+    });
 }
 
 }  // namespace toolkit

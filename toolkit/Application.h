@@ -93,6 +93,9 @@ public:
     /** The Yes/No box; the form that was active runs its activation again afterwards. */
     bool Confirm(const QString& text);
 
+    /** An open or save dialog; the form that was active runs its activation again afterwards. */
+    std::optional<QString> ChooseFile(const struct FileDialogRequest& request, bool save);
+
 private:
     friend class Form;
     void FormCreated(Form* form) { forms_.insert(form); }

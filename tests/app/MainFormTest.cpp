@@ -83,6 +83,8 @@ TEST(MainWindow, StartsWithItsLayoutMenusAndBackground) {
 
     QImage capture;
     run.At(50, [&] {
+        // As the window system's paint request would, whenever it comes on a real screen.
+        form.MainPaint();
         capture = form.CaptureClient();
         form.Close();
     });

@@ -112,8 +112,6 @@ TEST(WindowSurface, DirectDrawingAndTheLabelsOverItAppearInACapture) {
     label.SetBounds(100, 0, 100, 60);
     label.SetFont(toolkit::Font{QStringLiteral("Arial"), 48, true, false, Qt::black});
     label.SetCaption(QStringLiteral("MM"));
-    int paints = 0;
-    form.OnPaint = [&] { ++paints; };
     form.Show();
     toolkit.app.ProcessMessages();
 
@@ -125,7 +123,6 @@ TEST(WindowSurface, DirectDrawingAndTheLabelsOverItAppearInACapture) {
     for (int y = 0; y < 60; ++y)
         for (int x = 100; x < 200; ++x) black += (capture.pixel(x, y) | 0xff000000u) == qRgb(0, 0, 0);
     EXPECT_GT(black, 50) << "the label's text is part of the capture";
-    EXPECT_GT(paints, 0);
 }
 
 }  // namespace

@@ -1,0 +1,100 @@
+#include "ToolkitHarness.h"
+#include "toolkit/FileDialog.h"
+#include "toolkit/Form.h"
+#include "toolkit/Label.h"
+#include "toolkit/Memo.h"
+#include "toolkit/MenuItem.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::ToolkitHarness;
+
+TEST(Memo, CountsLinesAsDisplayedWrappedAtItsWidthEvenWhileHidden) {
+    ToolkitHarness toolkit;
+    toolkit::Form form(toolkit.app);
+    form.SetClientSize(640, 445);
+    toolkit::Memo memo(form);
+    memo.SetBounds(168, 8, 313, 329);
+    memo.SetFont(toolkit::Font{QStringLiteral("Arial"), 13, false, false, Qt::black});
+    memo.SetVisible(false);
+
+    struct Case {
+        const char* name;
+        QString text;
+        int lines;
+    };
+    const QString longName = QStringLiteral("Maximiliana Theodora Wilhelmina von Aschenbrenner-Hohenzollern");
+    const Case cases[] = {
+        {"short names", QStringLiteral("Ann\nBob\nCy"), 3},
+        {"an empty line counts", QStringLiteral("Ann\n\nCy"), 3},
+        {"a name wider than the editor counts twice", QStringLiteral("Ann\n") + longName, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        memo.SetText(c.text);
+        EXPECT_EQ(memo.DisplayedLineCount(), c.lines);
+    }
+    form.Show();
+    memo.SetVisible(true);
+    toolkit.app.ProcessMessages();
+    EXPECT_EQ(memo.DisplayedLineCount(), 3) << "the same count while shown";
+}
+
+TEST(Label, AccessMarksAreNotShown) {
+    ToolkitHarness toolkit;
+    toolkit::Form form(toolkit.app);
+    toolkit::Label label(form);
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("&Weapon"), QStringLiteral("Weapon")},
+        {QStringLiteral("Fish && Chips"), QStringLiteral("Fish & Chips")},
+        {QStringLiteral("RIP: Ann"), QStringLiteral("RIP: Ann")},
+    };
+    for (const auto& [caption, shown] : cases) {
+        label.SetCaption(caption);
+        EXPECT_EQ(label.Caption(), caption);
+        EXPECT_EQ(static_cast<QLabel*>(label.Widget())->text(), shown);
+    }
+}
+
+TEST(MenuItem, AClickRunsTheHandlerButLeavesTheCheckMarkToTheProgram) {
+    ToolkitHarness toolkit;
+    toolkit::Form form(toolkit.app);
+    toolkit::MainMenu menu(toolkit.app, form);
+    toolkit::MenuItem& options = menu.AddMenu(QStringLiteral("&Options"));
+    int clicks = 0;
+    toolkit::MenuItem& sound = options.AddItem(QStringLiteral("&Sound"), [&] { ++clicks; });
+    sound.SetChecked(true);
+    sound.Click();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(sound.Checked());
+
+    sound.SetEnabled(false);
+    sound.Click();
+    EXPECT_EQ(clicks, 1) << "a disabled command does nothing";
+}
+
+TEST(FileDialog, RemembersTheChosenFileAndReactivatesTheForm) {
+    ToolkitHarness toolkit;
+    toolkit::Form form(toolkit.app);
+    int activations = 0;
+    form.OnActivate = [&] { ++activations; };
+    form.Show();
+    toolkit::FileDialog dialog(toolkit.app, toolkit::FileDialog::Kind::Open);
+    dialog.SetFilter(QStringLiteral("Text files (*.txt)"));
+
+    toolkit.fileDialogs.answers = {QStringLiteral("/tmp/lists/names.txt"), std::nullopt};
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName(), QStringLiteral("/tmp/lists/names.txt"));
+    EXPECT_FALSE(dialog.Execute()) << "cancelled";
+    EXPECT_EQ(dialog.FileName(), QStringLiteral("/tmp/lists/names.txt")) << "a cancel keeps the last file";
+    ASSERT_EQ(toolkit.fileDialogs.requests.size(), 2u);
+    EXPECT_EQ(toolkit.fileDialogs.requests[0].filter, QStringLiteral("Text files (*.txt)"));
+    EXPECT_EQ(toolkit.fileDialogs.requests[1].folder, QStringLiteral("/tmp/lists"));
+    EXPECT_EQ(activations, 3);
+}
+
+}  // namespace
