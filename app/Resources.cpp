@@ -27,30 +27,22 @@ QIcon ProgramIcon() {
 QCursor FireCursorResource() {
     // Monochrome cursors are a bitmap and a mask: mask 1 with bitmap 1 is black, mask 1 with
     // bitmap 0 is white, mask 0 lets the screen through.
+    const auto drawSights = [](QBitmap& bitmap, int penWidth) {
+        bitmap.fill(Qt::color0);
+        QPainter painter(&bitmap);
+        painter.setPen(QPen(Qt::color1, penWidth));
+        painter.drawEllipse(QRect(8, 8, 16, 16));
+        painter.drawLine(16, 1, 16, 12);
+        painter.drawLine(16, 20, 16, 30);
+        painter.drawLine(1, 16, 12, 16);
+        painter.drawLine(20, 16, 30, 16);
+        painter.drawPoint(16, 16);
+    };
+    // A white halo under thin black strokes keeps the sights visible on dark sea and on sky.
     QBitmap shape(32, 32);
     QBitmap mask(32, 32);
-    shape.fill(Qt::color0);
-    mask.fill(Qt::color0);
-    QPainter maskPainter(&mask);
-    QPainter shapePainter(&shape);
-
-    // A white halo under black strokes keeps the cross hairs visible on dark sea and on sky.
-    maskPainter.setPen(QPen(Qt::color1, 3));
-    maskPainter.drawEllipse(QRect(8, 8, 16, 16));
-    maskPainter.drawLine(16, 1, 16, 12);
-    maskPainter.drawLine(16, 20, 16, 30);
-    maskPainter.drawLine(1, 16, 12, 16);
-    maskPainter.drawLine(20, 16, 30, 16);
-    shapePainter.setPen(QPen(Qt::color1, 1));
-    shapePainter.drawEllipse(QRect(8, 8, 16, 16));
-    shapePainter.drawLine(16, 1, 16, 12);
-    shapePainter.drawLine(16, 20, 16, 30);
-    shapePainter.drawLine(1, 16, 12, 16);
-    shapePainter.drawLine(20, 16, 30, 16);
-    maskPainter.drawPoint(16, 16);
-    shapePainter.drawPoint(16, 16);
-    maskPainter.end();
-    shapePainter.end();
+    drawSights(shape, 1);
+    drawSights(mask, 3);
     return QCursor(shape, mask, 16, 16);
 }
 

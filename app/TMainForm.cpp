@@ -165,7 +165,6 @@ void TMainForm::FormCreate() {
     // The characters' start frames are set with the characters themselves.
     for (int kind = 0; kind < model::kShipCount; ++kind) Data.Fleet[kind].Size = model::kShipSizes[kind];
 
-    ScratchBitmap = toolkit::Picture();
     for (auto& ship : ShipBitmaps) ship.SetTransparent(true);
 
     BombBitmap.LoadFromFile(QStringLiteral("bmp\\bomb.bmp"));

@@ -23,15 +23,13 @@ void DrawLabel(QPainter& painter, const QRect& box, const QString& text, const Q
     painter.restore();
 }
 
-QPainterPath StarPath(QPointF centre, double outerRadius, double rotationDegrees) {
-    const double innerRadius = outerRadius * 0.381966;
+QPainterPath BurstPath(QPointF centre, double outerRadius, double innerRadius, int points,
+                       double rotationDegrees) {
     QPainterPath path;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < points * 2; ++i) {
         const double radius = (i % 2 == 0) ? outerRadius : innerRadius;
-        const double angle =
-            (rotationDegrees - 90.0 + 36.0 * i) * std::numbers::pi / 180.0;
-        const QPointF point(centre.x() + radius * std::cos(angle),
-                            centre.y() + radius * std::sin(angle));
+        const double angle = (rotationDegrees - 90.0 + 180.0 * i / points) * std::numbers::pi / 180.0;
+        const QPointF point(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
         if (i == 0) {
             path.moveTo(point);
         } else {
@@ -40,6 +38,11 @@ QPainterPath StarPath(QPointF centre, double outerRadius, double rotationDegrees
     }
     path.closeSubpath();
     return path;
+}
+
+QPainterPath StarPath(QPointF centre, double outerRadius, double rotationDegrees) {
+    // The inner radius of a regular five-pointed star.
+    return BurstPath(centre, outerRadius, outerRadius * 0.381966, 5, rotationDegrees);
 }
 
 }  // namespace assetgen

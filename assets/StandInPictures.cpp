@@ -21,23 +21,6 @@ namespace {
 // Where sky meets sea; the upright grid hides the middle of it, the floor grid lies below.
 constexpr int kHorizonY = 186;
 
-QPainterPath BurstPath(QPointF centre, double outerRadius, double innerRadius, int points) {
-    QPainterPath path;
-    for (int i = 0; i < points * 2; ++i) {
-        const double radius = (i % 2 == 0) ? outerRadius : innerRadius;
-        const double angle = std::numbers::pi * i / points - std::numbers::pi / 2.0;
-        const QPointF point(centre.x() + radius * std::cos(angle),
-                            centre.y() + radius * std::sin(angle));
-        if (i == 0) {
-            path.moveTo(point);
-        } else {
-            path.lineTo(point);
-        }
-    }
-    path.closeSubpath();
-    return path;
-}
-
 }  // namespace
 
 void DrawSunset(QPainter& painter, const QRect& area) {

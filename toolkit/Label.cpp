@@ -23,7 +23,6 @@ QLabel* AsLabel(QWidget* widget) { return static_cast<QLabel*>(widget); }
 
 Label::Label(Form& owner) : Control(owner, std::make_unique<QLabel>()) {
     AsLabel(Widget())->setTextFormat(Qt::PlainText);
-    AsLabel(Widget())->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     SetAlignment(Alignment::Left);
 }
 

@@ -10,28 +10,30 @@
 namespace toolkit {
 
 namespace {
-int RunBox(Application* app, QMessageBox& box) {
-    box.setWindowModality(Qt::ApplicationModal);
+// Shows a Qt dialog and runs the toolkit's loop until it is answered, instead of Qt's own
+// modal loop, so the program's timers and waits go on meanwhile.
+int RunDialog(Application* app, QDialog& dialog) {
+    dialog.setWindowModality(Qt::ApplicationModal);
     bool finished = false;
-    int answer = QMessageBox::NoButton;
-    QObject::connect(&box, &QMessageBox::finished, [&](int result) {
+    int result = 0;
+    QObject::connect(&dialog, &QDialog::finished, [&](int code) {
         finished = true;
-        answer = result;
+        result = code;
     });
-    box.show();
+    dialog.show();
     app->RunModalLoop([&] { return finished; });
-    return answer;
+    return result;
 }
 }  // namespace
 
 void QtMessageService::ShowError(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
-    RunBox(app_, box);
+    RunDialog(app_, box);
 }
 
 bool QtMessageService::Confirm(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
-    return RunBox(app_, box) == QMessageBox::Yes;
+    return RunDialog(app_, box) == QMessageBox::Yes;
 }
 
 std::optional<QString> QtFileDialogService::GetOpenFileName(const FileDialogRequest& request) {
@@ -46,20 +48,12 @@ std::optional<QString> QtFileDialogService::Run(const FileDialogRequest& request
     const QString currentFolder = QDir::currentPath();
     QFileDialog dialog(nullptr, request.title, request.folder, request.filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save || !request.fileMustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
     if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
-    bool finished = false;
-    int result = QDialog::Rejected;
-    QObject::connect(&dialog, &QFileDialog::finished, [&](int code) {
-        finished = true;
-        result = code;
-    });
-    dialog.show();
-    app_->RunModalLoop([&] { return finished; });
+    const int result = RunDialog(app_, dialog);
     QDir::setCurrent(currentFolder);
     if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst();
