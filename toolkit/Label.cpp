@@ -23,6 +23,7 @@ QLabel* AsLabel(QWidget* widget) { return static_cast<QLabel*>(widget); }
 
 Label::Label(Form& owner) : Control(owner, std::make_unique<QLabel>()) {
     AsLabel(Widget())->setTextFormat(Qt::PlainText);
+    placed_ = Widget()->geometry();
     SetAlignment(Alignment::Left);
 }
 
@@ -39,6 +40,7 @@ void Label::SetAlignment(Alignment alignment) {
              : alignment == Alignment::Right ? Qt::AlignRight
                                              : Qt::AlignLeft;
     AsLabel(Widget())->setAlignment(flags);
+    FitText();
 }
 
 void Label::SetWordWrap(bool wordWrap) {
@@ -57,20 +59,33 @@ void Label::SetFont(const Font& font) {
     FitText();
 }
 
-void Label::SetWidth(int width) {
-    Control::SetWidth(width);
+void Label::SetBounds(int left, int top, int width, int height) {
+    placed_ = QRect(left, top, width, height);
+    Control::SetBounds(left, top, width, height);
     FitText();
 }
 
+void Label::SetWidth(int width) {
+    SetBounds(placed_.left(), placed_.top(), width, placed_.height());
+}
+
 void Label::FitText() {
-    if (!autoSize_) return;
+    if (!autoSize_) {
+        Control::SetBounds(placed_.left(), placed_.top(), placed_.width(), placed_.height());
+        return;
+    }
     QLabel* label = AsLabel(Widget());
     if (wordWrap_) {
-        Control::SetHeight(std::max(label->heightForWidth(Width()), label->fontMetrics().height()));
-    } else {
-        const QSize hint = label->sizeHint();
-        label->resize(hint);
+        const int height = std::max(label->heightForWidth(placed_.width()), label->fontMetrics().height());
+        Control::SetBounds(placed_.left(), placed_.top(), placed_.width(), height);
+        return;
     }
+    const QSize hint = label->sizeHint();
+    const int spare = placed_.width() - hint.width();
+    const int left = alignment_ == Alignment::Center  ? placed_.left() + spare / 2
+                     : alignment_ == Alignment::Right ? placed_.left() + spare
+                                                      : placed_.left();
+    Control::SetBounds(left, placed_.top(), hint.width(), hint.height());
 }
 
 }  // namespace toolkit

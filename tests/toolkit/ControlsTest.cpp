@@ -60,6 +60,56 @@ TEST(Label, AccessMarksAreNotShown) {
     }
 }
 
+TEST(Label, FittingItsTextKeepsTheEdgeOrCentreItsAlignmentNames) {
+    struct Case {
+        toolkit::Alignment alignment;
+        bool alignFirst;
+        const char* name;
+    };
+    const Case cases[] = {
+        {toolkit::Alignment::Left, false, "left"},
+        {toolkit::Alignment::Center, false, "centre, aligned after the font"},
+        {toolkit::Alignment::Center, true, "centre, aligned before the font"},
+        {toolkit::Alignment::Right, false, "right"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToolkitHarness toolkit;
+        toolkit::Form form(toolkit.app);
+        toolkit::Label label(form);
+        label.SetBounds(16, 128, 96, 19);
+        if (c.alignFirst) label.SetAlignment(c.alignment);
+        label.SetFont(toolkit::Font{QStringLiteral("Arial"), 16, false, true, Qt::black});
+        if (!c.alignFirst) label.SetAlignment(c.alignment);
+        label.SetCaption(QStringLiteral("France"));
+        label.SetCaption(QStringLiteral("United States"));
+        const QRect r = label.BoundsRect();
+        EXPECT_GT(r.width(), 60);
+        const int kept = c.alignment == toolkit::Alignment::Left     ? r.left()
+                         : c.alignment == toolkit::Alignment::Center ? (r.left() + r.right() + 1) / 2
+                                                                     : r.right() + 1;
+        const int placed = c.alignment == toolkit::Alignment::Left     ? 16
+                           : c.alignment == toolkit::Alignment::Center ? 16 + 96 / 2
+                                                                       : 16 + 96;
+        EXPECT_NEAR(kept, placed, 1);
+    }
+}
+
+TEST(Label, AWordWrappedLabelKeepsItsWidthAndGrowsDownwards) {
+    ToolkitHarness toolkit;
+    toolkit::Form form(toolkit.app);
+    toolkit::Label label(form);
+    label.SetBounds(8, 384, 41, 16);
+    label.SetFont(toolkit::Font{QStringLiteral("Arial"), 13, false, false, Qt::black});
+    label.SetWordWrap(true);
+    label.SetCaption(QStringLiteral("Ann"));
+    const int oneLine = label.Height();
+    label.SetCaption(QStringLiteral("Ann Bea Cy"));
+    EXPECT_EQ(label.Width(), 41);
+    EXPECT_EQ(label.Left(), 8);
+    EXPECT_GE(label.Height(), 2 * oneLine);
+}
+
 TEST(MenuItem, AClickRunsTheHandlerButLeavesTheCheckMarkToTheProgram) {
     ToolkitHarness toolkit;
     toolkit::Form form(toolkit.app);
