@@ -3,6 +3,7 @@
 #include "model/BoardCell.h"
 
 #include <array>
+#include <cassert>
 
 namespace model {
 
@@ -24,12 +25,12 @@ struct Board {
     std::array<BoardCell, kBoardSize * kBoardSize> Cells{};
 
     /** Cell (row, column), 0-based, of a board stored row by row. */
-    BoardCell& RowMajor(int row, int column) { return Cells[row * kBoardSize + column]; }
-    const BoardCell& RowMajor(int row, int column) const { return Cells[row * kBoardSize + column]; }
+    BoardCell& RowMajor(int row, int column) { return Cells[Index(row, column)]; }
+    const BoardCell& RowMajor(int row, int column) const { return Cells[Index(row, column)]; }
 
     /** Cell (row, column), 0-based, of a board stored column by column. */
-    BoardCell& ColumnMajor(int row, int column) { return Cells[column * kBoardSize + row]; }
-    const BoardCell& ColumnMajor(int row, int column) const { return Cells[column * kBoardSize + row]; }
+    BoardCell& ColumnMajor(int row, int column) { return Cells[Index(column, row)]; }
+    const BoardCell& ColumnMajor(int row, int column) const { return Cells[Index(column, row)]; }
 
     /** The board as its 200 raw bytes, in storage order. */
     char* Bytes() { return &Cells[0].Letter; }
@@ -39,6 +40,13 @@ struct Board {
     void Clear();
 
     bool operator==(const Board&) const = default;
+
+private:
+    // An index off the board would land in a neighbouring line unnoticed; debug builds check.
+    static int Index(int line, int position) {
+        assert(line >= 0 && line < kBoardSize && position >= 0 && position < kBoardSize);
+        return line * kBoardSize + position;
+    }
 };
 static_assert(sizeof(Board) == kBoardBytes);
 
