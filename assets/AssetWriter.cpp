@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <optional>
 #include <vector>
 
 namespace assetgen {
@@ -26,11 +27,13 @@ bool AssetWriter::WritePicture(const PictureSpec& spec) {
 }
 
 bool AssetWriter::WriteSound(const SoundSpec& spec) {
-    const auto count = static_cast<std::size_t>(
-        static_cast<long long>(spec.durationMs) * kSampleRate / 1000);
-    std::vector<std::int16_t> samples(count, 0);
-    spec.synth(samples);
-    return Save(spec.path, EncodeMonoPcm16Wav(samples, kSampleRate));
+    QString reason;
+    const std::optional<std::vector<std::int16_t>> samples = spec.synth(reason);
+    if (!samples) {
+        error_ = QStringLiteral("cannot make %1: %2").arg(spec.path, reason);
+        return false;
+    }
+    return Save(spec.path, EncodeMonoPcm16Wav(*samples, kSampleRate));
 }
 
 bool AssetWriter::Save(const QString& relativePath, const QByteArray& bytes) {

@@ -4,19 +4,21 @@
 
 #include <cstdint>
 #include <functional>
-#include <span>
+#include <optional>
 #include <vector>
 
 namespace assetgen {
 
 inline constexpr int kSampleRate = 22050;
 
-/** Fills a zeroed buffer of mono samples at kSampleRate. */
-using SoundSynth = std::function<void(std::span<std::int16_t> samples)>;
+/**
+ * Makes one finished sound: mono 16-bit samples at kSampleRate, faded at both ends and peaking
+ * just below full scale. Returns nothing, and says why in `error`, when a tool it needs fails.
+ */
+using SoundSynth = std::function<std::optional<std::vector<std::int16_t>>(QString& error)>;
 
 struct SoundSpec {
     QString path;  ///< relative to the run folder, '/'-separated
-    int durationMs = 0;
     SoundSynth synth;
 };
 
