@@ -19,9 +19,9 @@ std::vector<PictureSpec> BuildPictureCatalogue() {
         // in each direction, so they must stay larger than that.
         {"bmp/hit2.bmp", QSize(40, 40), B::Keyed, DrawFloorHit},
         {"bmp/miss2.bmp", QSize(40, 18), B::Keyed, DrawFloorMiss},
-        {"bmp/sunk.bmp", QSize(44, 18), B::Keyed, DrawSunkMarker},
-        {"bmp/bomb.bmp", QSize(16, 32), B::Keyed, DrawBomb},
-        {"bmp/kamakazi.bmp", QSize(60, 40), B::Keyed, DrawDivingPlane},
+        {"bmp/sunk.bmp", QSize(46, 20), B::Keyed, DrawSunkMarker},
+        {"bmp/bomb.bmp", QSize(18, 34), B::Keyed, DrawBomb},
+        {"bmp/kamakazi.bmp", QSize(64, 50), B::Keyed, DrawDivingPlane},
         {"flags2/Br.bmp", QSize(125, 75), B::Opaque, DrawBritishFlag},
         {"flags2/Fr.bmp", QSize(125, 75), B::Opaque, DrawFrenchFlag},
         {"flags2/Ja.bmp", QSize(125, 75), B::Opaque, DrawJapaneseFlag},
@@ -41,7 +41,7 @@ std::vector<PictureSpec> BuildPictureCatalogue() {
         const QString stem = QStringLiteral("ships/") + QLatin1Char(letter);
         for (int column = 0; column <= 9; ++column) {
             pictures.push_back({stem + QString::number(column) + QStringLiteral("v.bmp"),
-                                VerticalShipSize(letter), B::Keyed,
+                                ShipPictureSize(letter, column), B::Keyed,
                                 [letter, column](QPainter& painter, const QRect& area) {
                                     DrawVerticalShip(painter, area, letter, column);
                                 }});

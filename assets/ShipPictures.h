@@ -10,8 +10,10 @@ namespace assetgen {
 /** The five ship letters in fleet order, longest ship first. */
 inline constexpr char kShipLetters[] = {'C', 'B', 'R', 'S', 'D'};
 
-QSize VerticalShipSize(char letter);
 QSize HorizontalShipSize(char letter);
+
+/** The size of one ship picture: column 0..9 into the view, or -1 for the one lying across. */
+QSize ShipPictureSize(char letter, int column);
 
 /**
  * The ship pointing into the view from floor column `column` (0..9). Perspective makes its far

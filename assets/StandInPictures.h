@@ -6,7 +6,8 @@ class QPainter;
 
 namespace assetgen {
 
-// Stand-in artwork for the battle area. Keyed drawers paint only their subject.
+// Artwork for the battle area: the background, markers, bomb, plane and explosions. Keyed
+// drawers paint only their subject.
 
 void DrawSunset(QPainter& painter, const QRect& area);
 

@@ -76,13 +76,24 @@ std::vector<PictureCase> PictureCases() {
     for (const char* country : {"Br", "Fr", "Ja", "Ge", "Ir", "Cu", "Ch", "Un"}) {
         cases.push_back({std::string("flags2/") + country + ".bmp", false, {1, 1}, {160, kAny}});
     }
-    // Ships are drawn reduced by up to 145 pixels in both directions.
-    for (const char letter : std::string("CBRSD")) {
-        const std::string stem = std::string("ships/") + letter;
+    // Ships are drawn reduced in both directions by as much as the placement table ever takes
+    // off their kind and orientation (into the view: 38, 42, 42, 42, 53 pixels; across: 145,
+    // 110, 88, 88, 64); a picture no larger would be drawn empty or mirrored.
+    struct Reduction {
+        char letter;
+        int intoView;
+        int across;
+    };
+    for (const Reduction& ship : {Reduction{'C', 38, 145}, Reduction{'B', 42, 110},
+                                  Reduction{'R', 42, 88}, Reduction{'S', 42, 88},
+                                  Reduction{'D', 53, 64}}) {
+        const std::string stem = std::string("ships/") + ship.letter;
+        const QSize intoView(ship.intoView + 1, ship.intoView + 1);
+        const QSize across(ship.across + 1, ship.across + 1);
         for (int column = 0; column <= 9; ++column) {
-            cases.push_back({stem + std::to_string(column) + "v.bmp", true, {146, 146}, {kAny, kAny}});
+            cases.push_back({stem + std::to_string(column) + "v.bmp", true, intoView, {kAny, kAny}});
         }
-        cases.push_back({stem + "h.bmp", true, {146, 146}, {kAny, kAny}});
+        cases.push_back({stem + "h.bmp", true, across, {kAny, kAny}});
     }
     return cases;
 }

@@ -1,0 +1,526 @@
+// Lays every ship picture at every anchor it can take, and every floor and grid marker on
+// every cell, over the battle background with both grids drawn, the way the battle screen
+// composes them: one PNG per ship kind and orientation (again with the ship's cells outlined,
+// "-cells"), one per marker, one of the bomb, plane and explosions, and one battle in progress.
+// Usage: darivo-contact-sheet RUN_FOLDER OUT_FOLDER
+//        darivo-contact-sheet --fit   (prints the ship picture sizes and hull places that
+//                                     best fit the placement table)
+
+#include "presentation/CellScreenTable.h"
+#include "presentation/ShipScreenTable.h"
+
+#include "model/FleetTable.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPointF>
+#include <QPolygon>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <cstdio>
+#include <QFileInfo>
+#include <vector>
+
+namespace {
+
+constexpr int kAreaWidth = 640;
+constexpr int kAreaHeight = 370;
+// The part of the battle area where ships can appear; ship tiles show only this band.
+constexpr int kFloorBandTop = 150;
+
+constexpr std::array<int, 11> kCrossLineY{221, 232, 244, 257, 270, 284, 299, 315, 331, 348, 366};
+constexpr std::array<int, 11> kCrossLineLeft{195, 183, 171, 159, 145, 129, 113, 97, 78, 59, 40};
+constexpr std::array<int, 11> kCrossLineRight{445, 457, 469, 481, 495, 511, 527, 543, 562, 581, 600};
+
+const char kLetters[] = {'C', 'B', 'R', 'S', 'D'};
+const char* const kNames[] = {"Carrier", "Battleship", "Cruiser", "Submarine", "Destroyer"};
+
+QString g_error;
+
+QImage Load(const QDir& run, const QString& relative) {
+    QImage image(run.filePath(relative), "BMP");
+    if (image.isNull()) {
+        g_error = QStringLiteral("cannot read ") + run.filePath(relative);
+        return image;
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+/** The picture as the screen draws a transparent one: without its bottom-left pixel's colour. */
+QImage Keyed(const QImage& picture) {
+    const QRgb key = picture.pixel(0, picture.height() - 1) | 0xff000000u;
+    QImage masked = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < masked.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
+        for (int x = 0; x < masked.width(); ++x) {
+            if ((line[x] | 0xff000000u) == key) line[x] = 0;
+        }
+    }
+    return masked;
+}
+
+/** Stretches the picture over the rectangle with the screen's own (unsmoothed) scaling. */
+void Blend(QImage& work, const QRect& rect, const QImage& keyed) {
+    if (rect.width() <= 0 || rect.height() <= 0) return;
+    QPainter painter(&work);
+    painter.drawImage(rect, keyed);
+}
+
+void DrawGrids(QImage& work, const QColor& colour) {
+    QPainter painter(&work);
+    painter.setPen(QPen(colour, 0));
+    for (int k = 0; k <= 10; ++k) {
+        painter.drawLine(195, 1 + 22 * k, 445, 1 + 22 * k);
+        painter.drawLine(195 + 25 * k, 1, 195 + 25 * k, 221);
+        painter.drawLine(195 + 25 * k, 221, 40 + 56 * k, 366);
+        painter.drawLine(kCrossLineLeft[k], kCrossLineY[k], kCrossLineRight[k], kCrossLineY[k]);
+    }
+}
+
+/** The battle area as it stands once a game has started: background and both grids. */
+QImage Stage(const QImage& background) {
+    QImage work = background.copy();
+    DrawGrids(work, QColor(192, 192, 192));
+    DrawGrids(work, Qt::black);
+    return work;
+}
+
+/** Where depth line k crosses height y. */
+double DepthLineX(int k, double y) {
+    const double top = 195 + 25 * k;
+    const double bottom = 40 + 56 * k;
+    return top + (bottom - top) * (y - 221) / (366 - 221);
+}
+
+QPolygon FloorCell(int row, int column) {
+    const double top = kCrossLineY[static_cast<std::size_t>(row)];
+    const double bottom = kCrossLineY[static_cast<std::size_t>(row) + 1];
+    QPolygon cell;
+    cell << QPoint(qRound(DepthLineX(column, top)), qRound(top))
+         << QPoint(qRound(DepthLineX(column + 1, top)), qRound(top))
+         << QPoint(qRound(DepthLineX(column + 1, bottom)), qRound(bottom))
+         << QPoint(qRound(DepthLineX(column, bottom)), qRound(bottom));
+    return cell;
+}
+
+void Caption(QImage& image, const QRect& box, const QString& text) {
+    QPainter painter(&image);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.fillRect(box, QColor(0, 0, 0, 160));
+    painter.setPen(Qt::white);
+    painter.drawText(box.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+struct Tile {
+    QImage image;
+    QString caption;
+};
+
+QImage Sheet(const std::vector<Tile>& tiles, int perLine) {
+    if (tiles.empty()) return {};
+    const QSize tileSize = tiles.front().image.size();
+    const int lines = (static_cast<int>(tiles.size()) + perLine - 1) / perLine;
+    QImage sheet(perLine * (tileSize.width() + 4), lines * (tileSize.height() + 4),
+                 QImage::Format_RGB32);
+    sheet.fill(QColor(40, 40, 40));
+    QPainter painter(&sheet);
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const int at = static_cast<int>(i);
+        const QPoint corner((at % perLine) * (tileSize.width() + 4),
+                            (at / perLine) * (tileSize.height() + 4));
+        painter.drawImage(corner, tiles[i].image);
+        painter.end();
+        Caption(sheet, QRect(corner, QSize(tileSize.width(), 18)), tiles[i].caption);
+        painter.begin(&sheet);
+    }
+    return sheet;
+}
+
+bool Save(const QImage& sheet, const QDir& out, const QString& name) {
+    const QString path = out.filePath(name);
+    if (!sheet.save(path, "PNG")) {
+        g_error = QStringLiteral("cannot write ") + path;
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+/** One tile: the ship at one anchor, its cells outlined under it when `outline` is set. */
+QImage ShipTile(const QImage& stage, const QImage& keyed, const presentation::ShipPlace& place,
+                const std::vector<QPolygon>& cells, bool outline) {
+    QImage work = stage.copy();
+    if (outline) {
+        QPainter painter(&work);
+        painter.setPen(QPen(QColor(255, 230, 0), 1));
+        for (const QPolygon& cell : cells) painter.drawPolygon(cell);
+    }
+    Blend(work,
+          QRect(place.x, place.y, keyed.width() + place.widthAdjust,
+                keyed.height() + place.heightAdjust),
+          keyed);
+    return work.copy(0, kFloorBandTop, kAreaWidth, kAreaHeight - kFloorBandTop);
+}
+
+bool ShipSheets(const QDir& run, const QDir& out, const QImage& stage, bool outline) {
+    std::array<int, 5> sizes{};
+    for (std::size_t k = 0; k < 5; ++k) sizes[k] = model::kShipSizes[k];
+    const presentation::ShipScreenTable table = presentation::BuildShipScreenTable(sizes);
+    const QString suffix = outline ? QStringLiteral("-cells") : QString();
+
+    for (int kind = 0; kind < 5; ++kind) {
+        const int size = sizes[static_cast<std::size_t>(kind)];
+        const QString letter(QChar::fromLatin1(kLetters[kind]));
+
+        // Pointing into the view: one line of tiles per column, nearest anchor first.
+        std::vector<Tile> tiles;
+        for (int column = 0; column < 10; ++column) {
+            const QImage picture =
+                Load(run, QStringLiteral("ships/%1%2v.bmp").arg(letter).arg(column));
+            if (picture.isNull()) return false;
+            const QImage keyed = Keyed(picture);
+            for (int row = 9; row >= size - 1; --row) {
+                std::vector<QPolygon> cells;
+                for (int r = row; r > row - size; --r) cells.push_back(FloorCell(r, column));
+                const presentation::ShipPlace& place = table.At(kind, row, column, 1);
+                tiles.push_back({ShipTile(stage, keyed, place, cells, outline),
+                                 QStringLiteral("%1 v col %2 row %3  adj %4  %5x%6")
+                                     .arg(kNames[kind]).arg(column).arg(row)
+                                     .arg(place.widthAdjust)
+                                     .arg(picture.width() + place.widthAdjust)
+                                     .arg(picture.height() + place.heightAdjust)});
+            }
+        }
+        if (!Save(Sheet(tiles, 11 - size), out, letter + QStringLiteral("-v") + suffix + ".png"))
+            return false;
+
+        // Lying across the view: one line of tiles per row, farthest row first.
+        tiles.clear();
+        const QImage picture = Load(run, QStringLiteral("ships/%1h.bmp").arg(letter));
+        if (picture.isNull()) return false;
+        const QImage keyed = Keyed(picture);
+        for (int row = 0; row < 10; ++row) {
+            for (int column = 0; column <= 10 - size; ++column) {
+                std::vector<QPolygon> cells;
+                for (int c = column; c < column + size; ++c) cells.push_back(FloorCell(row, c));
+                const presentation::ShipPlace& place = table.At(kind, row, column, 2);
+                tiles.push_back({ShipTile(stage, keyed, place, cells, outline),
+                                 QStringLiteral("%1 h row %2 col %3  adj %4  %5x%6")
+                                     .arg(kNames[kind]).arg(row).arg(column)
+                                     .arg(place.widthAdjust)
+                                     .arg(picture.width() + place.widthAdjust)
+                                     .arg(picture.height() + place.heightAdjust)});
+            }
+        }
+        if (!Save(Sheet(tiles, 11 - size), out, letter + QStringLiteral("-h") + suffix + ".png"))
+            return false;
+    }
+    return true;
+}
+
+/** Every floor cell with one marker, the upright grid with `gridMarker` where given. */
+bool MarkerSheet(const QDir& run, const QDir& out, const QImage& stage, const QString& floorFile,
+                 int slot, const QString& gridFile, const QString& gridSizeFile) {
+    const presentation::CellScreenTable table = presentation::BuildCellScreenTable();
+    const QImage floor = Load(run, floorFile);
+    if (floor.isNull()) return false;
+    const QImage floorKeyed = Keyed(floor);
+    QImage work = stage.copy();
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 0; column < 10; ++column) {
+            const presentation::MarkerPlace& place = table.At(row, column, slot);
+            Blend(work,
+                  QRect(place.x, place.y, floor.width() - place.shrink,
+                        floor.height() - place.shrink),
+                  floorKeyed);
+        }
+    }
+    if (!gridFile.isEmpty()) {
+        const QImage grid = Load(run, gridFile);
+        const QImage sizeOf = Load(run, gridSizeFile);
+        if (grid.isNull() || sizeOf.isNull()) return false;
+        const QImage gridKeyed = Keyed(grid);
+        for (int row = 0; row < 10; ++row) {
+            for (int column = 0; column < 10; ++column) {
+                Blend(work, QRect(196 + 25 * column, 2 + 22 * row, sizeOf.width(), sizeOf.height()),
+                      gridKeyed);
+            }
+        }
+    }
+    const QString name = QFileInfo(floorFile).baseName() + QStringLiteral("-all-cells.png");
+    return Save(work, out, name);
+}
+
+/** The bomb and plane over a few cells, and the final stage's explosions, over the grids. */
+bool EffectsSheet(const QDir& run, const QDir& out, const QImage& stage) {
+    const presentation::CellScreenTable table = presentation::BuildCellScreenTable();
+    const QImage bomb = Load(run, QStringLiteral("bmp/bomb.bmp"));
+    const QImage plane = Load(run, QStringLiteral("bmp/kamakazi.bmp"));
+    if (bomb.isNull() || plane.isNull()) return false;
+    QImage work = stage.copy();
+    for (const auto& [row, column] : std::vector<std::pair<int, int>>{{9, 0}, {5, 5}, {0, 9}}) {
+        const presentation::MarkerPlace& place = table.At(row, column, presentation::HitSlot);
+        Blend(work, QRect(place.x + 5, place.y - 40, bomb.width(), bomb.height()), Keyed(bomb));
+        Blend(work, QRect(place.x - 10 + 40, place.y - 90, plane.width(), plane.height()),
+              Keyed(plane));
+    }
+    std::vector<QImage> blasts;
+    for (int stageNo = 1; stageNo <= 5; ++stageNo) {
+        blasts.push_back(Load(run, QStringLiteral("bmp/ex%1.bmp").arg(stageNo)));
+        if (blasts.back().isNull()) return false;
+    }
+    for (int step = 0; step <= 4; ++step) {
+        const QImage& blast = blasts[static_cast<std::size_t>(step)];
+        Blend(work, QRect(200 + 45 * step, 10 + 40 * step, blast.width(), blast.height()),
+              Keyed(blast));
+    }
+    // A sinking's explosions over the near row, as over a ship lying across it.
+    for (int column = 0; column < 5; ++column) {
+        const presentation::MarkerPlace& place = table.At(9, column, presentation::SunkSlot);
+        const QImage& blast = blasts[static_cast<std::size_t>(column)];
+        Blend(work, QRect(place.x - 30, place.y - 40, blast.width(), blast.height()), Keyed(blast));
+    }
+    return Save(work, out, QStringLiteral("effects.png"));
+}
+
+
+/** One battle in progress: a whole fleet, flags, misses, hits and a sunk ship, for the look. */
+bool BattleSheet(const QDir& run, const QDir& out, const QImage& stage) {
+    std::array<int, 5> sizes{};
+    for (std::size_t k = 0; k < 5; ++k) sizes[k] = model::kShipSizes[k];
+    const presentation::ShipScreenTable ships = presentation::BuildShipScreenTable(sizes);
+    const presentation::CellScreenTable cells = presentation::BuildCellScreenTable();
+    struct Placed {
+        int kind;
+        int row;
+        int column;
+        int orientation;
+    };
+    // Farthest anchor first, so nearer ships cover farther ones.
+    const Placed fleet[] = {{3, 2, 4, 2}, {4, 4, 5, 1}, {2, 6, 8, 1}, {0, 8, 1, 1}, {1, 9, 3, 2}};
+    QImage work = stage.copy();
+    const QImage flagLeft = Load(run, QStringLiteral("flags2/Un.bmp"));
+    const QImage flagRight = Load(run, QStringLiteral("flags2/Ja.bmp"));
+    const QImage miss2 = Load(run, QStringLiteral("bmp/miss2.bmp"));
+    const QImage hit2 = Load(run, QStringLiteral("bmp/hit2.bmp"));
+    const QImage miss = Load(run, QStringLiteral("bmp/miss.bmp"));
+    if (flagLeft.isNull() || flagRight.isNull() || miss2.isNull() || hit2.isNull() || miss.isNull())
+        return false;
+    {
+        QPainter painter(&work);
+        painter.drawImage(35, 48, flagLeft);
+        painter.drawImage(480, 48, flagRight);
+    }
+    const auto marker = [&](const QImage& picture, int row, int column, int slot) {
+        const presentation::MarkerPlace& place = cells.At(row, column, slot);
+        Blend(work, QRect(place.x, place.y, picture.width() - place.shrink,
+                          picture.height() - place.shrink),
+              Keyed(picture));
+    };
+    for (const auto& [row, column] :
+         std::vector<std::pair<int, int>>{{0, 1}, {3, 7}, {5, 2}, {7, 5}, {9, 8}, {1, 8}, {6, 0}}) {
+        marker(miss2, row, column, presentation::MissSlot);
+    }
+    for (const auto& [row, column] : std::vector<std::pair<int, int>>{{2, 3}, {5, 6}, {8, 1}}) {
+        Blend(work, QRect(196 + 25 * column, 2 + 22 * row, miss.width(), miss.height()), Keyed(miss));
+    }
+    for (const Placed& ship : fleet) {
+        const presentation::ShipPlace& place = ships.At(ship.kind, ship.row, ship.column, ship.orientation);
+        const QString file = ship.orientation == 1
+                                 ? QStringLiteral("ships/%1%2v.bmp").arg(QChar::fromLatin1(kLetters[ship.kind])).arg(ship.column)
+                                 : QStringLiteral("ships/%1h.bmp").arg(QChar::fromLatin1(kLetters[ship.kind]));
+        const QImage picture = Load(run, file);
+        if (picture.isNull()) return false;
+        Blend(work, QRect(place.x, place.y, picture.width() + place.widthAdjust,
+                          picture.height() + place.heightAdjust),
+              Keyed(picture));
+        // The Carrier has taken two hits, the Battleship one.
+        if (ship.kind == 0) {
+            marker(hit2, ship.row - 1, ship.column, presentation::HitSlot);
+            marker(hit2, ship.row - 3, ship.column, presentation::HitSlot);
+        } else if (ship.kind == 1) {
+            marker(hit2, ship.row, ship.column + 2, presentation::HitSlot);
+        }
+    }
+    // And a sunk ship somewhere, shown only by its markers.
+    const QImage sunk = Load(run, QStringLiteral("bmp/sunk.bmp"));
+    if (sunk.isNull()) return false;
+    marker(sunk, 7, 7, presentation::SunkSlot);
+    marker(sunk, 7, 8, presentation::SunkSlot);
+    return Save(work, out, QStringLiteral("battle.png"));
+}
+
+/** Where a ship's hull should lie on the floor for one anchor, in battle-area pixels. */
+struct Footprint {
+    QPointF stern;  ///< middle of the near (vertical) or left (horizontal) end
+    QPointF bow;    ///< middle of the far or right end
+    double sternHalf;  ///< half the hull's width there
+    double bowHalf;
+};
+
+QPointF Lerp(const QPointF& a, const QPointF& b, double t) { return a + (b - a) * t; }
+
+Footprint IntoViewFootprint(int size, int row, int column) {
+    const QPolygon near = FloorCell(row, column);
+    const QPolygon far = FloorCell(row - size + 1, column);
+    const QPointF nearMid = Lerp(near.point(2), near.point(3), 0.5);
+    const QPointF nearTop = Lerp(near.point(0), near.point(1), 0.5);
+    const QPointF farMid = Lerp(far.point(0), far.point(1), 0.5);
+    const QPointF farBottom = Lerp(far.point(2), far.point(3), 0.5);
+    return {Lerp(nearMid, nearTop, 0.12), Lerp(farMid, farBottom, 0.08),
+            0.26 * (near.point(2).x() - near.point(3).x()),
+            0.26 * (far.point(1).x() - far.point(0).x())};
+}
+
+Footprint AcrossFootprint(int size, int row, int column) {
+    const QPolygon left = FloorCell(row, column);
+    const QPolygon right = FloorCell(row, column + size - 1);
+    const QPointF leftMid = Lerp(left.point(0), left.point(3), 0.5);
+    const QPointF rightMid = Lerp(right.point(1), right.point(2), 0.5);
+    const double depth = left.point(3).y() - left.point(0).y();
+    return {leftMid + QPointF(4, 0), rightMid - QPointF(4, 0), 0.3 * depth, 0.3 * depth};
+}
+
+struct Fit {
+    int width = 0;
+    int height = 0;
+    Footprint inPicture{};
+    double worst = 1e9;  ///< the largest miss, in screen pixels, over all anchors
+};
+
+/** Picture size and hull placement that keep the hull nearest its cells at every anchor. */
+Fit FitPicture(const std::vector<std::pair<presentation::ShipPlace, Footprint>>& anchors,
+               int topRoom, bool square) {
+    // A picture must stay larger than the most it is ever reduced by.
+    int smallest = 0;
+    for (const auto& anchor : anchors) smallest = std::max(smallest, 1 - anchor.first.widthAdjust);
+    Fit best;
+    for (int w = smallest + 10; w <= 340; w += 2) {
+        for (int h = smallest + 10; h <= 340; h += 2) {
+            if (square && h != w) continue;
+            Footprint mean{};
+            const double n = static_cast<double>(anchors.size());
+            const auto toPicture = [&](const presentation::ShipPlace& place, const QPointF& p) {
+                return QPointF((p.x() - place.x) * w / double(w + place.widthAdjust),
+                               (p.y() - place.y) * h / double(h + place.heightAdjust));
+            };
+            for (const auto& [place, foot] : anchors) {
+                const double grow = w / double(w + place.widthAdjust);
+                mean.stern += toPicture(place, foot.stern) / n;
+                mean.bow += toPicture(place, foot.bow) / n;
+                mean.sternHalf += foot.sternHalf * grow / n;
+                mean.bowHalf += foot.bowHalf * grow / n;
+            }
+            // The hull and what stands on it must fit inside the picture.
+            const double left = std::min(mean.stern.x() - mean.sternHalf, mean.bow.x() - mean.bowHalf);
+            const double right = std::max(mean.stern.x() + mean.sternHalf, mean.bow.x() + mean.bowHalf);
+            const double top = std::min(mean.stern.y(), mean.bow.y());
+            const double bottom = std::max(mean.stern.y(), mean.bow.y());
+            // The hull tapers to a transom 0.6 of its beam, which must still fit: where the
+            // table leaves too little room the stern moves inwards and misses by that much.
+            const double transom = 0.6 * mean.sternHalf;
+            mean.stern.setX(std::clamp(mean.stern.x(), transom + 1, w - 1 - transom));
+            const bool bowFits = left >= -mean.sternHalf && right <= w + mean.sternHalf;
+            if (!bowFits || top < topRoom || bottom > h - 2) continue;
+            double worst = 0;
+            for (const auto& [place, foot] : anchors) {
+                const double shrink = double(w + place.widthAdjust) / w;
+                const double shrinkY = double(h + place.heightAdjust) / h;
+                for (const auto& [want, got] :
+                     {std::pair{foot.stern, mean.stern}, std::pair{foot.bow, mean.bow}}) {
+                    const QPointF onScreen(place.x + got.x() * shrink, place.y + got.y() * shrinkY);
+                    worst = std::max(worst, std::hypot(onScreen.x() - want.x(), onScreen.y() - want.y()));
+                }
+            }
+            // Prefer the smaller picture when two fit about as well.
+            worst += (w + h) * 0.001;
+            if (worst < best.worst) best = {w, h, mean, worst};
+        }
+    }
+    return best;
+}
+
+/** Prints the fitted size and hull placement of every ship picture, as C++ initialisers. */
+void PrintFits() {
+    std::array<int, 5> sizes{};
+    for (std::size_t k = 0; k < 5; ++k) sizes[k] = model::kShipSizes[k];
+    const presentation::ShipScreenTable table = presentation::BuildShipScreenTable(sizes);
+    const auto print = [](const char* name, const Fit& fit) {
+        std::printf("    {\"%s\", {%d, %d}, {%.1f, %.1f}, {%.1f, %.1f}, %.1f, %.1f},  // worst %.1f\n",
+                    name, fit.width, fit.height, fit.inPicture.stern.x(), fit.inPicture.stern.y(),
+                    fit.inPicture.bow.x(), fit.inPicture.bow.y(), fit.inPicture.sternHalf,
+                    fit.inPicture.bowHalf, fit.worst);
+    };
+    for (int kind = 0; kind < 5; ++kind) {
+        const int size = sizes[static_cast<std::size_t>(kind)];
+        for (int column = 0; column < 10; ++column) {
+            std::vector<std::pair<presentation::ShipPlace, Footprint>> anchors;
+            for (int row = 9; row >= size - 1; --row) {
+                anchors.push_back({table.At(kind, row, column, 1), IntoViewFootprint(size, row, column)});
+            }
+            const std::string name = std::string(1, kLetters[kind]) + std::to_string(column) + "v";
+            print(name.c_str(), FitPicture(anchors, 10, true));
+        }
+        std::vector<std::pair<presentation::ShipPlace, Footprint>> anchors;
+        for (int row = 0; row < 10; ++row) {
+            for (int column = 0; column <= 10 - size; ++column) {
+                anchors.push_back({table.At(kind, row, column, 2), AcrossFootprint(size, row, column)});
+            }
+        }
+        const std::string name = std::string(1, kLetters[kind]) + "h";
+        print(name.c_str(), FitPicture(anchors, 36, false));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = QGuiApplication::arguments();
+    if (args.size() == 2 && args.at(1) == QStringLiteral("--fit")) {
+        PrintFits();
+        return 0;
+    }
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: darivo-contact-sheet RUN_FOLDER OUT_FOLDER\n");
+        return 2;
+    }
+    const QDir run(args.at(1));
+    QDir out(args.at(2));
+    if (!out.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "darivo-contact-sheet: cannot create %s\n", qPrintable(args.at(2)));
+        return 1;
+    }
+    const QImage background = Load(run, QStringLiteral("bmp/sunset4.bmp"));
+    bool ok = !background.isNull();
+    if (ok) {
+        const QImage stage = Stage(background.scaled(kAreaWidth, kAreaHeight));
+        ok = Save(stage, out, QStringLiteral("grids.png")) &&
+             MarkerSheet(run, out, stage, QStringLiteral("bmp/hit2.bmp"), presentation::HitSlot,
+                         QStringLiteral("bmp/hit.bmp"), QStringLiteral("bmp/miss.bmp")) &&
+             MarkerSheet(run, out, stage, QStringLiteral("bmp/miss2.bmp"), presentation::MissSlot,
+                         QStringLiteral("bmp/miss.bmp"), QStringLiteral("bmp/miss.bmp")) &&
+             MarkerSheet(run, out, stage, QStringLiteral("bmp/sunk.bmp"), presentation::SunkSlot,
+                         QString(), QString()) &&
+             EffectsSheet(run, out, stage) && BattleSheet(run, out, stage) && ShipSheets(run, out, stage, false) &&
+             ShipSheets(run, out, stage, true);
+    }
+    if (!ok) {
+        std::fprintf(stderr, "darivo-contact-sheet: %s\n", qPrintable(g_error));
+        return 1;
+    }
+    return 0;
+}
