@@ -288,17 +288,7 @@ void ComputerOpponent::RecordShot() {
     }
 }
 
-void ComputerOpponent::ResetFollowUp() {
-    TargetingState& t = data_.Targeting;
-    t.FirstHitRow = t.FirstHitCol = kNoCell;
-    t.TargetRow = t.TargetCol = kNoCell;
-    t.ProbeIndex = 0;
-    t.RunHits = 0;
-    t.Direction = 'n';
-    t.LastResult = 'M';
-    t.SunkInRun = false;
-    t.Reversed = false;
-}
+void ComputerOpponent::ResetFollowUp() { data_.Targeting.ResetRun(); }
 
 void ComputerOpponent::FreshTarget(int& row, int& column) {
     TargetingState& t = data_.Targeting;

@@ -57,17 +57,8 @@ bool RunIsFree(const Board& player2Board, int row, int column, bool vertical, in
 }
 
 void ResetTargetingState(TargetingState& targeting) {
-    targeting.FirstHitRow = kNoCell;
-    targeting.FirstHitCol = kNoCell;
-    targeting.TargetRow = kNoCell;
-    targeting.TargetCol = kNoCell;
-    targeting.ProbeIndex = 0;
+    targeting.ResetRun();
     targeting.FreshCount = 0;
-    targeting.RunHits = 0;
-    targeting.Direction = 'n';
-    targeting.LastResult = 'M';
-    targeting.SunkInRun = false;
-    targeting.Reversed = false;
 }
 
 void PlaceFleet(GameData& data, RandomSource& random) {

@@ -20,6 +20,18 @@ struct TargetingState {
     std::int32_t RunHits = 0;
     bool SunkInRun = false;
     bool Reversed = false;
+
+    /** Ends the current run: no first hit, no target, no direction. FreshCount stays. */
+    void ResetRun() {
+        FirstHitRow = FirstHitCol = kNoCell;
+        TargetRow = TargetCol = kNoCell;
+        ProbeIndex = 0;
+        RunHits = 0;
+        Direction = 'n';
+        LastResult = 'M';
+        SunkInRun = false;
+        Reversed = false;
+    }
 };
 
 }  // namespace model
