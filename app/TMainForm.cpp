@@ -1,6 +1,9 @@
 #include "app/TMainForm.h"
 
 #include "app/Resources.h"
+#include "dialogs/NameFile.h"
+#include "dialogs/PlayerDraw.h"
+#include "model/FleetPlacement.h"
 #include "toolkit/Application.h"
 #include "toolkit/Control.h"
 #include "toolkit/Cursors.h"
@@ -19,6 +22,9 @@ constexpr int kClientHeight = 445;
 constexpr toolkit::Tick kPassPeriodMs = 10;
 
 constexpr int kFireCursor = 1;
+
+const QString kTooFewNames = QStringLiteral("There must be at least 5 names to chose from.");
+constexpr int kPlayers = 5;
 
 const QColor kSilver(0xc0, 0xc0, 0xc0);
 const QColor kMaroon(0x80, 0x00, 0x00);
@@ -132,6 +138,13 @@ void TMainForm::LayOutControls() {
     WeaponXBtn.SetCaption(QStringLiteral("&Weapon"));
     WeaponXBtn.SetGlyph(toolkit::Glyph::Cancel);
     WeaponXBtn.SetVisible(false);
+
+    OpenDialog1.SetFilter(QStringLiteral("Text files (*.txt *.TXT);;All files (*)"));
+    OpenDialog1.SetDefaultExt(QStringLiteral("TXT"));
+    OpenDialog1.SetFileMustExist(true);
+    SaveDialog1.SetFilter(QStringLiteral("Text files (*.txt *.TXT);;All files (*)"));
+    SaveDialog1.SetDefaultExt(QStringLiteral("TXT"));
+    SaveDialog1.SetConfirmOverwrite(false);
 }
 
 void TMainForm::BuildMenu() {
@@ -300,6 +313,83 @@ void TMainForm::GridImageMouseDown(toolkit::MouseButton button, int, int) {
     if (button == toolkit::MouseButton::Right) State.GamePhase = 0;
 }
 
+void TMainForm::SetUpGame() {
+    model::SetUpGame(Data, random_);
+    LoadShipPictures();
+    State.GamePhase = 5;
+    model::FinishSetUp(Data);
+}
+
+void TMainForm::LoadShipPictures() {
+    // One ship at a time: a picture that cannot be loaded ends the set-up there.
+    for (int drawOrder = 1; drawOrder <= model::kShipCount; ++drawOrder) {
+        const model::ShipPicture ship = model::PrepareShipPicture(Data, drawOrder);
+        ShipBitmaps[ship.kind].LoadFromFile(QString::fromStdString(ship.fileName));
+    }
+}
+
+void TMainForm::ShowNameEditor() {
+    Memo1.SetVisible(true);
+    DoItBtn.SetVisible(true);
+    Memo1.BringToFront();
+    DoItBtn.BringToFront();
+}
+
+void TMainForm::New2Click() {
+    ShowNameEditor();
+    Memo1.SetText(QString());
+    Memo1.SetFocus();
+}
+
+void TMainForm::New1Click() {
+    if (!OpenDialog1.Execute()) return;
+    // A file that cannot be read is reported by the error box and the editor keeps its text.
+    Memo1.SetText(dialogs::ReadNameFile(OpenDialog1.FileName()));
+    ShowNameEditor();
+    DoItBtn.SetFocus();
+    if (Memo1.DisplayedLineCount() >= kPlayers) NewPlayer->SetEnabled(true);
+    else App().ShowError(kTooFewNames);
+}
+
+void TMainForm::Save1Click() {
+    if (!SaveDialog1.Execute()) return;
+    dialogs::WriteNameFile(SaveDialog1.FileName(), Memo1.Text());
+}
+
+void TMainForm::PickPlayers() {
+    const dialogs::DrawOutcome draw = dialogs::PickPlayers(Memo1.DisplayedLines(), random_);
+    for (int i = 0; i < draw.names.size(); ++i) Names[i]->SetCaption(draw.names[i]);
+    if (!draw.error.isEmpty()) {
+        App().ShowError(draw.error);
+        State.StartRequested = false;
+    }
+    // The Today's Players dialog takes the five names once it has its labels.
+}
+
+void TMainForm::DoItBtnClick() {
+    if (Memo1.DisplayedLineCount() < kPlayers) {
+        App().ShowError(kTooFewNames);
+        return;
+    }
+    NewPlayer->SetEnabled(true);
+    SetCursor(toolkit::crHourGlass);
+    Memo1.SetVisible(false);
+    DoItBtn.SetVisible(false);
+    SetUpGame();
+    // The flags, the saying and the Today's Players dialog come with the dialogs themselves.
+    State.StartRequested = true;
+    PickPlayers();
+}
+
+void TMainForm::NewPlayerClick() {
+    if (!NameFileOpened()) return;
+    if (State.GamePhase == 5) {
+        if (!App().Confirm(QStringLiteral("Are you sure you want to reset and start play over?"))) return;
+        State.GamePhase = 0;
+    }
+    DoItBtnClick();
+}
+
 // Operations whose behaviour arrives with later work; until then they do nothing, and the
 // battle loop runs around them.
 void TMainForm::BuildShipScreenTable() {}
@@ -313,16 +403,11 @@ void TMainForm::WeaponXBtnClick() {}
 void TMainForm::RandomAnim() {}
 void TMainForm::CheckAnim() {}
 void TMainForm::CheckRandAnim() {}
-void TMainForm::DoItBtnClick() {}
-void TMainForm::New2Click() {}
-void TMainForm::New1Click() {}
-void TMainForm::Save1Click() {}
 void TMainForm::Exit1Click() {}
 void TMainForm::ShowNames1Click() {}
 void TMainForm::HideNames1Click() {}
 void TMainForm::Sound1Click() {}
 void TMainForm::Animations1Click() {}
-void TMainForm::NewPlayerClick() {}
 void TMainForm::About1Click() {}
 
 }  // namespace app

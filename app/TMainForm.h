@@ -39,6 +39,10 @@ public:
     void FormMouseDown(toolkit::MouseButton button, int x, int y);
     void GridImageMouseDown(toolkit::MouseButton button, int x, int y);
 
+    // Game set-up: the model places the fleet, the window loads the ships' pictures.
+    void SetUpGame();
+    void LoadShipPictures();
+
     // The battle area (screen geometry and drawing).
     void BuildShipScreenTable();
     void BuildCellScreenTable();
@@ -58,7 +62,8 @@ public:
     void CheckAnim();
     void CheckRandAnim();
 
-    // Commands of the start button and the menus.
+    // The name list, the start button and the draw.
+    void PickPlayers();
     void DoItBtnClick();
     void New2Click();
     void New1Click();
@@ -127,6 +132,8 @@ public:
 
 private:
     void LayOutControls();
+    void ShowNameEditor();
+    bool NameFileOpened() const { return !OpenDialog1.FileName().isEmpty(); }
     void BuildMenu();
     void WaitForNextPass();
 

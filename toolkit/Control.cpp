@@ -18,6 +18,8 @@ QHash<int, QCursor>& CustomCursors() {
     return cursors;
 }
 
+}  // namespace
+
 QCursor CursorFor(int cursorId) {
     switch (cursorId) {
     case crDefault:
@@ -26,7 +28,6 @@ QCursor CursorFor(int cursorId) {
     default: return CustomCursors().value(cursorId, QCursor(Qt::ArrowCursor));
     }
 }
-}  // namespace
 
 void RegisterCursor(int cursorId, const QCursor& cursor) { CustomCursors().insert(cursorId, cursor); }
 

@@ -2,6 +2,7 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/Button.h"
+#include "toolkit/Control.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -125,6 +126,11 @@ void Form::CenterOnScreen() {
     const QRect area = screen->availableGeometry();
     const QSize size = window_->frameGeometry().size();
     window_->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void Form::SetCursor(int cursorId) {
+    cursor_ = cursorId;
+    window_->setCursor(CursorFor(cursorId));
 }
 
 void Form::Show() {

@@ -56,6 +56,9 @@ public:
     void SetBorderStyle(BorderStyle style);
     /** Places the window in the middle of the screen it is on. */
     void CenterOnScreen();
+    /** The cursor over the whole window: crDefault, crArrow, crHourGlass or a registered one. */
+    void SetCursor(int cursorId);
+    int Cursor() const { return cursor_; }
 
     /** Shows the form and makes it the active form (its activation handler runs soon after). */
     void Show();
@@ -112,6 +115,7 @@ private:
     Font font_;
     Button* defaultButton_ = nullptr;
     Button* cancelButton_ = nullptr;
+    int cursor_ = 0;
     bool modal_ = false;
     int modalResult_ = mrNone;
     bool inPaint_ = false;

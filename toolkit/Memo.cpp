@@ -23,7 +23,7 @@ void Memo::SetText(const QString& text) { AsEditor(Widget())->setPlainText(text)
 
 QString Memo::Text() const { return AsEditor(Widget())->toPlainText(); }
 
-int Memo::DisplayedLineCount() const {
+QStringList Memo::DisplayedLines() const {
     const QPlainTextEdit* editor = AsEditor(Widget());
     const QTextDocument* document = editor->document();
     // The text area is the editor less its frame, its scroll bar and the document margins; the
@@ -32,20 +32,21 @@ int Memo::DisplayedLineCount() const {
                         editor->verticalScrollBar()->sizeHint().width() - 2 * document->documentMargin();
     QTextOption option = document->defaultTextOption();
     option.setWrapMode(editor->wordWrapMode());
-    int lines = 0;
+    QStringList lines;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        QTextLayout layout(block.text(), editor->font());
+        const QString text = block.text();
+        if (text.isEmpty() && !block.next().isValid()) break;
+        QTextLayout layout(text, editor->font());
         layout.setTextOption(option);
         layout.beginLayout();
-        int blockLines = 0;
-        while (true) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid()) break;
+        bool any = false;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);
-            ++blockLines;
+            lines << text.mid(line.textStart(), line.textLength());
+            any = true;
         }
         layout.endLayout();
-        lines += std::max(blockLines, 1);
+        if (!any) lines << QString();
     }
     return lines;
 }

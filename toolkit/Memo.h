@@ -3,6 +3,7 @@
 #include "toolkit/Control.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace toolkit {
 
@@ -15,10 +16,12 @@ public:
     QString Text() const;
 
     /**
-     * The number of lines as the editor shows them, a wrapped paragraph counting once per
-     * screen line. Computed from the editor's width and font, so it holds while it is hidden.
+     * The lines as the editor shows them: a paragraph wider than the editor gives one piece per
+     * screen line. An empty line after a final line break is not a line, nor is an empty text.
+     * Computed from the editor's width and font, so it holds while the editor is hidden.
      */
-    int DisplayedLineCount() const;
+    QStringList DisplayedLines() const;
+    int DisplayedLineCount() const { return static_cast<int>(DisplayedLines().size()); }
 };
 
 }  // namespace toolkit

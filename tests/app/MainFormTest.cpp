@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -219,6 +220,118 @@ TEST(StartUp, AMissingSoundKeepsTheLoopFromStartingButTheProgramStillEnds) {
     EXPECT_TRUE(program.toolkit().messages.errors[0].contains(QStringLiteral("sounds\\whoosh.wav")));
     EXPECT_TRUE(loopRunningFlag) << "the flag stays set, so later activations return at once";
     EXPECT_TRUE(program.toolkit().app.Terminated());
+}
+
+}  // namespace
+
+namespace {
+
+// The name list on the main window: the file commands, the start button and Options > Play.
+class NameList : public testing::Test {
+protected:
+    NameList() : folder_(), run_() {}
+
+    QString WriteList(const QByteArray& bytes) {
+        const QString path = folder_.filePath(QStringLiteral("list%1.txt").arg(++files_));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return path;
+    }
+    void Open(const QString& path) {
+        run_.toolkit().fileDialogs.answers.push_back(path);
+        run_.form().New1Click();
+    }
+
+    QTemporaryDir folder_;
+    ProgramRun run_;
+    int files_ = 0;
+};
+
+TEST_F(NameList, OpeningAListShowsItAndEnablesPlayOnlyWithFiveLines) {
+    app::TMainForm& form = run_.form();
+    Open(WriteList("Ann\r\nBob\r\nCy\r\n"));
+    EXPECT_TRUE(form.Memo1.Visible());
+    EXPECT_TRUE(form.DoItBtn.Visible());
+    EXPECT_EQ(form.Memo1.Text(), QStringLiteral("Ann\nBob\nCy\n"));
+    EXPECT_EQ(run_.toolkit().messages.errors,
+              QStringList{QStringLiteral("There must be at least 5 names to chose from.")});
+    EXPECT_FALSE(form.NewPlayer->Enabled());
+
+    Open(WriteList("Ann\nBob\nCy\nDi\nEd"));
+    EXPECT_EQ(run_.toolkit().messages.errors.size(), 1);
+    EXPECT_TRUE(form.NewPlayer->Enabled());
+}
+
+TEST_F(NameList, AFileThatCannotBeReadLeavesTheEditorAsItWas) {
+    app::TMainForm& form = run_.form();
+    form.Memo1.SetText(QStringLiteral("Typed"));
+    run_.toolkit().fileDialogs.answers.push_back(folder_.filePath(QStringLiteral("gone.txt")));
+    run_.toolkit().app.Guard([&] { form.New1Click(); });
+    EXPECT_EQ(form.Memo1.Text(), QStringLiteral("Typed"));
+    ASSERT_EQ(run_.toolkit().messages.errors.size(), 1);
+    EXPECT_TRUE(run_.toolkit().messages.errors[0].contains(QStringLiteral("gone.txt")));
+}
+
+TEST_F(NameList, SaveWritesTheEditorsTextWithCrLf) {
+    app::TMainForm& form = run_.form();
+    form.New2Click();
+    form.Memo1.SetText(QStringLiteral("Zoë\nBob"));
+    const QString path = folder_.filePath(QStringLiteral("saved.txt"));
+    run_.toolkit().fileDialogs.answers.push_back(path);
+    form.Save1Click();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("Zo\xC3\xAB\r\nBob"));
+}
+
+TEST_F(NameList, StartSetsUpAGameAndDrawsFiveNames) {
+    app::TMainForm& form = run_.form();
+    form.New2Click();
+    form.Memo1.SetText(QStringLiteral("Ann\nBob\nCy\nDi\nEd\nFay"));
+    form.DoItBtnClick();
+    EXPECT_TRUE(run_.toolkit().messages.errors.isEmpty()) << run_.toolkit().messages.errors.join('\n').toStdString();
+    EXPECT_EQ(run_.state().GamePhase, 5);
+    EXPECT_TRUE(run_.state().StartRequested);
+    EXPECT_FALSE(form.Memo1.Visible());
+    EXPECT_TRUE(form.NewPlayer->Enabled());
+    QStringList drawn;
+    for (const auto& name : form.Names) drawn << name->Caption();
+    EXPECT_EQ(QSet<QString>(drawn.begin(), drawn.end()).size(), 5) << drawn.join(',').toStdString();
+    for (const auto& kind : form.ShipBitmaps) EXPECT_FALSE(kind.Empty()) << "every ship's picture is loaded";
+    for (const auto& entry : form.Data.Fleet) EXPECT_GE(entry.DrawOrder, 1);
+    EXPECT_EQ(form.Data.Player2Board.RowMajor(0, 0).Letter, ' ') << "the opponent's board is cleared";
+}
+
+TEST_F(NameList, StartWithFewerThanFiveLinesIsRefused) {
+    app::TMainForm& form = run_.form();
+    form.New2Click();
+    form.Memo1.SetText(QStringLiteral("Ann\nBob\nCy\nDi\n"));
+    form.DoItBtnClick();
+    EXPECT_EQ(run_.toolkit().messages.errors,
+              QStringList{QStringLiteral("There must be at least 5 names to chose from.")});
+    EXPECT_EQ(run_.state().GamePhase, 0);
+    EXPECT_TRUE(form.Memo1.Visible());
+}
+
+TEST_F(NameList, PlayStartsOverOnlyForAnOpenedFileAndAsksDuringAGame) {
+    app::TMainForm& form = run_.form();
+    form.New2Click();
+    form.Memo1.SetText(QStringLiteral("Ann\nBob\nCy\nDi\nEd"));
+    form.NewPlayerClick();
+    EXPECT_EQ(run_.state().GamePhase, 0) << "typed names, no file opened: Play does nothing";
+
+    Open(WriteList("Ann\nBob\nCy\nDi\nEd"));
+    form.NewPlayerClick();
+    EXPECT_EQ(run_.state().GamePhase, 5);
+    EXPECT_TRUE(run_.toolkit().messages.questions.isEmpty());
+
+    run_.toolkit().messages.answers = {false};
+    run_.state().StartRequested = false;
+    form.NewPlayerClick();
+    EXPECT_EQ(run_.toolkit().messages.questions,
+              QStringList{QStringLiteral("Are you sure you want to reset and start play over?")});
+    EXPECT_FALSE(run_.state().StartRequested) << "No leaves the game alone";
 }
 
 }  // namespace

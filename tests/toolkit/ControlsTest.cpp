@@ -32,12 +32,20 @@ TEST(Memo, CountsLinesAsDisplayedWrappedAtItsWidthEvenWhileHidden) {
         {"short names", QStringLiteral("Ann\nBob\nCy"), 3},
         {"an empty line counts", QStringLiteral("Ann\n\nCy"), 3},
         {"a name wider than the editor counts twice", QStringLiteral("Ann\n") + longName, 3},
+        {"no line after a final line break", QStringLiteral("Ann\nBob\nCy\n"), 3},
+        {"an empty text has no lines", QString(), 0},
+        {"a line of spaces is a line", QStringLiteral("Ann\n   \nCy"), 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         memo.SetText(c.text);
         EXPECT_EQ(memo.DisplayedLineCount(), c.lines);
     }
+    memo.SetText(QStringLiteral("Ann\n") + longName);
+    const QStringList pieces = memo.DisplayedLines();
+    ASSERT_EQ(pieces.size(), 3);
+    EXPECT_EQ(pieces[0], QStringLiteral("Ann"));
+    EXPECT_EQ((pieces[1] + pieces[2]), longName) << "the pieces of a wrapped name are the name";
     form.Show();
     memo.SetVisible(true);
     toolkit.app.ProcessMessages();

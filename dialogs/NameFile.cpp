@@ -1,0 +1,44 @@
+#include "dialogs/NameFile.h"
+
+#include "toolkit/FileError.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace dialogs {
+
+QString DecodeNameFile(const QByteArray& bytes) {
+    QByteArray body = bytes;
+    if (body.startsWith("\xEF\xBB\xBF")) body.remove(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(body);
+    if (utf8.hasError()) text = QString::fromLatin1(body);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QByteArray EncodeNameFile(const QString& text) {
+    QString withLineEnds = text;
+    withLineEnds.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return withLineEnds.toUtf8();
+}
+
+QString ReadNameFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw toolkit::FileError(path, file.errorString() + QLatin1Char('.'));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) throw toolkit::FileError(path, file.errorString() + QLatin1Char('.'));
+    return DecodeNameFile(bytes);
+}
+
+void WriteNameFile(const QString& path, const QString& text) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) throw toolkit::FileError(path, file.errorString() + QLatin1Char('.'));
+    const QByteArray bytes = EncodeNameFile(text);
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw toolkit::FileError(path, file.errorString() + QLatin1Char('.'));
+}
+
+}  // namespace dialogs

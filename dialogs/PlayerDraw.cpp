@@ -1,0 +1,42 @@
+#include "dialogs/PlayerDraw.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace dialogs {
+
+namespace {
+constexpr int kPlayers = 5;
+constexpr int kTriesPerPick = 100;
+}  // namespace
+
+DrawOutcome PickPlayers(const QStringList& lines, model::RandomSource& random) {
+    const int n = static_cast<int>(lines.size());
+    // A line number past the end reads as blank, as pick 2 may ask for one.
+    const auto read = [&](int r) { return r < n ? lines[r] : QString(); };
+    DrawOutcome outcome;
+    std::vector<int> picks;
+    for (int pick = 1; pick <= kPlayers; ++pick) {
+        bool found = false;
+        for (int tries = 0; tries < kTriesPerPick && !found; ++tries) {
+            int r = random.Random(n);
+            if (pick == 2 && r == picks[0]) r = picks[0] + 1;
+            if (pick >= 3) {
+                while (std::find(picks.begin(), picks.end(), r) != picks.end()) r = random.Random(n);
+            }
+            if (!read(r).isEmpty()) {
+                picks.push_back(r);
+                outcome.names << read(r);
+                found = true;
+            }
+        }
+        if (!found) {
+            outcome.error = pick == 1 ? QStringLiteral("There are only blank lines in the text file.")
+                                      : QStringLiteral("There must be at least 5 names in the text file.");
+            return outcome;
+        }
+    }
+    return outcome;
+}
+
+}  // namespace dialogs
