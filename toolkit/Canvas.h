@@ -47,10 +47,9 @@ public:
     /** Copies an image (a capture, a surface) scaled into `dest`. */
     void CopyRect(const QRect& dest, const QImage& image, const QRect& source);
 
-    /** Runs `paint` with a painter on the target, for drawing that has no operation here. */
-    void Paint(const std::function<void(QPainter&)>& paint, const QRect& affected);
-
 private:
+    /** Runs `paint` with a painter on the target, then reports the affected area. */
+    void Paint(const std::function<void(QPainter&)>& paint, const QRect& affected);
     void Touch(const QRect& rect);
 
     QImage* target_;
