@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace app {
 
@@ -14,6 +15,22 @@ struct PlayerType2 {
     QString Name;
     QString Spare;
     QString Country;
+};
+
+/**
+ * What happened in the current game, kept for the simulator's report and for tests. Reset when
+ * a battle starts; the game itself never reads it.
+ */
+struct BattleRecord {
+    // Player slots (1..5) in the order their ships sank.
+    std::vector<int> SunkOrder;
+    // The ComputerTurns values at which a kamikaze run replaced the aimed shot.
+    std::vector<int> KamikazeTurns;
+    int ComputerShots = 0;  // aimed shots, forced picks included
+    int ForcedPicks = 0;    // shots forced by FollowUpCount, not the targeting's fallback
+    int Hits = 0;           // results 'H' and 'S' of aimed shots
+    int Misses = 0;         // results 'M'
+    int LeftShots = 0;      // the left side's shots that landed
 };
 
 /**
@@ -43,6 +60,7 @@ struct BattleState {
     QPoint GlideTarget;
     PlayerType2 Player1Info;
     PlayerType2 Player2Info;
+    BattleRecord Record;
 };
 
 }  // namespace app

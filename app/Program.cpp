@@ -20,6 +20,7 @@ Program::Program(toolkit::Application& app, model::RandomSource& random) : app_(
     app_.SetMainForm(mainForm_.get());
     aboutBox_ = std::make_unique<dialogs::TAboutBox>(app_);
     winnerDlg_ = std::make_unique<dialogs::TWinnerDlg>(app_);
+    mainForm_->WinnerDlg = winnerDlg_.get();
     profilesDlg_ = std::make_unique<dialogs::TProfilesDlg>(app_);
 }
 

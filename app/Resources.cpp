@@ -46,4 +46,19 @@ QCursor FireCursorResource() {
     return QCursor(shape, mask, 16, 16);
 }
 
+QImage FireCursorPicture() {
+    const QCursor cursor = FireCursorResource();
+    const QImage shape = cursor.bitmap().toImage().convertToFormat(QImage::Format_Mono);
+    const QImage mask = cursor.mask().toImage().convertToFormat(QImage::Format_Mono);
+    QImage picture(shape.size(), QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (mask.pixelIndex(x, y) == 0) continue;
+            picture.setPixel(x, y, shape.pixelIndex(x, y) == 1 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        }
+    }
+    return picture;
+}
+
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QIcon>
+#include <QImage>
 
 namespace app {
 
@@ -10,5 +11,8 @@ QIcon ProgramIcon();
 
 /** The "FIRE" cursor: 32 by 32, monochrome, hot spot in the middle (16, 16). */
 QCursor FireCursorResource();
+
+/** The same cursor as a picture with an alpha channel, for drawing it where it cannot be set. */
+QImage FireCursorPicture();
 
 }  // namespace app

@@ -42,6 +42,8 @@ Font ArialFont(int pixels, bool bold, bool italic, const QColor& color = Qt::bla
 TMainForm::TMainForm(toolkit::Application& app, model::GameData& game, BattleState& state,
                      model::RandomSource& random)
     : Form(app),
+      Screen({WorkBitmap, BackgroundBitmap, HitBitmap, MissBitmap, SunkBitmap, Hit2Bitmap, Miss2Bitmap, ShipBitmaps},
+             game),
       MainLabel(*this),
       GridImage(*this),
       Player1Name(*this),
@@ -60,6 +62,7 @@ TMainForm::TMainForm(toolkit::Application& app, model::GameData& game, BattleSta
       MainMenu1(app, *this),
       Data(game),
       State(state),
+      GlideCursor(*this),
       random_(random) {
     SetCaption(QStringLiteral("The Brimvale Darivo"));
     SetColor(kSilver);
@@ -138,6 +141,12 @@ void TMainForm::LayOutControls() {
     WeaponXBtn.SetCaption(QStringLiteral("&Weapon"));
     WeaponXBtn.SetGlyph(toolkit::Glyph::Cancel);
     WeaponXBtn.SetVisible(false);
+
+    GlideCursor.GetPicture().Assign(FireCursorPicture());
+    GlideCursor.PictureChanged();
+    GlideCursor.SetBounds(0, 0, 32, 32);
+    GlideCursor.SetMouseTransparent(true);
+    GlideCursor.SetVisible(false);
 
     OpenDialog1.SetFilter(QStringLiteral("Text files (*.txt *.TXT);;All files (*)"));
     OpenDialog1.SetDefaultExt(QStringLiteral("TXT"));
@@ -376,9 +385,11 @@ void TMainForm::DoItBtnClick() {
     Memo1.SetVisible(false);
     DoItBtn.SetVisible(false);
     SetUpGame();
-    // The flags, the saying and the Today's Players dialog come with the dialogs themselves.
+    LoadFlags();
     State.StartRequested = true;
     PickPlayers();
+    AssignP3Caption();
+    // The Today's Players dialog is shown here once it has its content.
 }
 
 void TMainForm::NewPlayerClick() {
@@ -390,19 +401,7 @@ void TMainForm::NewPlayerClick() {
     DoItBtnClick();
 }
 
-// Operations whose behaviour arrives with later work; until then they do nothing, and the
-// battle loop runs around them.
-void TMainForm::BuildShipScreenTable() {}
-void TMainForm::BuildCellScreenTable() {}
-void TMainForm::MakeGrid(int, int) {}
-void TMainForm::PlayGame() {}
-void TMainForm::Player1Turn() {}
-void TMainForm::Timer1Timer() {}
-void TMainForm::ClickWeaponX() {}
-void TMainForm::WeaponXBtnClick() {}
-void TMainForm::RandomAnim() {}
-void TMainForm::CheckAnim() {}
-void TMainForm::CheckRandAnim() {}
+// Menu commands whose behaviour arrives with the menus and dialogs; until then they do nothing.
 void TMainForm::Exit1Click() {}
 void TMainForm::ShowNames1Click() {}
 void TMainForm::HideNames1Click() {}

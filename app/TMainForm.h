@@ -3,6 +3,7 @@
 #include "app/BattleState.h"
 #include "model/GameData.h"
 #include "model/RandomSource.h"
+#include "presentation/BattleScreen.h"
 #include "toolkit/Bevel.h"
 #include "toolkit/Button.h"
 #include "toolkit/FileDialog.h"
@@ -16,8 +17,15 @@
 #include "toolkit/Picture.h"
 #include "toolkit/Timer.h"
 
+#include <QPoint>
+#include <QRect>
+
 #include <array>
 #include <memory>
+
+namespace dialogs {
+class TWinnerDlg;
+}
 
 namespace app {
 
@@ -47,20 +55,62 @@ public:
     void BuildShipScreenTable();
     void BuildCellScreenTable();
     void MakeGrid(int style, int delay);
+    void DrawBmp(const QRect& rect, const toolkit::Picture& picture);
+    void PaintShip(int kind);
+    void DrawHits(int kind);
+    void DrawSunk(int kind);
+    void RenderShips();
+    void DrawHitsMisses();
+    void RebuildScreen();
+    void UpdateScreen();
+    static void FindScreenCoord(int& column, int& row);
+    void P2ShipMiss(const QRect& rect);
+
+    // Effects.
+    void DropBomb(int row, int column);
+    void KamikazeRun();
+    void ShipExplode(int kind);
+    void DrawExplosion(int index, int step, int x);
 
     // Turns.
     void PlayGame();
     void Player1Turn();
+    void Player1Fire();
     void Timer1Timer();
+    void RandFire(int column, int row);
+    void Player2Turn();
+    void Player2Eval();
+
+    // Outcomes of the computer's shots; row and column are 0-based cells of the left fleet.
+    void P1ShipHit(int row, int column);
+    void P1ShipMiss(int row, int column);
+    void P1ShipSunk(int row, int column);
+    void DestroyShip(int kind);
 
     // The final stage.
     void ClickWeaponX();
     void WeaponXBtnClick();
+    void FinalExplosion2();
+    void ShowWinner();
 
     // Characters.
     void RandomAnim();
     void CheckAnim();
     void CheckRandAnim();
+    void StartReaction(int kind);
+    void StartElimination(char letter);
+    void HideAll();
+    void HideAll2();
+
+    // Sound.
+    void PlaySound(const QString& programFileName);
+    void SoundStop();
+
+    // Captions and flags from the text files.
+    void LoadFlags();
+    void AssignPlayer2();
+    void AssignTeam1Name();
+    void AssignP3Caption();
 
     // The name list, the start button and the draw.
     void PickPlayers();
@@ -91,6 +141,8 @@ public:
     toolkit::Picture Flag2Bitmap;
     toolkit::Picture ScratchBitmap;
     QString BackgroundFile;
+    // Composes the battle area from the pictures above; declared after them on purpose.
+    presentation::BattleScreen Screen;
 
     // Controls.
     toolkit::Label MainLabel;
@@ -129,6 +181,10 @@ public:
 
     model::GameData& Data;
     BattleState& State;
+    // Set by the program once the dialog exists; the final stage announces the winner in it.
+    dialogs::TWinnerDlg* WinnerDlg = nullptr;
+    // The gliding cursor drawn as a picture, where the window system will not move the pointer.
+    toolkit::ImageControl GlideCursor;
 
 private:
     void LayOutControls();
@@ -136,6 +192,17 @@ private:
     bool NameFileOpened() const { return !OpenDialog1.FileName().isEmpty(); }
     void BuildMenu();
     void WaitForNextPass();
+    bool SoundOn() const { return Sound1->Checked(); }
+    bool AnimationsOn() const { return Animations1->Checked(); }
+    /** The pointer's desktop position, or the drawn cursor's once the pointer cannot be moved. */
+    QPoint PointerPosition();
+    void MovePointer(const QPoint& desktopPosition);
+    void HideDrawnPointer();
+    /** A random unshot cell with a ship letter of WorkBoard (1-based), `letter` 0 for any ship. */
+    std::pair<int, int> RandomShipCell(char letter);
+
+    bool drawPointer_ = false;
+    QPoint drawnPointer_;
 
     model::RandomSource& random_;
 };

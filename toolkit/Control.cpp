@@ -101,4 +101,8 @@ void Control::SetCursor(int cursorId) {
 void Control::BringToFront() { widget_->raise(); }
 void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 
+void Control::SetMouseTransparent(bool transparent) {
+    widget_->setAttribute(Qt::WA_TransparentForMouseEvents, transparent);
+}
+
 }  // namespace toolkit

@@ -50,6 +50,9 @@ public:
     void BringToFront();
     void SetFocus();
 
+    /** A control that only shows something lets the mouse through to what lies under it. */
+    void SetMouseTransparent(bool transparent);
+
     Form& Owner() { return owner_; }
     QWidget* Widget() { return widget_.get(); }
     const QWidget* Widget() const { return widget_.get(); }

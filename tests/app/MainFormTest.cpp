@@ -1,4 +1,4 @@
-#include "ToolkitHarness.h"
+#include "ProgramRun.h"
 #include "app/Program.h"
 #include "model/SeededRandom.h"
 #include "toolkit/Cursors.h"
@@ -19,47 +19,8 @@
 
 namespace {
 
+using testing_support::ProgramRun;
 using testing_support::ToolkitHarness;
-
-/** Runs the program on a virtual clock from `folder`, with a script of timed operator actions. */
-class ProgramRun {
-public:
-    explicit ProgramRun(const QString& folder = QStringLiteral(DARIVO_RUN_DIR))
-        : previousFolder_(QDir::currentPath()), random_(1) {
-        QDir::setCurrent(folder);
-        program_ = std::make_unique<app::Program>(toolkit_.app, random_);
-    }
-    ~ProgramRun() {
-        program_.reset();
-        QDir::setCurrent(previousFolder_);
-    }
-
-    /** Does `action` `atMs` milliseconds into the run, from inside the program's own loop. */
-    void At(toolkit::Tick atMs, std::function<void()> action) {
-        auto timer = std::make_unique<toolkit::Timer>(toolkit_.app.GetScheduler(), static_cast<int>(atMs));
-        toolkit::Timer* raw = timer.get();
-        timer->OnTimer = [raw, action = std::move(action)] {
-            raw->SetEnabled(false);
-            action();
-        };
-        timer->SetEnabled(true);
-        script_.push_back(std::move(timer));
-    }
-
-    void Run() { program_->Run(); }
-
-    app::Program& program() { return *program_; }
-    app::TMainForm& form() { return program_->MainForm(); }
-    app::BattleState& state() { return program_->State(); }
-    ToolkitHarness& toolkit() { return toolkit_; }
-
-private:
-    QString previousFolder_;
-    ToolkitHarness toolkit_;
-    model::SeededRandom random_;
-    std::unique_ptr<app::Program> program_;
-    std::vector<std::unique_ptr<toolkit::Timer>> script_;
-};
 
 void Press(QWidget* widget, Qt::MouseButton button) {
     const QPointF at(5, 5);

@@ -1,0 +1,580 @@
+// The battle itself: the battle area's drawing, the turns, the outcomes of the computer's shots
+// and the final stage. All of it runs on the user-interface thread, nested in the battle loop's
+// message processing or in the waits.
+
+#include "app/Resources.h"
+#include "app/TMainForm.h"
+#include "dialogs/TWinnerDlg.h"
+#include "model/ComputerOpponent.h"
+#include "model/FleetPlacement.h"
+#include "model/ShipKind.h"
+#include "model/ShotResolution.h"
+#include "toolkit/Application.h"
+#include "toolkit/CursorService.h"
+#include "toolkit/Cursors.h"
+
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+
+const QColor kSilver(0xc0, 0xc0, 0xc0);
+
+// The floor's cross lines, far edge to near edge: each step widens the floor by a little more.
+constexpr std::array<int, 11> kCrossLineY{221, 232, 244, 257, 270, 284, 299, 315, 331, 348, 366};
+constexpr std::array<int, 11> kCrossLineLeft{195, 183, 171, 159, 145, 129, 113, 97, 78, 59, 40};
+constexpr std::array<int, 11> kCrossLineRight{445, 457, 469, 481, 495, 511, 527, 543, 562, 581, 600};
+
+// How far one hit moves each ship's damage gauge, Carrier to Destroyer.
+constexpr std::array<int, 5> kGaugeStep{20, 25, 33, 33, 50};
+
+constexpr int kBattleWidth = 640;
+constexpr int kBattleHeight = 370;
+constexpr int kCursorHotSpot = 16;
+
+bool Blank(char mark) { return mark == ' ' || mark == 0; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The battle area
+
+void TMainForm::BuildShipScreenTable() { Screen.BuildShipScreenTable(); }
+void TMainForm::BuildCellScreenTable() { Screen.BuildCellScreenTable(); }
+
+void TMainForm::MakeGrid(int style, int delay) {
+    toolkit::Canvas& canvas = WorkBitmap.GetCanvas();
+    canvas.SetPenColor(style == 1 ? QColor(Qt::black) : kSilver);
+    MediaPlayer1.SetFileName(style == 1 ? QStringLiteral("sounds\\flag2.wav") : QStringLiteral("sounds\\grid.wav"));
+    MediaPlayer1.Open();
+
+    for (int k = 0; k <= 10; ++k) {
+        if (App().Terminated()) return;
+        if (delay > 0) {
+            MediaPlayer1.Rewind();
+            if (SoundOn()) MediaPlayer1.Play();
+            App().ProcessMessages();
+        }
+        // A row line of the upright grid.
+        canvas.MoveTo(195, 1 + 22 * k);
+        canvas.LineTo(445, 1 + 22 * k);
+        // A column line of the upright grid, carried on as a depth line of the floor.
+        canvas.MoveTo(195 + 25 * k, 1);
+        canvas.LineTo(195 + 25 * k, 221);
+        canvas.LineTo(40 + 56 * k, 366);
+        // A cross line of the floor.
+        canvas.MoveTo(kCrossLineLeft[k], kCrossLineY[k]);
+        canvas.LineTo(kCrossLineRight[k], kCrossLineY[k]);
+
+        App().WaitProcessing(static_cast<toolkit::Tick>(delay));
+        WindowCanvas().Draw(0, 0, WorkBitmap);
+    }
+}
+
+void TMainForm::DrawBmp(const QRect& rect, const toolkit::Picture& picture) { Screen.DrawBmp(rect, picture); }
+void TMainForm::PaintShip(int kind) { Screen.PaintShip(kind); }
+void TMainForm::DrawHits(int kind) { Screen.DrawHits(kind); }
+void TMainForm::DrawSunk(int kind) { Screen.DrawSunk(kind); }
+void TMainForm::DrawHitsMisses() { Screen.DrawHitsMisses(); }
+
+void TMainForm::RenderShips() {
+    Screen.ComposeShips();
+    // Shown even while the window is hidden.
+    WindowCanvas().Draw(0, 0, WorkBitmap);
+}
+
+void TMainForm::RebuildScreen() {
+    Screen.Rebuild();
+    WindowCanvas().Draw(0, 0, WorkBitmap);
+}
+
+void TMainForm::UpdateScreen() {
+    if (Visible()) WindowCanvas().Draw(0, 0, WorkBitmap);
+}
+
+void TMainForm::FindScreenCoord(int& column, int& row) {
+    const QPoint at = presentation::BattleScreen::FindScreenCoord(column, row);
+    column = at.x();
+    row = at.y();
+}
+
+void TMainForm::P2ShipMiss(const QRect& rect) {
+    DrawBmp(rect, MissBitmap);
+    if (SoundOn()) {
+        SoundStop();
+        MediaPlayer3.Play();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Effects
+
+// The falling bomb comes with the effects; until then the shot lands at once.
+void TMainForm::DropBomb(int, int) {}
+
+void TMainForm::KamikazeRun() {
+    // A plane that cannot be loaded ends the run before any ship is touched.
+    toolkit::Picture plane;
+    plane.LoadFromFile(QStringLiteral("bmp\\kamakazi.bmp"));
+    plane.SetTransparent(true);
+
+    // A ship still afloat, as far as a hundred draws can find one.
+    int kind = 0;
+    for (int draw = 0; draw < 100; ++draw) {
+        kind = random_.Random(5);
+        if (Damages[kind]->Progress() < 100) break;
+    }
+    // The dive itself comes with the effects; the ship is destroyed all the same.
+    DestroyShip(kind);
+}
+
+void TMainForm::ShipExplode(int kind) {
+    const model::FleetEntry& ship = Data.Fleet[kind];
+    MediaPlayer1.SetFileName(QStringLiteral("sounds\\explosn3.wav"));
+    MediaPlayer1.Open();
+    int offset = 25;
+    if (SoundOn()) {
+        SoundStop();
+        MediaPlayer1.Play();
+        App().ProcessMessages();
+    }
+    const std::vector<presentation::FloorCell> cells = Screen.ShipCells(kind);
+    const bool vertical = ship.Orientation == model::Vertical;
+    for (int pass = 1; pass <= 3; ++pass) {
+        for (int i = 0; i < ship.Size; ++i) {
+            const toolkit::Picture& picture = ExplosionBitmaps[random_.Random(5)];
+            const int index = pass == 1 ? i : random_.Random(ship.Size);
+            const presentation::FloorCell cell = cells[index];
+            const presentation::MarkerPlace& place = Screen.Cells().At(cell.row, cell.column, presentation::SunkSlot);
+            QPoint corner;
+            if (vertical) {
+                corner = QPoint(place.x - offset, place.y - 20);
+            } else {
+                // The horizontal jitter is drawn first.
+                const int jitterX = random_.Random(10);
+                const int jitterY = random_.Random(10);
+                corner = QPoint(place.x + jitterX - 35, place.y + jitterY - 45);
+            }
+            DrawBmp(QRect(corner, QSize(picture.Width(), picture.Height())), picture);
+            WindowCanvas().Draw(0, 0, WorkBitmap);
+            // Over a ship pointing into the view the blasts creep along it.
+            if (vertical) offset -= 4;
+            App().WaitProcessing(100);
+        }
+    }
+}
+
+void TMainForm::DrawExplosion(int index, int step, int x) {
+    const toolkit::Picture& picture = ExplosionBitmaps[index];
+    DrawBmp(QRect(x + 45 * step, 10 + 40 * std::abs(step), picture.Width(), picture.Height()), picture);
+    WindowCanvas().Draw(0, 0, WorkBitmap);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Turns
+
+void TMainForm::PlayGame() {
+    random_.Randomize(App().GetClock().TickCount());
+    State.ComputerTurns = 0;
+    State.NextKamikazeTurn = random_.Random(5) + 4;
+    State.SunkCount = 0;
+    State.Record = BattleRecord{};
+
+    MainLabel.SetVisible(false);
+    // The resting characters are shown here once they exist.
+
+    for (int i = 0; i < model::kShipCount; ++i) {
+        Damages[i]->SetProgress(0);
+        Damages[i]->SetVisible(true);
+        Names[i]->SetVisible(false);
+    }
+
+    AssignPlayer2();
+    AssignTeam1Name();
+
+    const auto centreOn = [](toolkit::Label& label, int x) {
+        label.SetBounds(x - label.Width() / 2, label.Top(), label.Width(), label.Height());
+    };
+    centreOn(Player1Name, 97);
+    Player1Name.SetVisible(true);
+    Player1Name.BringToFront();
+    Player2Name.SetCaption(State.Player2Info.Name);
+    centreOn(Player2Name, 543);
+    Player2Name.SetVisible(true);
+    Player2Name.BringToFront();
+
+    WindowCanvas().Draw(35, 48, Flag1Bitmap);
+    WindowCanvas().Draw(480, 48, Flag2Bitmap);
+
+    Player1Country.SetCaption(State.Player1Info.Country);
+    centreOn(Player1Country, 97);
+    Player2Country.SetCaption(State.Player2Info.Country);
+    centreOn(Player2Country, 543);
+    Player1Country.SetVisible(true);
+    Player1Country.BringToFront();
+    Player2Country.SetVisible(true);
+    Player2Country.BringToFront();
+
+    App().ProcessMessages();
+
+    // From now on the game's background holds the grids, the flags and the side labels.
+    HideDrawnPointer();
+    BackgroundBitmap.Assign(CaptureClient().copy(0, 0, kBattleWidth, kBattleHeight));
+    WorkBitmap.GetCanvas().Draw(0, 0, BackgroundBitmap);
+    RenderShips();
+
+    model::PlaceFleet(Data, random_);
+
+    if (SoundOn()) {
+        PlaySound(random_.Random(2) == 0 ? QStringLiteral("sounds\\bugle.wav") : QStringLiteral("sounds\\battcall.wav"));
+        App().WaitProcessing(3000);
+    }
+
+    State.TurnOwner = 1;
+    SetCursor(toolkit::crDefault);
+}
+
+void TMainForm::Player1Turn() {
+    if (State.SunkCount >= 4) return;
+    Player1Fire();
+    // Holds the cursor still for half a second once the target is chosen.
+    App().WaitBusy(500);
+}
+
+void TMainForm::Player1Fire() {
+    do {
+        State.ShotColumn = random_.Random(10);
+        State.ShotRow = random_.Random(10);
+    } while (!Blank(Data.Player2Board.RowMajor(State.ShotRow, State.ShotColumn).Mark));
+    // Fixed on the desktop for the whole glide, even if the window moves meanwhile.
+    State.GlideTarget = ClientToScreen(QPoint(25 * State.ShotColumn + 196 + 11, 22 * State.ShotRow + 2 + 11));
+    Timer1.SetEnabled(true);
+}
+
+void TMainForm::Timer1Timer() {
+    QPoint pointer = PointerPosition();
+    if (WeaponXBtn.Visible() && pointer == State.GlideTarget) {
+        Timer1.SetEnabled(false);
+        HideDrawnPointer();
+        PlaySound(QStringLiteral("sounds\\click.wav"));
+        WeaponXBtn.Click();
+        return;
+    }
+    if (pointer == State.GlideTarget) {
+        RandFire(State.ShotColumn, State.ShotRow);
+        return;
+    }
+    // Each axis on its own: ten pixels a tick, snapping on once within eight.
+    const auto step = [](int from, int to) {
+        const int distance = from - to;
+        if (distance > 8) return from - 10;
+        if (distance < -8) return from + 10;
+        return to;
+    };
+    pointer = QPoint(step(pointer.x(), State.GlideTarget.x()), step(pointer.y(), State.GlideTarget.y()));
+    MovePointer(pointer);
+}
+
+QPoint TMainForm::PointerPosition() { return drawPointer_ ? drawnPointer_ : App().Cursor().Position(); }
+
+void TMainForm::MovePointer(const QPoint& desktopPosition) {
+    if (!drawPointer_) {
+        App().Cursor().SetPosition(desktopPosition);
+        if (App().Cursor().Position() == desktopPosition) return;
+        // The window system keeps the pointer to the user (Wayland does): from now on the
+        // cursor is drawn over the window instead, along the same path.
+        drawPointer_ = true;
+    }
+    drawnPointer_ = desktopPosition;
+    const QPoint client = desktopPosition - ClientToScreen(QPoint(0, 0));
+    GlideCursor.SetBounds(client.x() - kCursorHotSpot, client.y() - kCursorHotSpot, 2 * kCursorHotSpot,
+                          2 * kCursorHotSpot);
+    GlideCursor.SetVisible(true);
+    GlideCursor.BringToFront();
+}
+
+void TMainForm::HideDrawnPointer() { GlideCursor.SetVisible(false); }
+
+void TMainForm::RandFire(int column, int row) {
+    Timer1.SetEnabled(false);
+    State.TurnOwner = 2;
+    // The left side never hits, whatever the cell holds.
+    Data.Player2Board.RowMajor(row, column).Mark = 'M';
+    ++State.Record.LeftShots;
+
+    int x = column;
+    int y = row;
+    FindScreenCoord(x, y);
+    P2ShipMiss(QRect(x, y, HitBitmap.Width(), HitBitmap.Height()));
+    App().ProcessMessages();
+    UpdateScreen();
+
+    // The last row's marker reaches down onto the floor: the ships go back over it.
+    if (y == 200) {
+        DrawHitsMisses();
+        RenderShips();
+        UpdateScreen();
+    }
+
+    App().WaitProcessing(500);
+    // After a stop the turn ends here, with the computer's answer never coming.
+    if (State.GamePhase == 5) Player2Turn();
+}
+
+void TMainForm::Player2Turn() {
+    ++State.ComputerTurns;
+    if (State.ComputerTurns == State.NextKamikazeTurn) {
+        State.NextKamikazeTurn += random_.Random(5) + 4;
+        State.Record.KamikazeTurns.push_back(State.ComputerTurns);
+        KamikazeRun();
+    } else {
+        Player2Eval();
+    }
+}
+
+std::pair<int, int> TMainForm::RandomShipCell(char letter) {
+    for (;;) {
+        const int row = random_.Random(10) + 1;
+        const int column = random_.Random(10) + 1;
+        const model::BoardCell& cell = Data.WorkBoard.RowMajor(row - 1, column - 1);
+        if (!Blank(cell.Mark) || Blank(cell.Letter)) continue;
+        if (letter == 0 || cell.Letter == letter) return {row, column};
+    }
+}
+
+void TMainForm::Player2Eval() {
+    model::TransposeBoard(Data.Player1Board, Data.WorkBoard);
+    model::TargetingState& target = Data.Targeting;
+    model::ComputerOpponent opponent(Data, random_);
+
+    ++State.FollowUpCount;
+    if (State.FollowUpCount > 3) {
+        // Every so often the computer is handed a sure hit, so that a battle never drags.
+        const int k = random_.Random(3);
+        bool destroyerAfloat = false;
+        for (const model::BoardCell& cell : Data.WorkBoard.Cells)
+            destroyerAfloat = destroyerAfloat || (cell.Letter == 'D' && Blank(cell.Mark));
+        const auto [row, column] = RandomShipCell(k == 0 && destroyerAfloat ? 'D' : 0);
+        target.TargetRow = row;
+        target.TargetCol = column;
+        State.FollowUpCount = 0;
+        ++State.Record.ForcedPicks;
+    } else {
+        int row = 0;
+        int column = 0;
+        opponent.NextTarget(row, column);
+        if (!Blank(Data.WorkBoard.RowMajor(target.TargetRow - 1, target.TargetCol - 1).Mark)) {
+            // A cell shot before would waste the turn; a sure hit takes its place.
+            const auto [shipRow, shipColumn] = RandomShipCell(0);
+            target.TargetRow = shipRow;
+            target.TargetCol = shipColumn;
+            State.FollowUpCount = 0;
+        }
+    }
+
+    // Recording the shot may move the target on (a turn back, or the end of a run), so the
+    // cell fired at is kept for the bomb and the markers.
+    const int row = target.TargetRow - 1;
+    const int column = target.TargetCol - 1;
+    const model::ShotResult result =
+        model::ResolveShot(target.TargetRow, target.TargetCol, Data.WorkBoard, Data.Fleet, true);
+    model::TransposeBoard(Data.WorkBoard, Data.Player1Board);
+    target.LastResult = static_cast<char>(result);
+    opponent.RecordShot();
+    ++State.Record.ComputerShots;
+
+    DropBomb(row, column);
+    switch (result) {
+    case model::ShotResult::Hit:
+        ++State.Record.Hits;
+        P1ShipHit(row, column);
+        State.FollowUpCount = -1;
+        break;
+    case model::ShotResult::Miss:
+        ++State.Record.Misses;
+        P1ShipMiss(row, column);
+        State.TurnOwner = 1;
+        break;
+    case model::ShotResult::Sunk:
+        ++State.Record.Hits;
+        P1ShipSunk(row, column);
+        break;
+    }
+    UpdateScreen();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Outcomes
+
+void TMainForm::P1ShipHit(int row, int column) {
+    const int kind = model::ShipKindOfLetter(Data.Player1Board.ColumnMajor(row, column).Letter);
+    model::FleetEntry& ship = Data.Fleet[kind];
+    ++ship.Hits;
+    Screen.DrawMarker({row, column}, presentation::HitSlot, Hit2Bitmap);
+    if (SoundOn()) {
+        SoundStop();
+        MediaPlayer6.Play();
+    }
+    Damages[kind]->SetProgress(kGaugeStep[kind] * ship.Hits);
+    if (AnimationsOn() && ship.Hits == 1) {
+        // The character's reaction hands the turn back when it ends.
+        StartReaction(kind);
+        return;
+    }
+    State.TurnOwner = 1;
+}
+
+void TMainForm::P1ShipMiss(int row, int column) {
+    Screen.DrawMarker({row, column}, presentation::MissSlot, Miss2Bitmap);
+    if (SoundOn()) {
+        SoundStop();
+        MediaPlayer3.Rewind();
+        MediaPlayer3.Play();
+    }
+    // A splash just behind a ship must go back under it.
+    if (row < 9 && !Blank(Data.Player1Board.ColumnMajor(row + 1, column).Letter)) RebuildScreen();
+}
+
+void TMainForm::P1ShipSunk(int row, int column) {
+    const char letter = Data.Player1Board.ColumnMajor(row, column).Letter;
+    const int kind = model::ShipKindOfLetter(letter);
+    ++Data.Fleet[kind].Hits;
+    ++State.SunkCount;
+    State.Record.SunkOrder.push_back(kind + 1);
+    Damages[kind]->SetProgress(100);
+    if (SoundOn()) {
+        SoundStop();
+        MediaPlayer6.Play();
+    }
+    App().WaitProcessing(300);
+    ShipExplode(kind);
+    RebuildScreen();
+    App().WaitProcessing(1000);
+
+    if (AnimationsOn()) {
+        // The elimination scene clears this and hands the turn back when it ends.
+        State.EliminationPending = true;
+        StartElimination(letter);
+        return;
+    }
+
+    switch (letter) {
+    case 'C': HideAll(); break;
+    case 'D': HideAll2(); break;
+    default: break;  // the single characters of slots 2 to 4 are hidden with the characters
+    }
+    toolkit::Label& name = *Names[kind];
+    name.SetCaption(QStringLiteral("RIP: ") + name.Caption());
+    name.SetVisible(true);
+    name.BringToFront();
+
+    PlaySound(QStringLiteral("sounds\\fasttaps.wav"));
+    App().WaitProcessing(1500);
+    State.TurnOwner = 1;
+}
+
+void TMainForm::DestroyShip(int kind) {
+    const char letter = model::LetterOfShipKind(kind);
+    // In the board's storage order, so the cell handed on is the ship's last in that order.
+    int lastRow = 0;
+    int lastColumn = 0;
+    for (int column = 0; column < model::kBoardSize; ++column) {
+        for (int row = 0; row < model::kBoardSize; ++row) {
+            model::BoardCell& cell = Data.Player1Board.ColumnMajor(row, column);
+            if (cell.Letter != letter) continue;
+            cell.Mark = 'S';
+            lastRow = row;
+            lastColumn = column;
+        }
+    }
+    // A kamikaze sinking is never animated, and leaves the option on.
+    Animations1->SetChecked(false);
+    P1ShipSunk(lastRow, lastColumn);
+    Animations1->SetChecked(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The final stage
+
+void TMainForm::ClickWeaponX() {
+    WeaponXBtn.SetVisible(true);
+    PlaySound(QStringLiteral("sounds\\cong.wav"));
+    if (SoundOn()) App().WaitProcessing(1500);
+    const QRect button = WeaponXBtn.BoundsRect();
+    State.GlideTarget = ClientToScreen(QPoint(button.left() + button.width() / 2, button.top() + button.height() / 2));
+    Timer1.SetEnabled(true);
+}
+
+void TMainForm::WeaponXBtnClick() {
+    App().WaitProcessing(300);
+    WeaponXBtn.SetVisible(false);
+    FinalExplosion2();
+}
+
+void TMainForm::FinalExplosion2() {
+    // Two diagonals that cross over the upright grid; the second leaves out the crossing.
+    for (int step = 0; step <= 4; ++step) {
+        RandomAnim();
+        DrawExplosion(random_.Random(5), step, 200);
+        MediaPlayer6.Rewind();
+        MediaPlayer6.Play();
+        App().WaitProcessing(500);
+    }
+    for (int step = 0; step >= -4; --step) {
+        RandomAnim();
+        if (step == -2) continue;
+        DrawExplosion(random_.Random(5), step, 375);
+        MediaPlayer6.Rewind();
+        MediaPlayer6.Play();
+        App().WaitProcessing(500);
+    }
+    App().WaitProcessing(1000);
+    ShowWinner();
+}
+
+void TMainForm::ShowWinner() {
+    if (WinnerDlg == nullptr) return;
+    for (int slot = 0; slot < model::kShipCount; ++slot) {
+        if (Damages[slot]->Progress() >= 100) continue;
+        WinnerDlg->PlayerImgs[slot]->SetVisible(true);
+        WinnerDlg->WinnerName.SetCaption(Names[slot]->Caption());
+        WinnerDlg->ShowModal();
+        WinnerDlg->PlayerImgs[slot]->SetVisible(false);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Characters and sound, until they exist
+
+// Until the characters are on stage a scene ends as soon as it starts, with what its end does:
+// the turn goes back to the left side and an eliminated player's name shows.
+void TMainForm::StartReaction(int) { State.TurnOwner = 1; }
+
+void TMainForm::StartElimination(char letter) {
+    const int kind = model::ShipKindOfLetter(letter);
+    toolkit::Label& name = *Names[kind];
+    // The drowned admiral's name is the one shown without the prefix.
+    if (letter != 'C') name.SetCaption(QStringLiteral("RIP: ") + name.Caption());
+    name.SetVisible(true);
+    name.BringToFront();
+    State.EliminationPending = false;
+    State.TurnOwner = 1;
+}
+
+void TMainForm::HideAll() {}
+void TMainForm::HideAll2() {}
+void TMainForm::RandomAnim() {}
+void TMainForm::CheckAnim() {}
+void TMainForm::CheckRandAnim() {}
+void TMainForm::PlaySound(const QString&) {}
+void TMainForm::SoundStop() {}
+
+// The captions and flags from the text files arrive with the dialogs; until then the side
+// labels stay empty and no flag is drawn.
+void TMainForm::LoadFlags() {}
+void TMainForm::AssignPlayer2() {}
+void TMainForm::AssignTeam1Name() {}
+void TMainForm::AssignP3Caption() {}
+
+}  // namespace app
