@@ -75,17 +75,24 @@ void Label::FitText() {
         return;
     }
     QLabel* label = AsLabel(Widget());
+    const auto anchoredLeft = [this](int width) {
+        const int spare = placed_.width() - width;
+        return alignment_ == Alignment::Center  ? placed_.left() + spare / 2
+               : alignment_ == Alignment::Right ? placed_.left() + spare
+                                                : placed_.left();
+    };
     if (wordWrap_) {
-        const int height = std::max(label->heightForWidth(placed_.width()), label->fontMetrics().height());
-        Control::SetBounds(placed_.left(), placed_.top(), placed_.width(), height);
+        // Lines break between words only; a word wider than the label widens it rather than
+        // being cut, as a long surname under a player's gauge would be.
+        int width = placed_.width();
+        for (const QString& word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            width = std::max(width, label->fontMetrics().horizontalAdvance(word) + 2);
+        const int height = std::max(label->heightForWidth(width), label->fontMetrics().height());
+        Control::SetBounds(anchoredLeft(width), placed_.top(), width, height);
         return;
     }
     const QSize hint = label->sizeHint();
-    const int spare = placed_.width() - hint.width();
-    const int left = alignment_ == Alignment::Center  ? placed_.left() + spare / 2
-                     : alignment_ == Alignment::Right ? placed_.left() + spare
-                                                      : placed_.left();
-    Control::SetBounds(left, placed_.top(), hint.width(), hint.height());
+    Control::SetBounds(anchoredLeft(hint.width()), placed_.top(), hint.width(), hint.height());
 }
 
 }  // namespace toolkit

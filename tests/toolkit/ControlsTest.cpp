@@ -116,6 +116,13 @@ TEST(Label, AWordWrappedLabelKeepsItsWidthAndGrowsDownwards) {
     EXPECT_EQ(label.Width(), 41);
     EXPECT_EQ(label.Left(), 8);
     EXPECT_GE(label.Height(), 2 * oneLine);
+
+    // A word too wide for the label widens it about the same centre instead of being cut.
+    label.SetAlignment(toolkit::Alignment::Center);
+    label.SetCaption(QStringLiteral("RIP: Wolfeschlegelstein"));
+    EXPECT_GT(label.Width(), 41);
+    EXPECT_NEAR(label.Left() + label.Width() / 2, 8 + 41 / 2, 1);
+    EXPECT_GE(label.Height(), 2 * oneLine);
 }
 
 TEST(MenuItem, AClickRunsTheHandlerButLeavesTheCheckMarkToTheProgram) {

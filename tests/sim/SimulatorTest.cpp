@@ -1,0 +1,233 @@
+// darivo-sim plays the real program headless. These runs check what every game of the draw must
+// show whatever the seed, that a game replays from its seed alone, and that a run which cannot
+// produce a winner says so instead of hanging.
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSet>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Enough games to meet the rare paths of the battle, few enough for a sanitized build.
+constexpr int kBatchGames = 20;
+constexpr int kBatchSeed = 1;
+constexpr int kSlots = 5;
+
+const QString kTooFewNames = QStringLiteral("There must be at least 5 names to chose from.");
+
+struct SimRun {
+    bool finished = false;
+    int exitCode = -1;
+    QString errors;
+    QByteArray output;
+    std::vector<QJsonObject> games;
+    // Lines on stdout that are not a game's JSON; the simulator prints nothing else there.
+    QList<QByteArray> strayLines;
+};
+
+SimRun RunSimulator(const QStringList& arguments) {
+    QProcess sim;
+    sim.setWorkingDirectory(QStringLiteral(DARIVO_RUN_DIR));
+    sim.start(QStringLiteral(DARIVO_SIM), arguments);
+    SimRun run;
+    // Only a hang takes this long; a game's own watchdog is virtual time, so a stuck game ends well before.
+    if (!sim.waitForFinished(300000) || sim.exitStatus() != QProcess::NormalExit) {
+        sim.kill();
+        sim.waitForFinished();
+        return run;
+    }
+    run.finished = true;
+    run.exitCode = sim.exitCode();
+    run.errors = QString::fromLocal8Bit(sim.readAllStandardError());
+    run.output = sim.readAllStandardOutput();
+    QList<QByteArray> lines = run.output.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    for (const QByteArray& line : lines) {
+        const QJsonDocument document = QJsonDocument::fromJson(line);
+        if (document.isObject())
+            run.games.push_back(document.object());
+        else
+            run.strayLines << line;
+    }
+    return run;
+}
+
+std::vector<int> Ints(const QJsonValue& value) {
+    std::vector<int> numbers;
+    for (const QJsonValue& item : value.toArray()) numbers.push_back(item.toInt(-1));
+    return numbers;
+}
+
+QStringList Strings(const QJsonValue& value) {
+    QStringList strings;
+    for (const QJsonValue& item : value.toArray()) strings << item.toString();
+    return strings;
+}
+
+std::string Describe(const QJsonObject& game) {
+    return QJsonDocument(game).toJson(QJsonDocument::Compact).toStdString();
+}
+
+// What every game must show, whatever its seed. Each rule reads one game's line.
+void WinnerIsTheDrawnPlayerOfTheSurvivingSlot(const QJsonObject& game) {
+    const QStringList players = Strings(game[QStringLiteral("players")]);
+    ASSERT_EQ(players.size(), kSlots);
+    EXPECT_EQ(QSet<QString>(players.begin(), players.end()).size(), kSlots) << "five different names are drawn";
+    EXPECT_FALSE(players.contains(QString())) << "every slot has a name";
+    const int slot = game[QStringLiteral("winner_slot")].toInt();
+    ASSERT_GE(slot, 1);
+    ASSERT_LE(slot, kSlots);
+    EXPECT_EQ(game[QStringLiteral("winner")].toString(), players[slot - 1]);
+}
+
+void TheOtherFourShipsSinkEachOnce(const QJsonObject& game) {
+    const std::vector<int> sunk = Ints(game[QStringLiteral("sunk_order")]);
+    const int winner = game[QStringLiteral("winner_slot")].toInt();
+    ASSERT_EQ(sunk.size(), 4u);
+    QSet<int> seen;
+    for (int slot : sunk) {
+        EXPECT_GE(slot, 1);
+        EXPECT_LE(slot, kSlots);
+        EXPECT_NE(slot, winner) << "the winner's ship is afloat";
+        EXPECT_FALSE(seen.contains(slot)) << "slot " << slot << " sank twice";
+        seen.insert(slot);
+    }
+}
+
+void KamikazeRunsComeEveryFourToEightComputerTurns(const QJsonObject& game) {
+    const std::vector<int> runs = Ints(game[QStringLiteral("kamikaze_turns")]);
+    const int turns = game[QStringLiteral("computer_turns")].toInt();
+    int previous = 0;
+    for (int run : runs) {
+        EXPECT_GE(run - previous, 4);
+        EXPECT_LE(run - previous, 8);
+        EXPECT_LE(run, turns);
+        previous = run;
+    }
+    // The next run was due at most eight turns after the last: a game that got that far
+    // without one has lost it.
+    EXPECT_LT(turns - previous, 8);
+}
+
+void EveryComputerTurnIsOneAimedShotOrOneKamikazeRun(const QJsonObject& game) {
+    const int shots = game[QStringLiteral("computer_shots")].toInt();
+    const int runs = static_cast<int>(game[QStringLiteral("kamikaze_turns")].toArray().size());
+    EXPECT_EQ(shots + runs, game[QStringLiteral("computer_turns")].toInt());
+    EXPECT_EQ(game[QStringLiteral("hits")].toInt() + game[QStringLiteral("misses")].toInt(), shots)
+        << "every aimed shot is a hit or a miss";
+    EXPECT_LE(game[QStringLiteral("forced_picks")].toInt(), shots);
+}
+
+void NoMessageBoxComesUpWithAGoodNameList(const QJsonObject& game) {
+    EXPECT_TRUE(game[QStringLiteral("messages")].toArray().isEmpty());
+}
+
+void EndsWithTheWinnerDialog(const QJsonObject& game) {
+    EXPECT_FALSE(game.contains(QStringLiteral("error")));
+    EXPECT_GT(game[QStringLiteral("virtual_ms")].toInteger(), 0);
+}
+
+struct GameRule {
+    const char* name;
+    void (*check)(const QJsonObject&);
+};
+
+const GameRule kGameRules[] = {
+    {"EndsWithTheWinnerDialog", EndsWithTheWinnerDialog},
+    {"WinnerIsTheDrawnPlayerOfTheSurvivingSlot", WinnerIsTheDrawnPlayerOfTheSurvivingSlot},
+    {"TheOtherFourShipsSinkEachOnce", TheOtherFourShipsSinkEachOnce},
+    {"KamikazeRunsComeEveryFourToEightComputerTurns", KamikazeRunsComeEveryFourToEightComputerTurns},
+    {"EveryComputerTurnIsOneAimedShotOrOneKamikazeRun", EveryComputerTurnIsOneAimedShotOrOneKamikazeRun},
+    {"NoMessageBoxComesUpWithAGoodNameList", NoMessageBoxComesUpWithAGoodNameList},
+};
+
+// One run over many consecutive seeds, the sample list of the run folder (thirty names).
+TEST(Simulator, EveryGameOfARunIsAFairDrawAndTheRunSucceeds) {
+    const SimRun run = RunSimulator({QStringLiteral("--games"), QString::number(kBatchGames), QStringLiteral("--seed"),
+                                     QString::number(kBatchSeed)});
+    ASSERT_TRUE(run.finished) << "darivo-sim did not finish";
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.strayLines.isEmpty()) << run.strayLines.join('\n').toStdString();
+    ASSERT_EQ(run.games.size(), static_cast<std::size_t>(kBatchGames)) << run.output.toStdString();
+    for (int i = 0; i < kBatchGames; ++i) {
+        const QJsonObject& game = run.games[i];
+        SCOPED_TRACE(Describe(game));
+        EXPECT_EQ(game[QStringLiteral("game")].toInt(), i + 1);
+        EXPECT_EQ(game[QStringLiteral("seed")].toInteger(), kBatchSeed + i) << "consecutive seeds";
+        for (const GameRule& rule : kGameRules) {
+            SCOPED_TRACE(rule.name);
+            rule.check(game);
+        }
+    }
+}
+
+TEST(Simulator, AGameReplaysAloneFromItsSeed) {
+    // The second game of a run, played on its own: nothing may carry over from the game before.
+    const SimRun pair = RunSimulator(
+        {QStringLiteral("--games"), QStringLiteral("2"), QStringLiteral("--seed"), QString::number(kBatchSeed)});
+    const SimRun alone = RunSimulator(
+        {QStringLiteral("--games"), QStringLiteral("1"), QStringLiteral("--seed"), QString::number(kBatchSeed + 1)});
+    ASSERT_TRUE(pair.finished && alone.finished);
+    ASSERT_EQ(pair.games.size(), 2u) << pair.errors.toStdString();
+    ASSERT_EQ(alone.games.size(), 1u) << alone.errors.toStdString();
+    QJsonObject inRun = pair.games[1];
+    QJsonObject replay = alone.games[0];
+    EXPECT_EQ(replay[QStringLiteral("game")].toInt(), 1);
+    inRun.remove(QStringLiteral("game"));
+    replay.remove(QStringLiteral("game"));
+    EXPECT_EQ(replay, inRun) << "alone:    " << Describe(replay) << "\nin a run: " << Describe(inRun);
+}
+
+TEST(Simulator, AListOfTooFewNamesEndsTheGameAsAFailureInsteadOfHanging) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("three.txt"));
+    QFile list(path);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("Ann\nBob\nCyril\n");
+    list.close();
+
+    const SimRun run = RunSimulator({QStringLiteral("--names"), path, QStringLiteral("--seed"), QStringLiteral("1")});
+    ASSERT_TRUE(run.finished) << "the watchdog ends a game that cannot start";
+    EXPECT_EQ(run.exitCode, 1) << "a failed game, not a bad command line";
+    EXPECT_TRUE(run.errors.contains(kTooFewNames)) << run.errors.toStdString();
+    ASSERT_EQ(run.games.size(), 1u) << run.output.toStdString();
+    const QJsonObject& game = run.games[0];
+    EXPECT_FALSE(game[QStringLiteral("error")].toString().isEmpty()) << Describe(game);
+    EXPECT_TRUE(Strings(game[QStringLiteral("messages")]).contains(kTooFewNames)) << Describe(game);
+    EXPECT_TRUE(game[QStringLiteral("winner")].toString().isEmpty());
+}
+
+TEST(Simulator, RejectsABadCommandLineWithExitCodeTwo) {
+    const QStringList cases[] = {
+        {QStringLiteral("--games"), QStringLiteral("0")},
+        {QStringLiteral("--games"), QStringLiteral("many")},
+        {QStringLiteral("--seed"), QStringLiteral("-1")},
+        {QStringLiteral("--seed"), QStringLiteral("4294967296")},
+        {QStringLiteral("--animations"), QStringLiteral("yes")},
+        {QStringLiteral("--sound"), QStringLiteral("1")},
+        {QStringLiteral("--names"), QStringLiteral("no-such-list.txt")},
+        {QStringLiteral("--colour"), QStringLiteral("on")},
+        {QStringLiteral("extra")},
+    };
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const SimRun run = RunSimulator(arguments);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.output.isEmpty()) << run.output.toStdString();
+        EXPECT_FALSE(run.errors.trimmed().isEmpty());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include "GameReport.h"
+
+#include <QJsonArray>
+
+namespace sim {
+
+namespace {
+QJsonArray Numbers(const std::vector<int>& values) {
+    QJsonArray array;
+    for (int value : values) array.append(value);
+    return array;
+}
+}  // namespace
+
+QJsonObject GameReport::ToJson() const {
+    QJsonObject json{
+        {QStringLiteral("game"), game},
+        {QStringLiteral("seed"), static_cast<qint64>(seed)},
+        {QStringLiteral("players"), QJsonArray::fromStringList(players)},
+        {QStringLiteral("winner"), winner},
+        {QStringLiteral("winner_slot"), winnerSlot},
+        {QStringLiteral("sunk_order"), Numbers(sunkOrder)},
+        {QStringLiteral("kamikaze_turns"), Numbers(kamikazeTurns)},
+        {QStringLiteral("computer_turns"), computerTurns},
+        {QStringLiteral("computer_shots"), computerShots},
+        {QStringLiteral("forced_picks"), forcedPicks},
+        {QStringLiteral("hits"), hits},
+        {QStringLiteral("misses"), misses},
+        {QStringLiteral("left_shots"), leftShots},
+        {QStringLiteral("messages"), QJsonArray::fromStringList(messages)},
+        {QStringLiteral("virtual_ms"), static_cast<qint64>(virtualMs)},
+    };
+    if (!Succeeded()) json.insert(QStringLiteral("error"), error);
+    return json;
+}
+
+}  // namespace sim

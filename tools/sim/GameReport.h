@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+namespace sim {
+
+/** What one simulated game showed: who played, who won, how the battle went, and what went wrong. */
+struct GameReport {
+    int game = 0;
+    std::uint32_t seed = 0;
+    // The five drawn names as they stood when the battle began, slot 1 first; empty when no draw happened.
+    QStringList players;
+    QString winner;
+    // The surviving slot (1..5) by the battle's own record; 0 when the record names no single survivor.
+    int winnerSlot = 0;
+    std::vector<int> sunkOrder;
+    std::vector<int> kamikazeTurns;
+    int computerTurns = 0;
+    int computerShots = 0;
+    int forcedPicks = 0;
+    int hits = 0;
+    int misses = 0;
+    int leftShots = 0;
+    // Every message box, in the order it came up.
+    QStringList messages;
+    // Virtual time from the press of Start to the Winner dialog's close, or to giving up.
+    std::int64_t virtualMs = 0;
+    // Why the game did not end with a winner; empty when it did.
+    QString error;
+
+    bool Succeeded() const { return error.isEmpty(); }
+
+    /** One object per game; "error" appears only on a game that failed. */
+    QJsonObject ToJson() const;
+};
+
+}  // namespace sim

@@ -1,0 +1,162 @@
+#include "ScriptedOperator.h"
+
+#include "app/Program.h"
+#include "toolkit/Application.h"
+#include "toolkit/ModalResult.h"
+
+#include <algorithm>
+
+namespace sim {
+
+namespace {
+// The operator's pace: a moment to open the list after the window comes up, another before
+// pressing Start, and a glance at the screen every 50 ms.
+constexpr int kOpenAfterMs = 100;
+constexpr int kStartAfterMs = 300;
+constexpr int kLookEveryMs = 50;
+// A game lasts a few minutes; one still going after half an hour has hung.
+constexpr int kGiveUpAfterMs = 30 * 60 * 1000;
+
+constexpr int kSlots = 5;
+constexpr int kGamePhaseRunning = 5;
+constexpr int kFullDamage = 100;
+
+/** Makes `timer` fire once, `action` then. */
+void FireOnce(toolkit::Timer& timer, std::function<void()> action) {
+    timer.OnTimer = [&timer, action = std::move(action)] {
+        timer.SetEnabled(false);
+        action();
+    };
+}
+}  // namespace
+
+ScriptedOperator::ScriptedOperator(toolkit::Application& app, app::Program& program)
+    : app_(app),
+      program_(program),
+      openTimer_(app.GetScheduler(), kOpenAfterMs),
+      startTimer_(app.GetScheduler(), kStartAfterMs),
+      lookTimer_(app.GetScheduler(), kLookEveryMs),
+      watchdog_(app.GetScheduler(), kGiveUpAfterMs) {
+    FireOnce(openTimer_, [this] { OpenNameList(); });
+    FireOnce(startTimer_, [this] { PressStart(); });
+    FireOnce(watchdog_, [this] { GiveUp(); });
+    lookTimer_.OnTimer = [this] { LookAtTheScreen(); };
+}
+
+GameReport ScriptedOperator::Play() {
+    openTimer_.SetEnabled(true);
+    startTimer_.SetEnabled(true);
+    lookTimer_.SetEnabled(true);
+    program_.Run();
+    lookTimer_.SetEnabled(false);
+    watchdog_.SetEnabled(false);
+
+    CopyTheRecord();
+    if (!winnerConfirmed_ && report_.error.isEmpty()) {
+        report_.error = started_ ? QStringLiteral("the main window closed without a winner")
+                                 : QStringLiteral("the main window closed before Start was pressed");
+        report_.virtualMs = started_ ? SinceStart() : 0;
+    }
+    return report_;
+}
+
+void ScriptedOperator::OpenNameList() {
+    // The file dialog answers with the simulator's name list.
+    program_.MainForm().New1->Click();
+}
+
+void ScriptedOperator::PressStart() {
+    startTick_ = app_.GetClock().TickCount();
+    started_ = true;
+    watchdog_.SetEnabled(true);
+    program_.MainForm().DoItBtn.Click();
+    NoteThePlayers();
+}
+
+void ScriptedOperator::LookAtTheScreen() {
+    if (closing_) return;
+    NoteThePlayers();
+
+    dialogs::TProfilesDlg& profiles = program_.ProfilesDlg();
+    if (profiles.IsModal() && profiles.GetModalResult() == toolkit::mrNone) profiles.SetModalResult(toolkit::mrOk);
+
+    dialogs::TWinnerDlg& winner = program_.WinnerDlg();
+    if (!winnerConfirmed_) {
+        if (winner.IsModal()) ConfirmTheWinner();
+    } else if (!winner.IsModal()) {
+        // The program has had its pass after the Winner dialog; the game is over.
+        CloseTheProgram();
+    }
+}
+
+void ScriptedOperator::NoteThePlayers() {
+    // Once the battle is on, every name is in place; later the sunk ones are marked, so the
+    // first look is the one to keep.
+    if (!report_.players.isEmpty() || !started_) return;
+    app::TMainForm& form = program_.MainForm();
+    if (program_.State().GamePhase != kGamePhaseRunning) return;
+    QStringList names;
+    for (const auto& name : form.Names) {
+        if (name->Caption().isEmpty()) return;
+        names << name->Caption();
+    }
+    report_.players = names;
+}
+
+void ScriptedOperator::ConfirmTheWinner() {
+    dialogs::TWinnerDlg& winner = program_.WinnerDlg();
+    report_.winner = winner.WinnerName.Caption();
+    report_.winnerSlot = SurvivingSlot();
+    // The modal loop sees the result in the same pass, so the dialog closes at this very time.
+    report_.virtualMs = SinceStart();
+    winnerConfirmed_ = true;
+    winner.OKBtn.Click();
+}
+
+void ScriptedOperator::GiveUp() {
+    report_.error = winnerConfirmed_ ? QStringLiteral("the Winner dialog stayed open after OK was pressed")
+                                     : QStringLiteral("no winner 30 virtual minutes after Start was pressed");
+    if (!winnerConfirmed_) report_.virtualMs = SinceStart();
+    CloseTheProgram();
+}
+
+void ScriptedOperator::CloseTheProgram() {
+    closing_ = true;
+    lookTimer_.SetEnabled(false);
+    watchdog_.SetEnabled(false);
+    program_.MainForm().Close();
+    // Closing the main window ends the program; should its close handler ever keep the window,
+    // an unattended run must still end.
+    if (!app_.Terminated()) app_.Terminate();
+}
+
+void ScriptedOperator::CopyTheRecord() {
+    const app::BattleState& state = program_.State();
+    const app::BattleRecord& record = state.Record;
+    report_.sunkOrder = record.SunkOrder;
+    report_.kamikazeTurns = record.KamikazeTurns;
+    report_.computerTurns = state.ComputerTurns;
+    report_.computerShots = record.ComputerShots;
+    report_.forcedPicks = record.ForcedPicks;
+    report_.hits = record.Hits;
+    report_.misses = record.Misses;
+    report_.leftShots = record.LeftShots;
+}
+
+int ScriptedOperator::SurvivingSlot() const {
+    // Taken from the battle's record and the damage gauges, not from the names, so that a
+    // Winner dialog naming the wrong player shows up as a mismatch.
+    const std::vector<int>& sunk = program_.State().Record.SunkOrder;
+    int survivor = 0;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        if (std::find(sunk.begin(), sunk.end(), slot) != sunk.end()) continue;
+        if (program_.MainForm().Damages[slot - 1]->Progress() >= kFullDamage) continue;
+        if (survivor != 0) return 0;
+        survivor = slot;
+    }
+    return survivor;
+}
+
+toolkit::Tick ScriptedOperator::SinceStart() const { return app_.GetClock().TickCount() - startTick_; }
+
+}  // namespace sim

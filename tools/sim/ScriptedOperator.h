@@ -1,0 +1,56 @@
+#pragma once
+
+#include "GameReport.h"
+#include "toolkit/Clock.h"
+#include "toolkit/Timer.h"
+
+namespace toolkit {
+class Application;
+}
+
+namespace app {
+class Program;
+}
+
+namespace sim {
+
+/**
+ * The person at the keyboard during an unattended game. It opens the name list, presses Start,
+ * confirms the Today's Players and the Winner dialogs, and closes the program once the winner
+ * is known, or gives up on a game that runs far too long. It acts only from timers on the
+ * program's own clock, so everything it does happens inside the program's loop, as a real
+ * operator's clicks would.
+ */
+class ScriptedOperator {
+public:
+    ScriptedOperator(toolkit::Application& app, app::Program& program);
+
+    /** Runs the program until the game is over or abandoned and tells what happened. */
+    GameReport Play();
+
+private:
+    void OpenNameList();
+    void PressStart();
+    void LookAtTheScreen();
+    void GiveUp();
+    void NoteThePlayers();
+    void ConfirmTheWinner();
+    void CloseTheProgram();
+    void CopyTheRecord();
+    int SurvivingSlot() const;
+    toolkit::Tick SinceStart() const;
+
+    toolkit::Application& app_;
+    app::Program& program_;
+    toolkit::Timer openTimer_;
+    toolkit::Timer startTimer_;
+    toolkit::Timer lookTimer_;
+    toolkit::Timer watchdog_;
+    GameReport report_;
+    toolkit::Tick startTick_ = 0;
+    bool started_ = false;
+    bool winnerConfirmed_ = false;
+    bool closing_ = false;
+};
+
+}  // namespace sim

@@ -1,0 +1,93 @@
+#include "SimOptions.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+namespace sim {
+
+namespace {
+std::optional<bool> OnOff(const QString& value) {
+    if (value == QLatin1String("on")) return true;
+    if (value == QLatin1String("off")) return false;
+    return std::nullopt;
+}
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Plays whole games of The Brimvale Darivo without a screen, on a virtual clock, and prints one "
+        "line of JSON per game. Run it from the program's folder: it reads bmp/, ships/ and sounds/ there."));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption gamesOption(QStringLiteral("games"), QStringLiteral("Number of games (default 1)."),
+                                         QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption seedOption(QStringLiteral("seed"),
+                                        QStringLiteral("Seed of the first game; game g uses S+g-1 (default: "
+                                                       "from the clock, printed on stderr)."),
+                                        QStringLiteral("S"));
+    const QCommandLineOption namesOption(QStringLiteral("names"),
+                                         QStringLiteral("Name list to open (default names.txt)."),
+                                         QStringLiteral("FILE"), QStringLiteral("names.txt"));
+    const QCommandLineOption animationsOption(QStringLiteral("animations"),
+                                              QStringLiteral("Options > Animations (default off)."),
+                                              QStringLiteral("on|off"), QStringLiteral("off"));
+    const QCommandLineOption soundOption(QStringLiteral("sound"), QStringLiteral("Options > Sound (default off)."),
+                                         QStringLiteral("on|off"), QStringLiteral("off"));
+    parser.addOptions({gamesOption, seedOption, namesOption, animationsOption, soundOption});
+
+    ParsedCommandLine result;
+    result.helpText = parser.helpText();
+    if (!parser.parse(arguments)) {
+        result.error = parser.errorText();
+        return result;
+    }
+    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
+        result.helpRequested = true;
+        return result;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        result.error = QStringLiteral("unexpected argument: %1").arg(parser.positionalArguments().first());
+        return result;
+    }
+
+    SimOptions options;
+    bool ok = false;
+    options.games = parser.value(gamesOption).toInt(&ok);
+    if (!ok || options.games < 1) {
+        result.error =
+            QStringLiteral("--games wants a whole number of at least 1, not \"%1\"").arg(parser.value(gamesOption));
+        return result;
+    }
+    if (parser.isSet(seedOption)) {
+        options.firstSeed = parser.value(seedOption).toUInt(&ok);
+        if (!ok) {
+            result.error = QStringLiteral("--seed wants a whole number from 0 to 4294967295, not \"%1\"")
+                               .arg(parser.value(seedOption));
+            return result;
+        }
+        options.seedFromClock = false;
+    }
+    const auto animations = OnOff(parser.value(animationsOption));
+    const auto sound = OnOff(parser.value(soundOption));
+    if (!animations || !sound) {
+        result.error = QStringLiteral("--animations and --sound want on or off");
+        return result;
+    }
+    options.animations = *animations;
+    options.sound = *sound;
+
+    // A list that cannot be read would only show up as an error box in every game, after the
+    // wait for the watchdog; say so at once instead.
+    const QFileInfo names(parser.value(namesOption));
+    if (!names.isFile() || !names.isReadable()) {
+        result.error = QStringLiteral("cannot read the name list \"%1\"").arg(parser.value(namesOption));
+        return result;
+    }
+    options.nameListPath = names.absoluteFilePath();
+
+    result.options = options;
+    return result;
+}
+
+}  // namespace sim

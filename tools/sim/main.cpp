@@ -1,0 +1,85 @@
+// darivo-sim: plays whole games of the real program headless and reports each as a line of JSON.
+#include "SimOptions.h"
+#include "SimulatedGame.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QStringView>
+#include <QStyleFactory>
+
+#include <cstdio>
+
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// The offscreen platform has no window to raise and no session folder, and says so for every
+// dialog; in a headless run that is no news, and it would bury the games' own failure reports.
+void DropOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    static constexpr QStringView kNotes[] = {u"This plugin does not support", u"QStandardPaths: XDG_RUNTIME_DIR"};
+    for (QStringView note : kNotes) {
+        if (message.startsWith(note)) return;
+    }
+    if (qtHandler)
+        qtHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+void PrintTo(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+std::uint32_t SeedFromClock() {
+    const auto now = static_cast<quint64>(QDateTime::currentMSecsSinceEpoch());
+    return static_cast<std::uint32_t>(now ^ (now >> 32));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qtHandler = qInstallMessageHandler(DropOffscreenNotes);
+    // No screen is needed, but a caller may still ask for a platform of its choice.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qtApp(argc, argv);
+    // As the program itself sets up Qt, so controls measure and draw the same.
+    QApplication::setApplicationName(QStringLiteral("Brimvale Darivo"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    const sim::ParsedCommandLine parsed = sim::ParseCommandLine(QApplication::arguments());
+    if (parsed.helpRequested) {
+        PrintTo(stdout, parsed.helpText);
+        return 0;
+    }
+    if (!parsed.options) {
+        PrintTo(stderr, QStringLiteral("darivo-sim: %1\nTry darivo-sim --help.\n").arg(parsed.error));
+        return 2;
+    }
+    const sim::SimOptions& options = *parsed.options;
+
+    const std::uint32_t firstSeed = options.seedFromClock ? SeedFromClock() : options.firstSeed;
+    if (options.seedFromClock) PrintTo(stderr, QStringLiteral("seed: %1\n").arg(firstSeed));
+
+    int failures = 0;
+    for (int game = 1; game <= options.games; ++game) {
+        sim::GameSettings settings;
+        settings.game = game;
+        settings.seed = firstSeed + static_cast<std::uint32_t>(game - 1);
+        settings.nameListPath = options.nameListPath;
+        settings.animations = options.animations;
+        settings.sound = options.sound;
+
+        const sim::GameReport report = sim::PlaySimulatedGame(settings);
+        PrintTo(stdout, QString::fromUtf8(QJsonDocument(report.ToJson()).toJson(QJsonDocument::Compact)) + '\n');
+        if (report.Succeeded()) continue;
+        ++failures;
+        QString why =
+            QStringLiteral("darivo-sim: game %1 (seed %2) failed: %3\n").arg(game).arg(settings.seed).arg(report.error);
+        for (const QString& message : report.messages) why += QStringLiteral("  message box: %1\n").arg(message);
+        PrintTo(stderr, why);
+    }
+    return failures == 0 ? 0 : 1;
+}
