@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 
 namespace toolkit {
 
@@ -51,6 +52,13 @@ void MenuItem::Click() {
 MainMenu::MainMenu(Application& app, Form& form) : app_(app), bar_(new QMenuBar(form.Window())) {
     // Inside the window on every desktop, so the client area keeps its size below it.
     bar_->setNativeMenuBar(false);
+    // The style's greyed text is nearly the silver of the bar; a disabled menu must still read
+    // as there, only unavailable.
+    QPalette palette = bar_->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    bar_->setPalette(palette);
     form.SetMenuBar(bar_);
 }
 

@@ -29,9 +29,11 @@ std::optional<QString> ScriptedFileDialogs::GetSaveFileName(const toolkit::FileD
 std::optional<QString> ScriptedFileDialogs::Next(const toolkit::FileDialogRequest& request) {
     requests.push_back(request);
     if (answers.empty()) return std::nullopt;
-    auto answer = answers.front();
+    const bool cancelled = !answers.front().has_value();
+    const QString path = answers.front().value_or(QString());
     answers.pop_front();
-    return answer;
+    if (cancelled) return std::nullopt;
+    return path;
 }
 
 }  // namespace testing_support
