@@ -12,6 +12,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/CursorService.h"
 #include "toolkit/Cursors.h"
+#include "presentation/Sprites.h"
 
 #include <cstdlib>
 
@@ -110,10 +111,31 @@ void TMainForm::P2ShipMiss(const QRect& rect) {
 // ---------------------------------------------------------------------------------------------
 // Effects
 
-// The falling bomb comes with the effects; until then the shot lands at once.
-void TMainForm::DropBomb(int, int) {}
+void TMainForm::DropBomb(int row, int column) {
+    toolkit::Picture work;
+    toolkit::Picture save;
+    const presentation::FallStep step = presentation::BombStep(row);
+    const int x = Screen.Cells().At(row, column, presentation::HitSlot).x + 5;
+    int y = -50;
+    const int target = Screen.Cells().At(row, column, presentation::HitSlot).y;
+
+    QRect r(x, y, BombBitmap.Width() + step.marginX, BombBitmap.Height() + step.marginY);
+    save.SetSize(r.width(), r.height());
+    save.GetCanvas().CopyRect(QRect(0, 0, r.width(), r.height()), WindowCanvas().Pixels(), r);
+    WindowCanvas().Draw(x, y, BombBitmap);
+    while (y < target) {
+        App().WaitProcessing(static_cast<toolkit::Tick>(step.pauseMs));
+        presentation::MoveSprite(r, BombBitmap, save, work, WindowCanvas(), x, y, 0, step.fall);
+        y += step.fall;
+        r.moveTo(x, y);
+    }
+    // What lay under the bomb goes back: the window is as the bomb found it.
+    WindowCanvas().CopyRect(QRect(x, y, save.Width(), save.Height()), save, QRect(0, 0, save.Width(), save.Height()));
+}
 
 void TMainForm::KamikazeRun() {
+    toolkit::Picture work;
+    toolkit::Picture save;
     // A plane that cannot be loaded ends the run before any ship is touched.
     toolkit::Picture plane;
     plane.LoadFromFile(QStringLiteral("bmp\\kamakazi.bmp"));
@@ -125,7 +147,36 @@ void TMainForm::KamikazeRun() {
         kind = random_.Random(5);
         if (Damages[kind]->Progress() < 100) break;
     }
-    // The dive itself comes with the effects; the ship is destroyed all the same.
+
+    const model::FleetEntry& ship = Data.Fleet[kind];
+    const presentation::FallStep step = presentation::PlaneStep(ship.AnchorRow);
+    int x = Screen.Cells().At(ship.AnchorRow, ship.AnchorColumn, presentation::HitSlot).x - 10;
+    int y = -50;
+    int drift = random_.RandomReal() < 0.5 ? -2 : 2;
+
+    QRect r(x, y, plane.Width() + step.marginX, plane.Height() + step.marginY);
+    save.SetSize(r.width(), r.height());
+    save.GetCanvas().CopyRect(QRect(0, 0, r.width(), r.height()), WindowCanvas().Pixels(), r);
+
+    SoundStop();
+    PlaySound(QStringLiteral("sounds\\kamakazi.wav"));
+
+    // It comes down just above the top edge of the ship's picture.
+    const int target = Screen.Ships().At(kind, ship.AnchorRow, ship.AnchorColumn, ship.Orientation).y - 10;
+    bool reversed = false;
+    while (y < target) {
+        App().WaitProcessing(static_cast<toolkit::Tick>(step.pauseMs));
+        presentation::MoveSprite(r, plane, save, work, WindowCanvas(), x, y, drift, step.fall);
+        y += step.fall;
+        // One swerve, once past half of the fall.
+        if (!reversed && y > target / 2.0) {
+            drift = -drift;
+            reversed = true;
+        }
+        x += drift;
+        r.moveTo(x, y);
+    }
+    // The plane's last image stays until the sinking's explosion redraws the area.
     DestroyShip(kind);
 }
 

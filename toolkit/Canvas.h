@@ -47,6 +47,9 @@ public:
     /** Copies an image (a capture, a surface) scaled into `dest`. */
     void CopyRect(const QRect& dest, const QImage& image, const QRect& source);
 
+    /** The pixels drawn on, for copying an area of a window's surface elsewhere. */
+    const QImage& Pixels() const { return *target_; }
+
 private:
     /** Runs `paint` with a painter on the target, then reports the affected area. */
     void Paint(const std::function<void(QPainter&)>& paint, const QRect& affected);

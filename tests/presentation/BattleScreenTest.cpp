@@ -16,15 +16,9 @@
 
 #include <array>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
-
-// gtest shows a region by its rectangles rather than by its bytes.
-void PrintTo(const QRegion& region, std::ostream* os) {
-    *os << "{";
-    for (const QRect& r : region) *os << " (" << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << ")";
-    *os << " }";
-}
 
 namespace {
 
@@ -43,8 +37,7 @@ constexpr QRgb kMissColour = 0xff1010d0;
 constexpr QRgb kSunkColour = 0xff101010;
 constexpr QRgb kHit2Colour = 0xffff8000;
 constexpr QRgb kMiss2Colour = 0xff00e0e0;
-constexpr std::array<QRgb, model::kShipCount> kShipColours{0xff10a010, 0xff60c060, 0xffa0a000,
-                                                           0xffa000a0, 0xff806040};
+constexpr std::array<QRgb, model::kShipCount> kShipColours{0xff10a010, 0xff60c060, 0xffa0a000, 0xffa000a0, 0xff806040};
 
 // Sizes differ from each other so that a picture drawn at another's size shows.
 constexpr QSize kHitSize(30, 26);
@@ -78,6 +71,27 @@ QRegion Where(const QImage& image, QRgb colour) {
         }
     }
     return region;
+}
+
+/** A region as its rectangles, for failure messages. */
+std::string Describe(const QRegion& region) {
+    std::ostringstream text;
+    text << "{";
+    for (const QRect& r : region) text << " (" << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << ")";
+    text << " }";
+    return text.str();
+}
+
+/**
+ * Whether `actual` covers the same pixels as `expected` does within the battle area; regions
+ * built differently compare unequal even when they cover the same pixels.
+ */
+testing::AssertionResult SameArea(const QRegion& actual, const QRegion& expected) {
+    const QRegion clipped = expected & QRect(0, 0, kAreaWidth, kAreaHeight);
+    const QRegion difference = actual ^ clipped;
+    if (difference.isEmpty()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "differs in " << Describe(difference) << "\n  actual:   " << Describe(actual)
+                                       << "\n  expected: " << Describe(clipped);
 }
 
 class BattleScreenTest : public testing::Test {
@@ -119,8 +133,10 @@ protected:
         const model::FleetEntry& entry = data.Fleet[static_cast<std::size_t>(kind)];
         std::vector<FloorCell> cells;
         for (int i = 0; i < entry.Size; ++i) {
-            if (entry.Orientation == model::Vertical) cells.push_back({entry.AnchorRow - entry.Size + 1 + i, entry.AnchorColumn});
-            else cells.push_back({entry.AnchorRow, entry.AnchorColumn + i});
+            if (entry.Orientation == model::Vertical)
+                cells.push_back({entry.AnchorRow - entry.Size + 1 + i, entry.AnchorColumn});
+            else
+                cells.push_back({entry.AnchorRow, entry.AnchorColumn + i});
         }
         return cells;
     }
@@ -174,8 +190,8 @@ TEST_P(FloorMarkerTest, CoversExactlyItsShrunkRectangle) {
     const FloorMarkerCase& c = GetParam();
     screen.DrawMarker(c.cell, c.slot, hit2);
     const QRect expected(c.at, QSize(kHit2Size.width() - c.shrink, kHit2Size.height() - c.shrink));
-    EXPECT_EQ(Shows(kHit2Colour), QRegion(expected));
-    EXPECT_EQ(Shows(kWorkColour), QRegion(0, 0, kAreaWidth, kAreaHeight) - expected)
+    EXPECT_TRUE(SameArea(Shows(kHit2Colour), QRegion(expected)));
+    EXPECT_TRUE(SameArea(Shows(kWorkColour), QRegion(0, 0, kAreaWidth, kAreaHeight) - expected))
         << "nothing else of the work picture changes";
 }
 
@@ -198,8 +214,8 @@ TEST_F(BattleScreenTest, FloorMissesComeFromTheColumnMajorBoardInTheMissSlot) {
     FloorMark({7, 7}) = 'H';
     FloorMark({4, 8}) = 'S';
     screen.DrawHitsMisses();
-    EXPECT_EQ(Shows(kMiss2Colour), QRegion(MarkerAt(nearCell, presentation::MissSlot, kMiss2Size)) +
-                                       MarkerAt(farCell, presentation::MissSlot, kMiss2Size));
+    EXPECT_TRUE(SameArea(Shows(kMiss2Colour), QRegion(MarkerAt(nearCell, presentation::MissSlot, kMiss2Size)) +
+                                                  MarkerAt(farCell, presentation::MissSlot, kMiss2Size)));
     EXPECT_TRUE(Shows(kHit2Colour).isEmpty());
     EXPECT_TRUE(Shows(kSunkColour).isEmpty());
     EXPECT_TRUE(Shows(kMissColour).isEmpty()) << "a floor miss is not an upright-grid marker";
@@ -253,8 +269,8 @@ TEST_P(UprightMarkerTest, TakesTheMissPicturesSizeAtItsGridPlace) {
     const UprightCase& c = GetParam();
     data.Player2Board.RowMajor(c.row, c.column).Mark = c.mark;
     screen.DrawHitsMisses();
-    EXPECT_EQ(Shows(c.colour), QRegion(QRect(c.at, kMissSize)));
-    EXPECT_EQ(Shows(kWorkColour), QRegion(0, 0, kAreaWidth, kAreaHeight) - QRect(c.at, kMissSize))
+    EXPECT_TRUE(SameArea(Shows(c.colour), QRegion(QRect(c.at, kMissSize))));
+    EXPECT_TRUE(SameArea(Shows(kWorkColour), QRegion(0, 0, kAreaWidth, kAreaHeight) - QRect(c.at, kMissSize)))
         << "one marker and nothing on the floor";
 }
 
@@ -268,6 +284,15 @@ INSTANTIATE_TEST_SUITE_P(
         return "r" + std::to_string(tested.param.row) + "c" + std::to_string(tested.param.column) + "_" +
                std::string(1, tested.param.mark);
     });
+
+TEST_F(BattleScreenTest, BoardsStillInTheirZeroBytesShowNoMarkers) {
+    // The game data starts as zero bytes, and the area may be drawn before set-up clears it.
+    data.Player1Board = {};
+    data.Player2Board = {};
+    const QImage before = work.Image();
+    screen.DrawHitsMisses();
+    EXPECT_EQ(work.Image(), before);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Ships
@@ -288,17 +313,19 @@ TEST_P(AfloatShipTest, ShowsItsScaledPictureThenHitMarkersOnItsHitCells) {
     const ShipCase& c = GetParam();
     Show(c.kind, c.anchorRow, c.anchorColumn, c.orientation, 1);
     const std::vector<FloorCell> cells = CellsOf(c.kind);
-    // The anchor and the opposite end are hit; the cells between stay as they were.
+    // Both ends are hit. The cells between are not: one still holds the zero byte the game data
+    // starts with, which is no more a hit than a blank is.
+    FloorMark(cells[1]) = '\0';
     FloorMark(cells.front()) = 'H';
     FloorMark(cells.back()) = 'H';
-    const QRegion hits =
-        QRegion(MarkerAt(cells.front(), presentation::HitSlot, kHit2Size)) + MarkerAt(cells.back(), presentation::HitSlot, kHit2Size);
+    const QRegion hits = QRegion(MarkerAt(cells.front(), presentation::HitSlot, kHit2Size)) +
+                         MarkerAt(cells.back(), presentation::HitSlot, kHit2Size);
 
     screen.ComposeShips();
     const QRect picture = ShipAt(c.kind);
     ASSERT_FALSE(picture.isEmpty());
-    EXPECT_EQ(Shows(kShipColours[static_cast<std::size_t>(c.kind)]), QRegion(picture) - hits);
-    EXPECT_EQ(Shows(kHit2Colour), hits);
+    EXPECT_TRUE(SameArea(Shows(kShipColours[static_cast<std::size_t>(c.kind)]), QRegion(picture) - hits));
+    EXPECT_TRUE(SameArea(Shows(kHit2Colour), hits));
     EXPECT_TRUE(Shows(kSunkColour).isEmpty());
 }
 
@@ -328,10 +355,10 @@ TEST_P(SunkShipTest, LeavesOneSunkMarkerPerCellAndNothingElse) {
     for (const FloorCell cell : cells) sunkMarkers += MarkerAt(cell, presentation::SunkSlot, kSunkSize);
 
     screen.ComposeShips();
-    EXPECT_EQ(Shows(kSunkColour), sunkMarkers);
+    EXPECT_TRUE(SameArea(Shows(kSunkColour), sunkMarkers));
     EXPECT_TRUE(Shows(kShipColours[static_cast<std::size_t>(c.kind)]).isEmpty()) << "the picture is gone";
     EXPECT_TRUE(Shows(kHit2Colour).isEmpty()) << "no hit markers";
-    EXPECT_EQ(Shows(kWorkColour), QRegion(0, 0, kAreaWidth, kAreaHeight) - sunkMarkers);
+    EXPECT_TRUE(SameArea(Shows(kWorkColour), QRegion(0, 0, kAreaWidth, kAreaHeight) - sunkMarkers));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -371,10 +398,10 @@ TEST_P(DrawOrderTest, LaterShipCoversEarlierShipAndItsHits) {
     const QRect secondHit = MarkerAt(secondAnchor, presentation::HitSlot, kHit2Size);
 
     screen.ComposeShips();
-    EXPECT_EQ(Shows(kShipColours[static_cast<std::size_t>(c.second)]), QRegion(secondShip) - secondHit);
-    EXPECT_EQ(Shows(kShipColours[static_cast<std::size_t>(c.first)]),
-              QRegion(firstShip) - firstHit - secondShip - secondHit);
-    EXPECT_EQ(Shows(kHit2Colour), (QRegion(firstHit) - secondShip) + secondHit);
+    EXPECT_TRUE(SameArea(Shows(kShipColours[static_cast<std::size_t>(c.second)]), QRegion(secondShip) - secondHit));
+    EXPECT_TRUE(SameArea(Shows(kShipColours[static_cast<std::size_t>(c.first)]),
+                         QRegion(firstShip) - firstHit - secondShip - secondHit));
+    EXPECT_TRUE(SameArea(Shows(kHit2Colour), (QRegion(firstHit) - secondShip) + secondHit));
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, DrawOrderTest,
@@ -407,17 +434,22 @@ TEST_P(ShipCellsTest, RunFromTheFarOrLeftEnd) {
 INSTANTIATE_TEST_SUITE_P(
     Ships, ShipCellsTest,
     testing::Values(
-        ShipCellsCase{"Carrier into view ends at its anchor row", model::Carrier, 9, 3, model::Vertical,
+        ShipCellsCase{"Carrier into view ends at its anchor row",
+                      model::Carrier,
+                      9,
+                      3,
+                      model::Vertical,
                       {{5, 3}, {6, 3}, {7, 3}, {8, 3}, {9, 3}}},
         ShipCellsCase{"Destroyer into view", model::Destroyer, 4, 8, model::Vertical, {{3, 8}, {4, 8}}},
-        ShipCellsCase{"Cruiser across starts at its anchor", model::Cruiser, 4, 2, model::Horizontal,
-                      {{4, 2}, {4, 3}, {4, 4}}}),
+        ShipCellsCase{
+            "Cruiser across starts at its anchor", model::Cruiser, 4, 2, model::Horizontal, {{4, 2}, {4, 3}, {4, 4}}}),
     [](const testing::TestParamInfo<ShipCellsCase>& tested) { return "k" + std::to_string(tested.param.kind); });
 
 TEST_F(BattleScreenTest, ShipPlacesFollowTheFleetsOwnLengths) {
     // A fleet of other lengths moves the places where an anchor can lie.
     const std::array<int, model::kShipCount> lengths{2, 3, 3, 4, 5};
-    for (int kind = 0; kind < model::kShipCount; ++kind) data.Fleet[static_cast<std::size_t>(kind)].Size = lengths[static_cast<std::size_t>(kind)];
+    for (int kind = 0; kind < model::kShipCount; ++kind)
+        data.Fleet[static_cast<std::size_t>(kind)].Size = lengths[static_cast<std::size_t>(kind)];
     screen.BuildShipScreenTable();
     EXPECT_EQ(screen.Ships().places, presentation::BuildShipScreenTable(lengths).places);
     EXPECT_NE(screen.Ships().places, presentation::BuildShipScreenTable({5, 4, 3, 3, 2}).places);
@@ -455,9 +487,10 @@ TEST_P(TransparencyTest, KeyColourIsLeftOutOnlyWhenTransparent) {
     QRegion keyArea;
     for (const QPoint p : keyPixels) keyArea += QRect(at + p * c.scale, QSize(c.scale, c.scale));
     screen.DrawBmp(rect, picture);
-    EXPECT_EQ(Shows(kBody), QRegion(rect) - keyArea);
-    EXPECT_EQ(Shows(kKey), c.transparent ? QRegion() : keyArea);
-    EXPECT_EQ(Shows(kWorkColour), QRegion(0, 0, kAreaWidth, kAreaHeight) - rect + (c.transparent ? keyArea : QRegion()))
+    EXPECT_TRUE(SameArea(Shows(kBody), QRegion(rect) - keyArea));
+    EXPECT_TRUE(SameArea(Shows(kKey), c.transparent ? QRegion() : keyArea));
+    EXPECT_TRUE(SameArea(Shows(kWorkColour),
+                         QRegion(0, 0, kAreaWidth, kAreaHeight) - rect + (c.transparent ? keyArea : QRegion())))
         << "what was there shows through the key colour";
 }
 
@@ -512,19 +545,21 @@ TEST_F(BattleScreenTest, RebuildStartsFromTheBackgroundAndPutsShipsOverMarkers) 
     work.GetCanvas().SetBrushColor(QColor(0xff, 0x00, 0xff));
     work.GetCanvas().FillRect(QRect(0, 0, kAreaWidth, kAreaHeight));
     Show(model::Destroyer, 9, 5, model::Vertical, 5);
-    const FloorCell missed{9, 4};
+    const FloorCell missed{9, 3};
     FloorMark(missed) = 'M';
     data.Player2Board.RowMajor(3, 4).Mark = 'M';
     const QRect ship = ShipAt(model::Destroyer);
     const QRect floorMiss = MarkerAt(missed, presentation::MissSlot, kMiss2Size);
     const QRect uprightMiss(196 + 25 * 4, 2 + 22 * 3, kMissSize.width(), kMissSize.height());
     ASSERT_TRUE(ship.intersects(floorMiss));
+    ASSERT_FALSE((QRegion(floorMiss) - ship).isEmpty()) << "part of the miss must stay in sight";
 
     screen.Rebuild();
-    EXPECT_EQ(Shows(kShipColours[model::Destroyer]), QRegion(ship));
-    EXPECT_EQ(Shows(kMiss2Colour), QRegion(floorMiss) - ship);
-    EXPECT_EQ(Shows(kMissColour), QRegion(uprightMiss));
-    EXPECT_EQ(Shows(kBackgroundColour), QRegion(0, 0, kAreaWidth, kAreaHeight) - ship - floorMiss - uprightMiss);
+    EXPECT_TRUE(SameArea(Shows(kShipColours[model::Destroyer]), QRegion(ship)));
+    EXPECT_TRUE(SameArea(Shows(kMiss2Colour), QRegion(floorMiss) - ship));
+    EXPECT_TRUE(SameArea(Shows(kMissColour), QRegion(uprightMiss)));
+    EXPECT_TRUE(
+        SameArea(Shows(kBackgroundColour), QRegion(0, 0, kAreaWidth, kAreaHeight) - ship - floorMiss - uprightMiss));
 }
 
 }  // namespace
