@@ -59,8 +59,10 @@ void TAnimated::SetInterval(std::int32_t ms) {
 void TAnimated::SetPlay(bool play) {
     if (play == play_) return;
     play_ = play;
-    if (!play_) timer_.reset();
-    else if (interval_ > 0) StartTimer();
+    if (!play_)
+        timer_.reset();
+    else if (interval_ > 0)
+        StartTimer();
 }
 
 void TAnimated::SetTransparentColor(std::int32_t color) {

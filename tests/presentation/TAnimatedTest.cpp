@@ -3,11 +3,15 @@
 #include "toolkit/Form.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QImage>
+#include <QObject>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -97,8 +101,10 @@ TEST(TAnimated, FrameWrapsModuloTheCountAnyNegativeMeansTheLastAndOnlyAChangeIsA
 
         stage.strip.SetFrame(c.set);
         EXPECT_EQ(stage.strip.Frame(), c.frame);
-        if (c.frame == c.from) EXPECT_TRUE(stage.changes.empty());
-        else EXPECT_EQ(stage.Frames(), std::vector<int>{c.frame}) << "the handler sees the new frame stored";
+        if (c.frame == c.from)
+            EXPECT_TRUE(stage.changes.empty());
+        else
+            EXPECT_EQ(stage.Frames(), std::vector<int>{c.frame}) << "the handler sees the new frame stored";
     }
 }
 
@@ -287,7 +293,7 @@ TEST(TAnimated, ShowsItsFrameOfTheStripWithTheTransparentColourInTheFormsColour)
     constexpr int kFrameWidth = 20, kFrameHeight = 10, kFrames = 3;
     const QRgb fills[kFrames] = {qRgb(200, 0, 0), qRgb(0, 150, 0), qRgb(0, 0, 220)};
     const QRgb magenta = qRgb(255, 0, 255);
-    const QRgb silver = qRgb(0xc0, 0xc0, 0xc0);
+    const QRgb teal = qRgb(0, 128, 128);  // not the default, so the form's own colour shows
     const QRgb white = qRgb(255, 255, 255);
     // Every frame is filled with its own colour and has a magenta pixel at (3, 4).
     QImage strip(kFrameWidth * kFrames, kFrameHeight, QImage::Format_RGB32);
@@ -308,17 +314,17 @@ TEST(TAnimated, ShowsItsFrameOfTheStripWithTheTransparentColourInTheFormsColour)
     const Case cases[] = {
         {"the first frame copied", true, 0, -1, fills[0], magenta},
         {"the middle frame copied", true, 1, -1, fills[1], magenta},
-        {"the last frame with magenta shown as the form's colour", true, 2, 0xff00ff, fills[2], silver},
+        {"the last frame with magenta shown as the form's colour", true, 2, 0xff00ff, fills[2], teal},
         {"a transparent colour that is not there changes nothing", true, 1, 0x123456, fills[1], magenta},
-        {"the frame's own colour made transparent", true, 1, 0x009600, silver, magenta},
-        {"a frame past the strip shows the form's colour", true, 3, -1, silver, silver},
+        {"the frame's own colour made transparent", true, 1, 0x009600, teal, magenta},
+        {"a frame past the strip shows the form's colour", true, 3, -1, teal, teal},
         {"no strip is a white area", false, 0, -1, white, white},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Stage stage;
         stage.form.SetClientSize(100, 50);
-        stage.form.SetColor(QColor(silver));
+        stage.form.SetColor(QColor(teal));
         stage.strip.SetBounds(30, 20, kFrameWidth, kFrameHeight);
         stage.strip.SetFrameCount(4);
         if (c.withStrip) stage.strip.SetBitMap(strip);
@@ -332,28 +338,59 @@ TEST(TAnimated, ShowsItsFrameOfTheStripWithTheTransparentColourInTheFormsColour)
         EXPECT_EQ(QColor(at(0, 0)), QColor(c.body));
         EXPECT_EQ(QColor(at(kFrameWidth - 1, kFrameHeight - 1)), QColor(c.body));
         EXPECT_EQ(QColor(at(3, 4)), QColor(c.marked));
-        EXPECT_EQ(QColor(capture.pixel(29, 20) | 0xff000000u), QColor(silver)) << "nothing painted left of it";
-        EXPECT_EQ(QColor(capture.pixel(30 + kFrameWidth, 20) | 0xff000000u), QColor(silver))
+        EXPECT_EQ(QColor(capture.pixel(29, 20) | 0xff000000u), QColor(teal)) << "nothing painted left of it";
+        EXPECT_EQ(QColor(capture.pixel(30 + kFrameWidth, 20) | 0xff000000u), QColor(teal))
             << "nothing painted right of it";
     }
 }
 
-TEST(TAnimated, AFrameChangeIsPaintedWhenMessagesAreProcessed) {
-    Stage stage;
-    stage.form.SetClientSize(60, 40);
-    stage.strip.SetBounds(0, 0, 10, 10);
-    QImage strip(20, 10, QImage::Format_RGB32);
-    strip.fill(Qt::black);
-    for (int y = 0; y < 10; ++y)
-        for (int x = 10; x < 20; ++x) strip.setPixel(x, y, qRgb(255, 255, 0));
-    stage.strip.SetBitMap(strip);
-    stage.strip.SetFrameCount(2);
-    stage.strip.SetInterval(kStep);
-    stage.form.Show();
-    stage.strip.SetPlay(true);
-    stage.toolkit.app.WaitProcessing(kStep);
-    ASSERT_EQ(stage.strip.Frame(), 1);
-    EXPECT_EQ(stage.form.CaptureClient().pixel(5, 5) | 0xff000000u, qRgb(255, 255, 0));
+/** Counts the paint events a widget receives. */
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST(TAnimated, AFrameOrColourChangeIsRepaintedAtTheNextMessagesAndNothingElseIs) {
+    struct Case {
+        const char* name;
+        std::function<void(TAnimated&)> change;
+        bool repainted;
+    };
+    const Case cases[] = {
+        {"a new frame", [](TAnimated& s) { s.SetFrame(2); }, true},
+        {"the current frame", [](TAnimated& s) { s.SetFrame(1); }, false},
+        {"a frame wrapping onto the current one", [](TAnimated& s) { s.SetFrame(5); }, false},
+        {"a frame count", [](TAnimated& s) { s.SetFrameCount(3); }, false},
+        {"a new transparent colour", [](TAnimated& s) { s.SetTransparentColor(0x00ff00); }, true},
+        {"the same transparent colour", [](TAnimated& s) { s.SetTransparentColor(0xff0000); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage stage;
+        stage.form.SetClientSize(60, 40);
+        QImage strip(120, 30, QImage::Format_RGB32);
+        strip.fill(Qt::black);
+        stage.strip.SetBitMap(strip);
+        stage.strip.SetFrameCount(4);
+        stage.strip.SetFrame(1);
+        stage.strip.SetTransparentColor(0xff0000);
+        stage.form.Show();
+        stage.toolkit.app.ProcessMessages();
+        PaintCounter counter;
+        stage.strip.Widget()->installEventFilter(&counter);
+
+        c.change(stage.strip);
+        EXPECT_EQ(counter.paints, 0) << "not painted at once";
+        stage.toolkit.app.ProcessMessages();
+        EXPECT_EQ(counter.paints > 0, c.repainted);
+        stage.strip.Widget()->removeEventFilter(&counter);
+    }
 }
 
 }  // namespace
