@@ -81,6 +81,7 @@ TMainForm::TMainForm(toolkit::Application& app, model::GameData& game, BattleSta
     DoItBtn.OnClick = [this] { DoItBtnClick(); };
     WeaponXBtn.OnClick = [this] { WeaponXBtnClick(); };
     Timer1.OnTimer = [this] { Timer1Timer(); };
+    MediaPlayer1.OnNotify = [this](toolkit::NotifyOutcome outcome) { MediaPlayer1Notify(outcome); };
 
     // A picture that cannot be loaded is reported and ends start-up there; the window is
     // created all the same.
@@ -142,6 +143,8 @@ void TMainForm::LayOutControls() {
     WeaponXBtn.SetGlyph(toolkit::Glyph::Cancel);
     WeaponXBtn.SetVisible(false);
 
+    CreateCharacters();
+
     GlideCursor.GetPicture().Assign(FireCursorPicture());
     GlideCursor.PictureChanged();
     GlideCursor.SetBounds(0, 0, 32, 32);
@@ -184,7 +187,11 @@ void TMainForm::FormCreate() {
     random_.Randomize(App().GetClock().TickCount());
     SetBorderStyle(toolkit::BorderStyle::Single);
     DoItBtn.SetCaption(QStringLiteral("S t a r t !"));
-    // The characters' start frames are set with the characters themselves.
+    G1Blink->SetFrame(3);
+    for (presentation::TAnimated* strip : {G1Look.get(), G4Toilet.get(), G1Drown.get(), G2Red.get(), G2Static.get(),
+                                           G3Fear.get(), G3Smash.get(), G4Talk.get(), G5Blink.get(), G5Fall.get(),
+                                           G5Look.get(), G5Up.get(), Fish4.get(), G5Expl.get(), G1Talk1.get()})
+        strip->SetFrame(0);
     for (int kind = 0; kind < model::kShipCount; ++kind) Data.Fleet[kind].Size = model::kShipSizes[kind];
 
     for (auto& ship : ShipBitmaps) ship.SetTransparent(true);
@@ -401,12 +408,26 @@ void TMainForm::NewPlayerClick() {
     DoItBtnClick();
 }
 
-// Menu commands whose behaviour arrives with the menus and dialogs; until then they do nothing.
-void TMainForm::Exit1Click() {}
-void TMainForm::ShowNames1Click() {}
-void TMainForm::HideNames1Click() {}
-void TMainForm::Sound1Click() {}
-void TMainForm::Animations1Click() {}
+void TMainForm::Exit1Click() { Close(); }
+
+void TMainForm::ShowNames1Click() {
+    if (!NameFileOpened() && OpenDialog1.Execute()) Memo1.SetText(dialogs::ReadNameFile(OpenDialog1.FileName()));
+    if (!NameFileOpened()) return;
+    ShowNameEditor();
+    DoItBtn.SetFocus();
+}
+
+void TMainForm::HideNames1Click() {
+    Memo1.SetVisible(false);
+    DoItBtn.SetVisible(false);
+}
+
+// A sound already playing goes on to its end.
+void TMainForm::Sound1Click() { Sound1->SetChecked(!Sound1->Checked()); }
+
+void TMainForm::Animations1Click() { Animations1->SetChecked(!Animations1->Checked()); }
+
+// The About box shows its content once it has some; until then the command does nothing.
 void TMainForm::About1Click() {}
 
 }  // namespace app

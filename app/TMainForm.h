@@ -4,6 +4,7 @@
 #include "model/GameData.h"
 #include "model/RandomSource.h"
 #include "presentation/BattleScreen.h"
+#include "presentation/TAnimated.h"
 #include "toolkit/Bevel.h"
 #include "toolkit/Button.h"
 #include "toolkit/FileDialog.h"
@@ -93,7 +94,7 @@ public:
     void FinalExplosion2();
     void ShowWinner();
 
-    // Characters.
+    // Characters: idling, reactions to a first hit, and elimination scenes.
     void RandomAnim();
     void CheckAnim();
     void CheckRandAnim();
@@ -101,6 +102,23 @@ public:
     void StartElimination(char letter);
     void HideAll();
     void HideAll2();
+    void G1BlinkAnim();
+    void G1LookAnim();
+    void G1Talk1Anim();
+    void G5BlinkAnim();
+    void G5LookAnim();
+    void G5UpAnim();
+    void G1GreatAnim();
+    void G2RedAnim();
+    void G3FearAnim();
+    void G4ToiletAnim();
+    void G5FallAnim();
+    void G1DrownAnim();
+    void G2StaticAnim();
+    void G3SmashAnim();
+    void G4VanishAnim();
+    void G5ExplAnim();
+    void MediaPlayer1Notify(toolkit::NotifyOutcome outcome);
 
     // Sound.
     void PlaySound(const QString& programFileName);
@@ -156,6 +174,16 @@ public:
     toolkit::Memo Memo1;
     toolkit::Button DoItBtn;
     toolkit::Button WeaponXBtn;
+    // The characters, each a stack of strips on one spot of the row of players.
+    using Strip = std::unique_ptr<presentation::TAnimated>;
+    Strip Fish4, G1Talk1, G1Blink, G1Look, G1Drown;
+    Strip G2Static, G2Blink, G2Red;
+    Strip G3Fear, G3Look, G3Smash;
+    Strip G4Talk, G4Vanish, G4Blink, G4Toilet;
+    Strip G5Expl, G5Up, G5Look, G5Blink, G5Fall;
+    bool StaticRepeat1 = false;
+    bool StaticRepeat2 = false;
+
     toolkit::MediaPlayer MediaPlayer1;
     toolkit::MediaPlayer MediaPlayer3;
     toolkit::MediaPlayer MediaPlayer6;
@@ -188,6 +216,10 @@ public:
 
 private:
     void LayOutControls();
+    void CreateCharacters();
+    /** The end of every elimination scene: the player's name takes the character's place. */
+    void NameTail(int slot);
+    bool Afloat(int slot) const { return Damages[slot]->Progress() < 100; }
     void ShowNameEditor();
     bool NameFileOpened() const { return !OpenDialog1.FileName().isEmpty(); }
     void BuildMenu();

@@ -116,21 +116,21 @@ void TMainForm::DropBomb(int row, int column) {
     toolkit::Picture save;
     const presentation::FallStep step = presentation::BombStep(row);
     const int x = Screen.Cells().At(row, column, presentation::HitSlot).x + 5;
-    int y = -50;
+    const int y = -50;
     const int target = Screen.Cells().At(row, column, presentation::HitSlot).y;
 
     QRect r(x, y, BombBitmap.Width() + step.marginX, BombBitmap.Height() + step.marginY);
     save.SetSize(r.width(), r.height());
     save.GetCanvas().CopyRect(QRect(0, 0, r.width(), r.height()), WindowCanvas().Pixels(), r);
     WindowCanvas().Draw(x, y, BombBitmap);
-    while (y < target) {
+    const presentation::FallPath path = presentation::PlanFall(x, y, target, step.fall, 0, false);
+    for (const presentation::SpriteStep& move : path.steps) {
         App().WaitProcessing(static_cast<toolkit::Tick>(step.pauseMs));
-        presentation::MoveSprite(r, BombBitmap, save, work, WindowCanvas(), x, y, 0, step.fall);
-        y += step.fall;
-        r.moveTo(x, y);
+        r.moveTo(move.x, move.y);
+        presentation::MoveSprite(r, BombBitmap, save, work, WindowCanvas(), move.x, move.y, move.dx, move.dy);
     }
     // What lay under the bomb goes back: the window is as the bomb found it.
-    WindowCanvas().CopyRect(QRect(x, y, save.Width(), save.Height()), save, QRect(0, 0, save.Width(), save.Height()));
+    WindowCanvas().CopyRect(QRect(path.end, save.Image().size()), save, QRect(QPoint(0, 0), save.Image().size()));
 }
 
 void TMainForm::KamikazeRun() {
@@ -150,9 +150,9 @@ void TMainForm::KamikazeRun() {
 
     const model::FleetEntry& ship = Data.Fleet[kind];
     const presentation::FallStep step = presentation::PlaneStep(ship.AnchorRow);
-    int x = Screen.Cells().At(ship.AnchorRow, ship.AnchorColumn, presentation::HitSlot).x - 10;
-    int y = -50;
-    int drift = random_.RandomReal() < 0.5 ? -2 : 2;
+    const int x = Screen.Cells().At(ship.AnchorRow, ship.AnchorColumn, presentation::HitSlot).x - 10;
+    const int y = -50;
+    const int drift = random_.RandomReal() < 0.5 ? -2 : 2;
 
     QRect r(x, y, plane.Width() + step.marginX, plane.Height() + step.marginY);
     save.SetSize(r.width(), r.height());
@@ -163,18 +163,12 @@ void TMainForm::KamikazeRun() {
 
     // It comes down just above the top edge of the ship's picture.
     const int target = Screen.Ships().At(kind, ship.AnchorRow, ship.AnchorColumn, ship.Orientation).y - 10;
-    bool reversed = false;
-    while (y < target) {
+    // It drifts sideways and swerves back once, past half of its fall.
+    const presentation::FallPath path = presentation::PlanFall(x, y, target, step.fall, drift, true);
+    for (const presentation::SpriteStep& move : path.steps) {
         App().WaitProcessing(static_cast<toolkit::Tick>(step.pauseMs));
-        presentation::MoveSprite(r, plane, save, work, WindowCanvas(), x, y, drift, step.fall);
-        y += step.fall;
-        // One swerve, once past half of the fall.
-        if (!reversed && y > target / 2.0) {
-            drift = -drift;
-            reversed = true;
-        }
-        x += drift;
-        r.moveTo(x, y);
+        r.moveTo(move.x, move.y);
+        presentation::MoveSprite(r, plane, save, work, WindowCanvas(), move.x, move.y, move.dx, move.dy);
     }
     // The plane's last image stays until the sinking's explosion redraws the area.
     DestroyShip(kind);
@@ -233,7 +227,9 @@ void TMainForm::PlayGame() {
     State.Record = BattleRecord{};
 
     MainLabel.SetVisible(false);
-    // The resting characters are shown here once they exist.
+    for (presentation::TAnimated* resting : {G1Blink.get(), G1Look.get(), G2Blink.get(), G3Look.get(), G4Blink.get(),
+                                              G5Blink.get(), G5Look.get()})
+        resting->SetVisible(true);
 
     for (int i = 0; i < model::kShipCount; ++i) {
         Damages[i]->SetProgress(0);
@@ -512,8 +508,11 @@ void TMainForm::P1ShipSunk(int row, int column) {
 
     switch (letter) {
     case 'C': HideAll(); break;
+    case 'B': G2Blink->SetVisible(false); break;
+    case 'R': G3Look->SetVisible(false); break;
+    case 'S': G4Blink->SetVisible(false); break;
     case 'D': HideAll2(); break;
-    default: break;  // the single characters of slots 2 to 4 are hidden with the characters
+    default: break;
     }
     toolkit::Label& name = *Names[kind];
     name.SetCaption(QStringLiteral("RIP: ") + name.Caption());
@@ -598,28 +597,26 @@ void TMainForm::ShowWinner() {
 // ---------------------------------------------------------------------------------------------
 // Characters and sound, until they exist
 
-// Until the characters are on stage a scene ends as soon as it starts, with what its end does:
-// the turn goes back to the left side and an eliminated player's name shows.
-void TMainForm::StartReaction(int) { State.TurnOwner = 1; }
-
-void TMainForm::StartElimination(char letter) {
-    const int kind = model::ShipKindOfLetter(letter);
-    toolkit::Label& name = *Names[kind];
-    // The drowned admiral's name is the one shown without the prefix.
-    if (letter != 'C') name.SetCaption(QStringLiteral("RIP: ") + name.Caption());
-    name.SetVisible(true);
-    name.BringToFront();
-    State.EliminationPending = false;
-    State.TurnOwner = 1;
+void TMainForm::PlaySound(const QString& programFileName) {
+    if (!SoundOn()) return;
+    // Opening another file cuts off whatever the player was still saying.
+    MediaPlayer1.SetFileName(programFileName);
+    MediaPlayer1.Open();
+    MediaPlayer1.Play();
 }
 
-void TMainForm::HideAll() {}
-void TMainForm::HideAll2() {}
-void TMainForm::RandomAnim() {}
-void TMainForm::CheckAnim() {}
-void TMainForm::CheckRandAnim() {}
-void TMainForm::PlaySound(const QString&) {}
-void TMainForm::SoundStop() {}
+void TMainForm::SoundStop() {
+    MediaPlayer1.Stop();
+    MediaPlayer3.Stop();
+    MediaPlayer3.Rewind();
+    MediaPlayer6.Stop();
+    MediaPlayer6.Rewind();
+}
+
+void TMainForm::MediaPlayer1Notify(toolkit::NotifyOutcome outcome) {
+    // The dialogs' music starts over each time it has played to its end.
+    if (MediaPlayer1.Notify() && outcome == toolkit::NotifyOutcome::Successful) MediaPlayer1.Play();
+}
 
 // The captions and flags from the text files arrive with the dialogs; until then the side
 // labels stay empty and no flag is drawn.

@@ -29,6 +29,22 @@ void MoveSprite(QRect r, const toolkit::Picture& sprite, toolkit::Picture& save,
     surface.CopyRect(whole.translated(x, y), work, whole);
 }
 
+FallPath PlanFall(int x, int y, int target, int fall, int drift, bool swerve) {
+    FallPath path;
+    bool swerved = false;
+    while (y < target) {
+        path.steps.push_back({x, y, drift, fall});
+        y += fall;
+        if (swerve && !swerved && y > target / 2.0) {
+            drift = -drift;
+            swerved = true;
+        }
+        x += drift;
+    }
+    path.end = QPoint(x, y);
+    return path;
+}
+
 FallStep BombStep(int row) {
     return FallStep{model::RoundHalfEven(1.5 * row), model::RoundHalfEven(1.2 * row), row / 2 + 10, 1};
 }

@@ -3,7 +3,10 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/Picture.h"
 
+#include <QPoint>
 #include <QRect>
+
+#include <vector>
 
 namespace presentation {
 
@@ -16,6 +19,27 @@ namespace presentation {
  */
 void MoveSprite(QRect r, const toolkit::Picture& sprite, toolkit::Picture& save, toolkit::Picture& work,
                 toolkit::Canvas& surface, int x, int y, int dx, int dy);
+
+/** One step of a fall: MoveSprite's position and move for it. */
+struct SpriteStep {
+    int x = 0;
+    int y = 0;
+    int dx = 0;
+    int dy = 0;
+    friend bool operator==(const SpriteStep&, const SpriteStep&) = default;
+};
+
+/** Every step of a fall from (x, y) until the sprite is at or below `target`, and where it stops. */
+struct FallPath {
+    std::vector<SpriteStep> steps;
+    QPoint end;
+};
+
+/**
+ * A sprite falling `fall` pixels a step and drifting `drift` pixels sideways; with `swerve`, the
+ * drift turns back once, after the first step that takes it past half of the fall.
+ */
+FallPath PlanFall(int x, int y, int target, int fall, int drift, bool swerve);
 
 /** The tracked area's extra margins, fall per step and pause of a falling sprite, by row. */
 struct FallStep {

@@ -1,9 +1,10 @@
 // The battle on the virtual clock: turns, outcomes, the final stage, and whole games.
 
-#include "ProgramRun.h"
+#include "BattleFixtures.h"
 #include "dialogs/TWinnerDlg.h"
 #include "model/ShipKind.h"
 #include "toolkit/Cursors.h"
+#include "toolkit/Timer.h"
 
 #include <QSet>
 
@@ -14,74 +15,10 @@
 
 namespace {
 
+using testing_support::ArmedGame;
+using testing_support::GameRun;
+using testing_support::kNames;
 using testing_support::ProgramRun;
-
-constexpr toolkit::Tick kStartAt = 100;
-constexpr toolkit::Tick kGiveUpAt = 30 * 60 * 1000;
-const QString kNames = QStringLiteral("Ann\nBob\nCy\nDi\nEd\nFay\nGus\nHal");
-
-/** A whole game from the start button to the Winner dialog's OK, on the virtual clock. */
-struct GameRun {
-    explicit GameRun(std::uint32_t seed) : run(QStringLiteral(DARIVO_RUN_DIR), seed) {
-        app::TMainForm& form = run.form();
-        form.Animations1->SetChecked(false);
-        form.Sound1->SetChecked(false);
-        run.At(kStartAt, [this, &form] {
-            form.New2Click();
-            form.Memo1.SetText(kNames);
-            form.DoItBtnClick();
-            for (const auto& name : form.Names) players << name->Caption();
-        });
-        run.Every(50, [this, &form] {
-            dialogs::TWinnerDlg& dialog = run.program().WinnerDlg();
-            if (!dialog.IsModal() || !winner.isEmpty()) return;
-            winner = dialog.WinnerName.Caption();
-            endedAt = run.toolkit().clock.TickCount();
-            dialog.OKBtn.Click();
-            form.Close();
-        });
-        run.At(kGiveUpAt, [&form] { form.Close(); });
-    }
-
-    void Play() { run.Run(); }
-
-    ProgramRun run;
-    QStringList players;
-    QString winner;
-    toolkit::Tick endedAt = 0;
-};
-
-/** A game set up by the start button and begun by PlayGame, with the loop not running. */
-class ArmedGame : public testing::Test {
-protected:
-    ArmedGame() {
-        form().Animations1->SetChecked(false);
-        form().Sound1->SetChecked(false);
-        form().New2Click();
-        form().Memo1.SetText(kNames);
-        form().DoItBtnClick();
-        form().PlayGame();
-        for (const auto& name : form().Names) drawn << name->Caption();
-    }
-
-    app::TMainForm& form() { return run.form(); }
-    app::BattleState& state() { return run.state(); }
-    model::GameData& data() { return form().Data; }
-    toolkit::Tick Now() { return run.toolkit().clock.TickCount(); }
-
-    /** A cell of the ship of `kind`, 0-based (row, column) of the left fleet's board. */
-    std::vector<std::pair<int, int>> CellsOf(int kind) {
-        std::vector<std::pair<int, int>> cells;
-        for (int row = 0; row < 10; ++row)
-            for (int column = 0; column < 10; ++column)
-                if (data().Player1Board.ColumnMajor(row, column).Letter == model::LetterOfShipKind(kind))
-                    cells.emplace_back(row, column);
-        return cells;
-    }
-
-    ProgramRun run;
-    QStringList drawn;
-};
 
 // ---------------------------------------------------------------------------------------------
 // Starting a battle
@@ -265,6 +202,50 @@ TEST_F(ArmedGame, TheKamikazeOnlyTakesASunkShipWhenNoneAfloatIsDrawn) {
     form().KamikazeRun();
     EXPECT_EQ(form().Damages[survivor]->Progress(), 100);
     EXPECT_EQ(state().Record.SunkOrder, std::vector<int>{survivor + 1});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Effects
+
+TEST_F(ArmedGame, ABombDropLeavesTheWindowAsItFoundItAndTheBattleAreaUntouched) {
+    for (const auto& [row, column] : {std::pair{9, 0}, std::pair{0, 9}, std::pair{4, 5}}) {
+        SCOPED_TRACE(testing::Message() << row << "," << column);
+        const QImage window = form().WindowCanvas().Pixels().copy();
+        const QImage work = form().WorkBitmap.Image().copy();
+        bool bombSeen = false;
+        const toolkit::Tick before = Now();
+        toolkit::Timer look(run.toolkit().app.GetScheduler(), 2);
+        look.OnTimer = [&] { bombSeen = bombSeen || form().WindowCanvas().Pixels() != window; };
+        look.SetEnabled(true);
+        form().DropBomb(row, column);
+        look.SetEnabled(false);
+        EXPECT_TRUE(bombSeen) << "the bomb was on the window while it fell";
+        EXPECT_EQ(form().WindowCanvas().Pixels(), window);
+        EXPECT_EQ(form().WorkBitmap.Image(), work);
+        // One pause of a millisecond and more per step, from 50 above the window to the marker.
+        const int fall = row / 2 + 10;
+        const int target = form().Screen.Cells().At(row, column, presentation::HitSlot).y;
+        const int steps = (target + 50 + fall - 1) / fall;
+        EXPECT_EQ(Now() - before, static_cast<toolkit::Tick>(2 * steps));
+    }
+}
+
+TEST_F(ArmedGame, ASinkingExplodesThreeFramesPerCellOfTheShip) {
+    for (const int kind : {static_cast<int>(model::Destroyer), static_cast<int>(model::Carrier)}) {
+        SCOPED_TRACE(kind);
+        int frames = 0;
+        QImage last = form().WindowCanvas().Pixels().copy();
+        toolkit::Timer look(run.toolkit().app.GetScheduler(), 50);
+        look.OnTimer = [&] {
+            if (form().WindowCanvas().Pixels() == last) return;
+            ++frames;
+            last = form().WindowCanvas().Pixels().copy();
+        };
+        look.SetEnabled(true);
+        form().ShipExplode(kind);
+        look.SetEnabled(false);
+        EXPECT_EQ(frames, 3 * data().Fleet[kind].Size);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
