@@ -209,6 +209,8 @@ public:
 
     model::GameData& Data;
     BattleState& State;
+    // The saying of the Today's Players dialog, drawn at each press of the start button.
+    QString Saying;
     // Set by the program once the dialog exists; the final stage announces the winner in it.
     dialogs::TWinnerDlg* WinnerDlg = nullptr;
     // The gliding cursor drawn as a picture, where the window system will not move the pointer.
@@ -232,6 +234,9 @@ private:
     void HideDrawnPointer();
     /** A random unshot cell with a ship letter of WorkBoard (1-based), `letter` 0 for any ship. */
     std::pair<int, int> RandomShipCell(char letter);
+
+    /** A random line of a caption file, or `fallback` once the operator has been told why. */
+    QString RandomCaption(const QString& fileName, const QString& fallback);
 
     bool drawPointer_ = false;
     QPoint drawnPointer_;

@@ -4,6 +4,7 @@
 
 #include "app/Resources.h"
 #include "app/TMainForm.h"
+#include "dialogs/Captions.h"
 #include "dialogs/TWinnerDlg.h"
 #include "model/ComputerOpponent.h"
 #include "model/FleetPlacement.h"
@@ -618,11 +619,35 @@ void TMainForm::MediaPlayer1Notify(toolkit::NotifyOutcome outcome) {
     if (MediaPlayer1.Notify() && outcome == toolkit::NotifyOutcome::Successful) MediaPlayer1.Play();
 }
 
-// The captions and flags from the text files arrive with the dialogs; until then the side
-// labels stay empty and no flag is drawn.
-void TMainForm::LoadFlags() {}
-void TMainForm::AssignPlayer2() {}
-void TMainForm::AssignTeam1Name() {}
-void TMainForm::AssignP3Caption() {}
+// ---------------------------------------------------------------------------------------------
+// Captions and flags
+
+QString TMainForm::RandomCaption(const QString& fileName, const QString& fallback) {
+    const QString line =
+        dialogs::ReadRandomLineOrDefault(fileName, random_, [this](const QString& text) { App().ShowError(text); });
+    return line.isEmpty() ? fallback : line;
+}
+
+void TMainForm::LoadFlags() {
+    const dialogs::Country home = dialogs::HomeCountry();
+    const dialogs::Country opponent = dialogs::OpponentCountry(random_.Random(7));
+    State.Player1Info.Country = home.name;
+    State.Player2Info.Country = opponent.name;
+    // A flag that cannot be loaded ends the start there: no draw, no dialog.
+    Flag1Bitmap.LoadFromFile(home.flagFile);
+    Flag2Bitmap.LoadFromFile(opponent.flagFile);
+}
+
+void TMainForm::AssignPlayer2() {
+    State.Player2Info.Name = RandomCaption(QStringLiteral("opponents.txt"), QStringLiteral("Cranky Wobbick"));
+}
+
+void TMainForm::AssignTeam1Name() {
+    Player1Name.SetCaption(RandomCaption(QStringLiteral("team.txt"), QStringLiteral("Boat Sinker")));
+}
+
+void TMainForm::AssignP3Caption() {
+    Saying = RandomCaption(QStringLiteral("captions.txt"), QStringLiteral("It's time to Zorble!"));
+}
 
 }  // namespace app

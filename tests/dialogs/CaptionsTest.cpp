@@ -1,0 +1,102 @@
+// The caption files: one random line, or the default with a message that says why.
+
+#include "ScriptedRandom.h"
+#include "dialogs/Captions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using testing_support::ScriptedRandom;
+
+class CaptionFile : public testing::Test {
+protected:
+    CaptionFile() : previous_(QDir::currentPath()) { QDir::setCurrent(folder_.path()); }
+    ~CaptionFile() override { QDir::setCurrent(previous_); }
+
+    void Write(const QByteArray& bytes) {
+        QFile file(QStringLiteral("team.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QString Read(ScriptedRandom& random) {
+        return dialogs::ReadRandomLineOrDefault(QStringLiteral("team.txt"), random,
+                                                [this](const QString& text) { messages << text; });
+    }
+
+    QTemporaryDir folder_;
+    QString previous_;
+    QStringList messages;
+};
+
+TEST_F(CaptionFile, AMissingFileGivesTheDefaultWithItsMessage) {
+    ScriptedRandom random;
+    EXPECT_EQ(Read(random), QString());
+    EXPECT_EQ(messages, QStringList{QStringLiteral("File not found: team.txt.  Using default.")});
+}
+
+TEST_F(CaptionFile, LinesAreCountedAndOneIsDrawn) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        int draw;
+        std::optional<int> expectedCount;  // the draw's range, when a draw is made
+        QString line;
+        QString message;
+    };
+    const QString empty = QStringLiteral("The text file team.txt is empty.  Using default.");
+    const QString blank = QStringLiteral("File team.txt contained a blank line!  Using default.");
+    const Case cases[] = {
+        {"zero length", "", 0, std::nullopt, {}, empty},
+        {"one line, no line end", "Boat Sinker", 0, 1, QStringLiteral("Boat Sinker"), {}},
+        {"a final line end starts no line", "A\r\nB\r\n", 1, 2, QStringLiteral("B"), {}},
+        {"bare line feeds", "A\nB\nC", 2, 3, QStringLiteral("C"), {}},
+        {"an empty last line counts", "Zorble\r\n\r\n", 1, 2, {}, blank},
+        {"a lone line break is one blank line", "\n", 0, 1, {}, blank},
+        {"a line of spaces is kept", "A\r\n   \r\n", 1, 2, QStringLiteral("   "), {}},
+        {"Latin-1 is read as such", "Ca\xf1on\r\n", 0, 1, QString::fromUtf8("Ca\xc3\xb1on"), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        Write(c.bytes);
+        ScriptedRandom random{c.draw};
+        EXPECT_EQ(Read(random), c.line);
+        EXPECT_EQ(messages, c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+        if (c.expectedCount) {
+            ASSERT_EQ(random.Asked().size(), 1u);
+            EXPECT_EQ(random.Asked()[0], *c.expectedCount);
+        } else {
+            EXPECT_TRUE(random.Asked().empty()) << "no draw from an empty file";
+        }
+    }
+}
+
+TEST_F(CaptionFile, AFileThatCannotBeReadIsNamedAndTheDefaultUsed) {
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("team.txt")));  // exists, but no file can be read from it
+    ScriptedRandom random;
+    EXPECT_EQ(Read(random), QString());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("team.txt")));
+    EXPECT_TRUE(messages[0].endsWith(QStringLiteral(".  Using default.")));
+}
+
+TEST(Countries, SevenOpponentsAndTheirFlagsAndTheHomeSide) {
+    const char* const expected[][2] = {{"Britain", "Br"}, {"France", "Fr"}, {"Japan", "Ja"}, {"Germany", "Ge"},
+                                       {"Iraq", "Ir"},    {"Cuba", "Cu"},   {"China", "Ch"}};
+    for (int draw = 0; draw < 7; ++draw) {
+        const dialogs::Country country = dialogs::OpponentCountry(draw);
+        EXPECT_EQ(country.name, QString::fromLatin1(expected[draw][0]));
+        EXPECT_EQ(country.flagFile, QStringLiteral("flags2\\%1.bmp").arg(QString::fromLatin1(expected[draw][1])));
+    }
+    EXPECT_EQ(dialogs::HomeCountry().name, QStringLiteral("United States"));
+    EXPECT_EQ(dialogs::HomeCountry().flagFile, QStringLiteral("flags2\\Un.bmp"));
+}
+
+}  // namespace
