@@ -2,6 +2,8 @@
 
 #include "model/SeededRandom.h"
 #include "toolkit/Application.h"
+#include "toolkit/AudioMixer.h"
+#include "toolkit/Cursors.h"
 #include "toolkit/QtServices.h"
 #include "toolkit/RealClock.h"
 #include "toolkit/SdlAudioDevice.h"
@@ -19,14 +21,32 @@ Program::Program(toolkit::Application& app, model::RandomSource& random) : app_(
     mainForm_ = std::make_unique<TMainForm>(app_, data_, state_, random);
     app_.SetMainForm(mainForm_.get());
     aboutBox_ = std::make_unique<dialogs::TAboutBox>(app_);
+    mainForm_->AboutBox = aboutBox_.get();
     winnerDlg_ = std::make_unique<dialogs::TWinnerDlg>(app_);
     mainForm_->WinnerDlg = winnerDlg_.get();
+    winnerDlg_->Music = &mainForm_->MediaPlayer1;
+    winnerDlg_->PlaySound = [this](const QString& file) { mainForm_->PlaySound(file); };
     profilesDlg_ = std::make_unique<dialogs::TProfilesDlg>(app_);
+    mainForm_->ProfilesDlg = profilesDlg_.get();
+    profilesDlg_->Music = &mainForm_->MediaPlayer1;
+    profilesDlg_->MainWindow = mainForm_.get();
+    profilesDlg_->SoundOn = [this] { return mainForm_->Sound1->Checked(); };
+    profilesDlg_->OnPickPlayers = [this] { mainForm_->PickPlayers(); };
+    profilesDlg_->OnCancelled = [this] {
+        state_.StartRequested = false;
+        state_.GamePhase = 0;
+        mainForm_->SetCursor(toolkit::crDefault);
+    };
 }
 
 Program::~Program() = default;
 
-void Program::Run() { app_.Run(*mainForm_); }
+void Program::Run() {
+    // Without a sound device the show still runs, silently and with the same timing; the
+    // operator hears about it once, before the room notices.
+    if (!app_.SoundAvailable()) app_.ShowError(toolkit::kNoSoundText);
+    app_.Run(*mainForm_);
+}
 
 int RunDarivo(int argc, char** argv) {
     QApplication qtApp(argc, argv);

@@ -1,6 +1,8 @@
 #include "app/TMainForm.h"
 
 #include "app/Resources.h"
+#include "dialogs/TAboutBox.h"
+#include "dialogs/TProfilesDlg.h"
 #include "dialogs/NameFile.h"
 #include "dialogs/PlayerDraw.h"
 #include "model/FleetPlacement.h"
@@ -378,8 +380,9 @@ void TMainForm::PickPlayers() {
     if (!draw.error.isEmpty()) {
         App().ShowError(draw.error);
         State.StartRequested = false;
+        return;
     }
-    // The Today's Players dialog takes the five names once it has its labels.
+    if (ProfilesDlg != nullptr) ProfilesDlg->SetNames(draw.names);
 }
 
 void TMainForm::DoItBtnClick() {
@@ -396,7 +399,9 @@ void TMainForm::DoItBtnClick() {
     State.StartRequested = true;
     PickPlayers();
     AssignP3Caption();
-    // The Today's Players dialog is shown here once it has its content.
+    // After a failed draw the dialog still opens, with the names it held before; no battle
+    // follows it.
+    if (ProfilesDlg != nullptr) ProfilesDlg->ShowModal();
 }
 
 void TMainForm::NewPlayerClick() {
@@ -427,7 +432,8 @@ void TMainForm::Sound1Click() { Sound1->SetChecked(!Sound1->Checked()); }
 
 void TMainForm::Animations1Click() { Animations1->SetChecked(!Animations1->Checked()); }
 
-// The About box shows its content once it has some; until then the command does nothing.
-void TMainForm::About1Click() {}
+void TMainForm::About1Click() {
+    if (AboutBox != nullptr) AboutBox->ShowModal();
+}
 
 }  // namespace app

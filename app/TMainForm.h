@@ -25,6 +25,8 @@
 #include <memory>
 
 namespace dialogs {
+class TAboutBox;
+class TProfilesDlg;
 class TWinnerDlg;
 }
 
@@ -209,10 +211,10 @@ public:
 
     model::GameData& Data;
     BattleState& State;
-    // The saying of the Today's Players dialog, drawn at each press of the start button.
-    QString Saying;
     // Set by the program once the dialog exists; the final stage announces the winner in it.
     dialogs::TWinnerDlg* WinnerDlg = nullptr;
+    dialogs::TAboutBox* AboutBox = nullptr;
+    dialogs::TProfilesDlg* ProfilesDlg = nullptr;
     // The gliding cursor drawn as a picture, where the window system will not move the pointer.
     toolkit::ImageControl GlideCursor;
 

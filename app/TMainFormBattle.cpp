@@ -5,6 +5,7 @@
 #include "app/Resources.h"
 #include "app/TMainForm.h"
 #include "dialogs/Captions.h"
+#include "dialogs/TProfilesDlg.h"
 #include "dialogs/TWinnerDlg.h"
 #include "model/ComputerOpponent.h"
 #include "model/FleetPlacement.h"
@@ -647,7 +648,8 @@ void TMainForm::AssignTeam1Name() {
 }
 
 void TMainForm::AssignP3Caption() {
-    Saying = RandomCaption(QStringLiteral("captions.txt"), QStringLiteral("It's time to Zorble!"));
+    const QString saying = RandomCaption(QStringLiteral("captions.txt"), QStringLiteral("It's time to Zorble!"));
+    if (ProfilesDlg != nullptr) ProfilesDlg->SetSaying(saying);
 }
 
 }  // namespace app

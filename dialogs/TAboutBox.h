@@ -1,13 +1,25 @@
 #pragma once
 
+#include "toolkit/Bevel.h"
+#include "toolkit/Button.h"
 #include "toolkit/Form.h"
+#include "toolkit/Label.h"
 
 namespace dialogs {
 
-/** The About dialog; created once at start-up and reused. */
+/** The About box: the program's name and purpose. Created once at start-up and reused. */
 class TAboutBox final : public toolkit::Form {
 public:
     explicit TAboutBox(toolkit::Application& app);
+
+    toolkit::Bevel PanelOuter;
+    toolkit::Bevel Panel1;
+    toolkit::Label ProductName;
+    toolkit::Label Label4;
+    toolkit::Label Version;
+    toolkit::Label Credits;
+    toolkit::Label Label3;
+    toolkit::Button OKButton;
 };
 
 }  // namespace dialogs

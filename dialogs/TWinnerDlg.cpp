@@ -1,5 +1,6 @@
 #include "dialogs/TWinnerDlg.h"
 
+#include "toolkit/Application.h"
 #include "toolkit/ModalResult.h"
 
 #include <QImage>
@@ -13,9 +14,14 @@ toolkit::Font ArialFont(int pixels, const QColor& color) {
 }
 }  // namespace
 
-// The flashing name and the music arrive with the dialog's own timer and the sound system.
 TWinnerDlg::TWinnerDlg(toolkit::Application& app)
-    : Form(app), Bevel7(*this), Bevel1(*this), WinnerLabel(*this), WinnerName(*this), OKBtn(*this) {
+    : Form(app),
+      Bevel7(*this),
+      Bevel1(*this),
+      WinnerLabel(*this),
+      WinnerName(*this),
+      OKBtn(*this),
+      Timer1(app.GetScheduler(), 100) {
     SetCaption(QStringLiteral("Winner"));
     SetBorderStyle(toolkit::BorderStyle::Dialog);
     SetClientSize(447, 266);
@@ -51,16 +57,40 @@ TWinnerDlg::TWinnerDlg(toolkit::Application& app)
     OKBtn.SetModalResult(toolkit::mrOk);
     SetDefaultButton(&OKBtn);
 
+    Timer1.OnTimer = [this] { Timer1Timer(); };
     OnActivate = [this] { FormActivate(); };
+    OnClose = [this](toolkit::CloseAction&) { FormClose(); };
     CenterOnScreen();
 }
 
 void TWinnerDlg::FormActivate() {
+    if (PlaySound) PlaySound(QStringLiteral("sounds\\jungle.wav"));
+    // The music starts over each time it ends, until the dialog closes.
+    if (Music != nullptr) Music->SetNotify(true);
     // Centred on the outer window, frame included, as the window system measures it.
     const int outerWidth = Window()->frameGeometry().width();
     WinnerName.SetBounds(outerWidth / 2 - WinnerName.Width() / 2, WinnerName.Top(), WinnerName.Width(),
                          WinnerName.Height());
+    Timer1.SetEnabled(true);
     OKBtn.SetFocus();
+}
+
+void TWinnerDlg::Timer1Timer() {
+    Timer1.SetEnabled(false);
+    // The title bar's close button gives Cancel, which does not end the show; OK does. A
+    // program that is closing ends it too, or the flashing would spin without waiting.
+    while (GetModalResult() != toolkit::mrOk && !App().Terminated()) {
+        WinnerName.SetFont(toolkit::Font{QStringLiteral("Arial"), 21, true, true, Qt::red});
+        App().WaitProcessing(100);
+        WinnerName.SetFont(toolkit::Font{QStringLiteral("Arial"), 21, true, true, Qt::black});
+        App().WaitProcessing(100);
+    }
+}
+
+void TWinnerDlg::FormClose() {
+    if (Music == nullptr) return;
+    Music->SetNotify(false);
+    if (Music->IsOpen()) Music->Stop();
 }
 
 }  // namespace dialogs

@@ -5,6 +5,12 @@
 #include "toolkit/Form.h"
 #include "toolkit/ImageControl.h"
 #include "toolkit/Label.h"
+#include "toolkit/MediaPlayer.h"
+#include "toolkit/Timer.h"
+
+#include <QString>
+
+#include <functional>
 
 #include <array>
 #include <memory>
@@ -19,8 +25,16 @@ class TWinnerDlg final : public toolkit::Form {
 public:
     explicit TWinnerDlg(toolkit::Application& app);
 
-    /** Puts the name in the middle of the dialog, whatever its length. */
+    /** Starts the music, puts the name in the middle whatever its length, and the flashing. */
     void FormActivate();
+    /** Flashes the name until OK is pressed. */
+    void Timer1Timer();
+    void FormClose();
+
+    // Wired by the program: the main window's voice and music player, and its sound call,
+    // which stays silent when sound is off.
+    toolkit::MediaPlayer* Music = nullptr;
+    std::function<void(const QString&)> PlaySound;
 
     toolkit::Bevel Bevel7;
     toolkit::Bevel Bevel1;
@@ -29,6 +43,7 @@ public:
     std::array<std::unique_ptr<toolkit::ImageControl>, 5> PlayerImgs;  // Player1Img .. Player5Img
     toolkit::Label WinnerName;
     toolkit::Button OKBtn;
+    toolkit::Timer Timer1;
 };
 
 }  // namespace dialogs

@@ -1,5 +1,6 @@
 #include "toolkit/Application.h"
 
+#include "toolkit/AudioMixer.h"
 #include "toolkit/FileDialogService.h"
 #include "toolkit/FileError.h"
 #include "toolkit/Form.h"
@@ -15,11 +16,14 @@ Application::Application(const Services& services)
       fileDialogs_(*services.fileDialogs),
       cursor_(*services.cursor),
       audio_(*services.audio),
+      mixer_(std::make_unique<AudioMixer>(audio_)),
       scheduler_(*services.clock) {
     scheduler_.SetGuard([this](const std::function<void()>& handler) { Guard(handler); });
 }
 
 Application::~Application() = default;
+
+bool Application::SoundAvailable() { return mixer_->SoundAvailable(); }
 
 void Application::Guard(const std::function<void()>& handler) {
     QString failure;

@@ -6,12 +6,14 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 
 namespace toolkit {
 
 class AudioDevice;
+class AudioMixer;
 class CursorService;
 class FileDialogService;
 class Form;
@@ -44,6 +46,15 @@ public:
     FileDialogService& FileDialogs() { return fileDialogs_; }
     CursorService& Cursor() { return cursor_; }
     AudioDevice& Audio() { return audio_; }
+
+    /** The one mixer every sound player plays through; it starts the audio device when first used. */
+    AudioMixer& Mixer() { return *mixer_; }
+
+    /**
+     * Whether sound can be heard: starts the audio device if no player has yet, and gives the
+     * same answer ever after. Without sound the players go on silently, with the same timing.
+     */
+    bool SoundAvailable();
 
     void SetTitle(const QString& title) { title_ = title; }
     const QString& Title() const { return title_; }
@@ -108,6 +119,7 @@ private:
     FileDialogService& fileDialogs_;
     CursorService& cursor_;
     AudioDevice& audio_;
+    std::unique_ptr<AudioMixer> mixer_;
     Scheduler scheduler_;
     std::set<Form*> forms_;
     Form* mainForm_ = nullptr;

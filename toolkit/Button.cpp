@@ -1,7 +1,10 @@
 #include "toolkit/Button.h"
 
 #include "toolkit/Form.h"
+#include "toolkit/Picture.h"
 
+#include <QIcon>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -53,6 +56,25 @@ void Button::SetGlyph(Glyph glyph) {
         button->setIcon(QIcon());
         button->setLayoutDirection(Qt::LeftToRight);
     }
+}
+
+void Button::SetGlyph(const QImage& strip, int states) {
+    QPushButton* button = AsButton(Widget());
+    Picture picture;
+    picture.Assign(strip);
+    picture.SetTransparent(true);
+    const QImage& keyed = picture.DrawableImage();
+    if (keyed.isNull() || states < 1) {
+        SetGlyph(Glyph::None);
+        return;
+    }
+    const int side = keyed.width() / states;
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(keyed.copy(0, 0, side, keyed.height())), QIcon::Normal);
+    if (states > 1) icon.addPixmap(QPixmap::fromImage(keyed.copy(side, 0, side, keyed.height())), QIcon::Disabled);
+    button->setIcon(icon);
+    button->setIconSize(QSize(side, keyed.height()));
+    button->setLayoutDirection(Qt::LeftToRight);
 }
 
 void Button::Click() {

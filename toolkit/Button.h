@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QImage;
+
 namespace toolkit {
 
 enum class Glyph { None, Cancel };
@@ -26,6 +28,12 @@ public:
     int ModalResult() const { return modalResult_; }
     /** A picture beside the caption (on its right), as on a button with a glyph. */
     void SetGlyph(Glyph glyph);
+    /**
+     * A picture of `states` squares side by side, shown before the caption: the first while the
+     * button is enabled, the second (when there is one) while it is disabled. The colour of the
+     * bottom-left pixel is see-through.
+     */
+    void SetGlyph(const QImage& strip, int states);
 
     /** Presses the button from code, as a click would. */
     void Click();

@@ -1,31 +1,97 @@
 #include "toolkit/MediaPlayer.h"
 
+#include "toolkit/Application.h"
 #include "toolkit/FileError.h"
 
 #include <QFile>
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace toolkit {
 
-MediaPlayer::MediaPlayer(Application& app) : app_(app) {}
+namespace {
 
-void MediaPlayer::Open() {
-    open_ = false;
-    samples_.clear();
-    QFile file(SystemPath(fileName_));
-    if (!file.open(QIODevice::ReadOnly)) throw FileError(fileName_, file.errorString() + QLatin1Char('.'));
-    const QByteArray bytes = file.readAll();
+// A notice is a message: it goes out at the next message processing after the toolkit's
+// smallest timer period, never from inside the call that caused it.
+constexpr int kPostedNoticeDelayMs = 1;
+
+constexpr Uint32 kFramesPerPut = 256;
+
+QString Unplayable() {
+    return QStringLiteral("It is not a sound file that can be played (%1).").arg(QString::fromUtf8(SDL_GetError()));
+}
+
+/** The WAV file in `bytes`, checked and converted to the mixer's format. */
+std::vector<std::int16_t> Decode(const QString& fileName, const QByteArray& bytes) {
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
-    if (!SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length)) {
-        throw FileError(fileName_, QStringLiteral("It is not a sound file that can be played (%1).")
-                                       .arg(QString::fromUtf8(SDL_GetError())));
+    if (!SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length)) throw FileError(fileName, Unplayable());
+    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> wav(buffer, &SDL_FreeWAV);
+
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, AudioMixer::kSampleRate);
+    if (!stream) throw FileError(fileName, Unplayable());
+    const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> converter(stream, &SDL_FreeAudioStream);
+    // The stream takes whole frames only; a torn last frame is not worth refusing the file for.
+    const Uint32 frame = SDL_AUDIO_BITSIZE(spec.format) / 8u * spec.channels;
+    const Uint32 whole = frame > 0 ? length - length % frame : 0;
+    // Fed in one piece, this SDL's resampling stream drops much of a long sound; in small pieces
+    // it converts all of it.
+    const Uint32 piece = frame * kFramesPerPut;
+    for (Uint32 done = 0; done < whole; done += piece) {
+        const Uint32 size = std::min(piece, whole - done);
+        if (SDL_AudioStreamPut(stream, buffer + done, static_cast<int>(size)) != 0)
+            throw FileError(fileName, Unplayable());
     }
-    samples_ = QByteArray(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(length));
-    SDL_FreeWAV(buffer);
+    if (SDL_AudioStreamFlush(stream) != 0) throw FileError(fileName, Unplayable());
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)) /
+                                      sizeof(std::int16_t));
+    const int bytesWanted = static_cast<int>(samples.size() * sizeof(std::int16_t));
+    const int got = SDL_AudioStreamGet(stream, samples.data(), bytesWanted);
+    if (got < 0) throw FileError(fileName, Unplayable());
+    samples.resize(static_cast<std::size_t>(got) / sizeof(std::int16_t));
+    return samples;
+}
+
+Tick SamplesToMsRoundingUp(std::size_t samples) {
+    const auto rate = static_cast<std::uint64_t>(AudioMixer::kSampleRate);
+    return static_cast<Tick>((static_cast<std::uint64_t>(samples) * 1000u + rate - 1) / rate);
+}
+
+}  // namespace
+
+MediaPlayer::MediaPlayer(Application& app)
+    : app_(app),
+      mixer_(app.Mixer()),
+      voice_(mixer_.AddVoice()),
+      posted_(app.GetScheduler(), kPostedNoticeDelayMs),
+      completion_(app.GetScheduler()) {
+    posted_.OnTimer = [this] { DeliverPosted(); };
+    completion_.OnTimer = [this] { Complete(); };
+}
+
+MediaPlayer::~MediaPlayer() { mixer_.RemoveVoice(voice_); }
+
+void MediaPlayer::Open() {
+    SettleFinishedPlay();
+    if (playing_) Halt(NotifyOutcome::Aborted);
+    open_ = false;
+    length_ = 0;
+    position_ = 0;
+    mixer_.Load(voice_, {});
+    // The first player to open starts the sound device, whether or not its file is there.
+    mixer_.SoundAvailable();
+
+    QFile file(SystemPath(fileName_));
+    if (!file.open(QIODevice::ReadOnly)) throw FileError(fileName_, file.errorString() + QLatin1Char('.'));
+    std::vector<std::int16_t> samples = Decode(fileName_, file.readAll());
+    length_ = samples.size();
+    mixer_.Load(voice_, std::move(samples));
     open_ = true;
 }
 
@@ -33,8 +99,104 @@ void MediaPlayer::RequireOpen() const {
     if (!open_) throw DeviceError(QStringLiteral("No MCI device open."));
 }
 
-void MediaPlayer::Play() { RequireOpen(); }
-void MediaPlayer::Stop() { RequireOpen(); }
-void MediaPlayer::Rewind() { RequireOpen(); }
+void MediaPlayer::Play() {
+    RequireOpen();
+    SettleFinishedPlay();
+    if (playing_) {
+        // The play goes on where it is; only the notice changes hands.
+        Post(NotifyOutcome::Superseded);
+        return;
+    }
+    if (position_ >= length_) position_ = 0;
+    playing_ = true;
+    noticePending_ = true;
+    startedAt_ = app_.GetClock().TickCount();
+    mixer_.Play(voice_, position_);
+    // The clock decides the end, so the virtual clock and a silent device see the same length.
+    completion_.SetEnabled(false);
+    completion_.SetInterval(static_cast<int>(std::max<Tick>(1, SamplesToMsRoundingUp(length_ - position_))));
+    completion_.SetEnabled(true);
+}
+
+void MediaPlayer::Stop() {
+    RequireOpen();
+    SettleFinishedPlay();
+    if (playing_) Halt(NotifyOutcome::Aborted);
+    mixer_.Stop(voice_);
+}
+
+void MediaPlayer::Rewind() {
+    RequireOpen();
+    SettleFinishedPlay();
+    if (playing_) Halt(NotifyOutcome::Aborted);
+    mixer_.Stop(voice_);
+    position_ = 0;
+}
+
+bool MediaPlayer::Playing() const { return playing_ && PositionNow() < length_; }
+
+Tick MediaPlayer::LengthMs() const { return SamplesToMsRoundingUp(length_); }
+
+Tick MediaPlayer::PositionMs() const {
+    return static_cast<Tick>(static_cast<std::uint64_t>(PositionNow()) * 1000u / AudioMixer::kSampleRate);
+}
+
+std::size_t MediaPlayer::PositionNow() const {
+    if (!playing_) return position_;
+    const std::uint64_t elapsed = app_.GetClock().TickCount() - startedAt_;
+    const std::uint64_t advanced = elapsed * static_cast<std::uint64_t>(AudioMixer::kSampleRate) / 1000u;
+    return static_cast<std::size_t>(std::min<std::uint64_t>(length_, position_ + advanced));
+}
+
+void MediaPlayer::SettleFinishedPlay() {
+    // A play can reach its end while nobody processes messages (a busy wait, say); it has ended
+    // all the same, and a call on the player now must not treat it as still under way.
+    if (!playing_ || PositionNow() < length_) return;
+    completion_.SetEnabled(false);
+    playing_ = false;
+    position_ = length_;
+    noticePending_ = false;
+    Post(NotifyOutcome::Successful);
+}
+
+void MediaPlayer::Halt(NotifyOutcome outcome) {
+    position_ = PositionNow();
+    playing_ = false;
+    completion_.SetEnabled(false);
+    mixer_.Stop(voice_);
+    if (noticePending_) Post(outcome);
+    noticePending_ = false;
+}
+
+void MediaPlayer::Complete() {
+    completion_.SetEnabled(false);
+    playing_ = false;
+    position_ = length_;
+    noticePending_ = false;
+    // The voice is left to sound out what the device has not yet played of it.
+    Deliver(NotifyOutcome::Successful);
+}
+
+void MediaPlayer::Post(NotifyOutcome outcome) {
+    postedNotices_.push_back(outcome);
+    posted_.SetEnabled(true);
+}
+
+void MediaPlayer::DeliverPosted() {
+    posted_.SetEnabled(false);
+    std::deque<NotifyOutcome> notices;
+    notices.swap(postedNotices_);
+    const std::weak_ptr<bool> alive = alive_;
+    for (const NotifyOutcome outcome : notices) {
+        Deliver(outcome);
+        if (alive.expired()) return;
+    }
+}
+
+void MediaPlayer::Deliver(NotifyOutcome outcome) {
+    if (!OnNotify) return;
+    const auto handler = OnNotify;  // a copy survives the player's destruction inside it
+    handler(outcome);
+}
 
 }  // namespace toolkit

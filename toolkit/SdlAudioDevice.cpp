@@ -12,6 +12,9 @@ SdlAudioDevice::~SdlAudioDevice() {
 bool SdlAudioDevice::Start(int sampleRate, Source source) {
     Stop();
     if (!initialised_) {
+        // Starting audio starts SDL's events too, which would take over SIGINT and SIGTERM and
+        // turn them into events nobody reads: the program would no longer end when told to.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         initialised_ = true;
     }

@@ -3,6 +3,7 @@
 #include "ToolkitHarness.h"
 #include "app/Program.h"
 #include "model/SeededRandom.h"
+#include "toolkit/ModalResult.h"
 #include "toolkit/Timer.h"
 
 #include <QDir>
@@ -20,6 +21,14 @@ public:
         : previousFolder_(QDir::currentPath()), random_(seed) {
         QDir::setCurrent(folder);
         program_ = std::make_unique<app::Program>(toolkit_.app, random_);
+        // The operator sends every Today's Players introduction on with OK as soon as it
+        // opens, as one would who has seen it before; a test of the dialog turns this off.
+        dialogs::TProfilesDlg& profiles = program_->ProfilesDlg();
+        profiles.OnActivate = [this, &profiles, activate = profiles.OnActivate] {
+            if (activate) activate();
+            if (acceptProfiles && profiles.IsModal() && profiles.GetModalResult() == toolkit::mrNone)
+                profiles.OKBtn.Click();
+        };
     }
     ~ProgramRun() {
         program_.reset();
@@ -47,6 +56,8 @@ public:
     }
 
     void Run() { program_->Run(); }
+
+    bool acceptProfiles = true;
 
     app::Program& program() { return *program_; }
     app::TMainForm& form() { return program_->MainForm(); }

@@ -7,9 +7,11 @@
 
 #include <QStringList>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace testing_support {
 
@@ -57,6 +59,38 @@ class SilentAudio final : public toolkit::AudioDevice {
 public:
     bool Start(int, Source) override { return true; }
     void Stop() override {}
+};
+
+/**
+ * A sound output that plays only when a test pulls from it, on the test's own thread, so the
+ * samples a mix makes can be read exactly. With `available` false it is a machine without sound.
+ */
+class RecordingAudio final : public toolkit::AudioDevice {
+public:
+    bool Start(int rate, Source source) override {
+        ++starts;
+        if (!available) return false;
+        sampleRate = rate;
+        source_ = std::move(source);
+        return true;
+    }
+    void Stop() override { source_ = nullptr; }
+
+    bool Started() const { return static_cast<bool>(source_); }
+
+    /** The next `count` samples of the mix, as the device's thread would take them. */
+    std::vector<std::int16_t> Pull(int count) {
+        std::vector<std::int16_t> samples(static_cast<std::size_t>(count), 0);
+        if (source_) source_(samples.data(), count);
+        return samples;
+    }
+
+    bool available = true;
+    int starts = 0;
+    int sampleRate = 0;
+
+private:
+    Source source_;
 };
 
 }  // namespace testing_support

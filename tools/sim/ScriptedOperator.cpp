@@ -78,7 +78,8 @@ void ScriptedOperator::LookAtTheScreen() {
     NoteThePlayers();
 
     dialogs::TProfilesDlg& profiles = program_.ProfilesDlg();
-    if (profiles.IsModal() && profiles.GetModalResult() == toolkit::mrNone) profiles.SetModalResult(toolkit::mrOk);
+    // The operator lets the introduction play, then starts the battle.
+    if (profiles.IntroductionEnded() && profiles.GetModalResult() == toolkit::mrNone) profiles.OKBtn.Click();
 
     dialogs::TWinnerDlg& winner = program_.WinnerDlg();
     if (!winnerConfirmed_) {
