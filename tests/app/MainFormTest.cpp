@@ -259,6 +259,12 @@ TEST_F(NameList, StartSetsUpAGameAndDrawsFiveNames) {
     QStringList drawn;
     for (const auto& name : form.Names) drawn << name->Caption();
     EXPECT_EQ(QSet<QString>(drawn.begin(), drawn.end()).size(), 5) << drawn.join(',').toStdString();
+    // The Today's Players dialog introduced the same five, in the same order.
+    dialogs::TProfilesDlg& profiles = run_.program().ProfilesDlg();
+    const QStringList introduced{profiles.Name1.Caption(), profiles.Name2.Caption(), profiles.Name3.Caption(),
+                                 profiles.Name4.Caption(), profiles.Name5.Caption()};
+    EXPECT_EQ(introduced, drawn);
+    EXPECT_FALSE(profiles.SayingLabel.Caption().isEmpty());
     for (const auto& kind : form.ShipBitmaps) EXPECT_FALSE(kind.Empty()) << "every ship's picture is loaded";
     for (const auto& entry : form.Data.Fleet) EXPECT_GE(entry.DrawOrder, 1);
     EXPECT_EQ(form.Data.Player2Board.RowMajor(0, 0).Letter, ' ') << "the opponent's board is cleared";
@@ -293,6 +299,46 @@ TEST_F(NameList, PlayStartsOverOnlyForAnOpenedFileAndAsksDuringAGame) {
     EXPECT_EQ(run_.toolkit().messages.questions,
               QStringList{QStringLiteral("Are you sure you want to reset and start play over?")});
     EXPECT_FALSE(run_.state().StartRequested) << "No leaves the game alone";
+}
+
+TEST_F(NameList, ShowNamesAsksForAFileOnlyUntilOneIsOpenedAndHideNamesHidesTheEditor) {
+    app::TMainForm& form = run_.form();
+    // Nothing opened yet: the open dialog comes; cancelling it shows nothing.
+    run_.toolkit().fileDialogs.answers.push_back(std::nullopt);
+    form.ShowNames1Click();
+    EXPECT_EQ(run_.toolkit().fileDialogs.requests.size(), 1u);
+    EXPECT_FALSE(form.Memo1.Visible());
+    EXPECT_FALSE(form.DoItBtn.Visible());
+
+    // Choosing a file loads and shows it, without counting its lines.
+    run_.toolkit().fileDialogs.answers.push_back(WriteList("Ann\nBob"));
+    form.ShowNames1Click();
+    EXPECT_TRUE(form.Memo1.Visible());
+    EXPECT_EQ(form.Memo1.Text(), QStringLiteral("Ann\nBob"));
+    EXPECT_TRUE(run_.toolkit().messages.errors.isEmpty());
+    EXPECT_FALSE(form.NewPlayer->Enabled());
+
+    form.HideNames1Click();
+    EXPECT_FALSE(form.Memo1.Visible());
+    EXPECT_FALSE(form.DoItBtn.Visible());
+
+    // Once a file was opened the editor comes back as it was, without a dialog.
+    form.Memo1.SetText(QStringLiteral("Edited"));
+    form.ShowNames1Click();
+    EXPECT_EQ(run_.toolkit().fileDialogs.requests.size(), 2u);
+    EXPECT_EQ(form.Memo1.Text(), QStringLiteral("Edited"));
+    EXPECT_TRUE(form.DoItBtn.Visible());
+}
+
+TEST_F(NameList, SoundAndAnimationsToggleTheirCheckMarks) {
+    app::TMainForm& form = run_.form();
+    for (toolkit::MenuItem* item : {form.Sound1, form.Animations1}) {
+        ASSERT_TRUE(item->Checked());
+        item->Click();
+        EXPECT_FALSE(item->Checked());
+        item->Click();
+        EXPECT_TRUE(item->Checked());
+    }
 }
 
 }  // namespace
