@@ -47,6 +47,12 @@ public:
     /** Copies an image (a capture, a surface) scaled into `dest`. */
     void CopyRect(const QRect& dest, const QImage& image, const QRect& source);
 
+    /**
+     * Limits drawing to `clip` until it is cleared, as a repaint of part of a window only
+     * touches that part. An empty rectangle clears it.
+     */
+    void SetClip(const QRect& clip) { clip_ = clip; }
+
     /** The pixels drawn on, for copying an area of a window's surface elsewhere. */
     const QImage& Pixels() const { return *target_; }
 
@@ -60,6 +66,7 @@ private:
     QColor penColor_ = Qt::black;
     QColor brushColor_ = Qt::white;
     QPoint penPosition_;
+    QRect clip_;
 };
 
 }  // namespace toolkit

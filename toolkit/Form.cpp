@@ -221,8 +221,12 @@ void Form::PaintSurface(const QRect& rect, bool systemRequest) {
     // would, and let the paint handler draw it again.
     QPainter(&surface_).fillRect(rect, color_);
     if (!OnPaint) return;
+    // Only the lost part is drawn again: what the program drew straight on the window
+    // elsewhere (the flags, a falling bomb) stays as it is.
     inPaint_ = true;
+    windowCanvas_->SetClip(rect);
     app_.Guard(OnPaint);
+    windowCanvas_->SetClip(QRect());
     inPaint_ = false;
 }
 

@@ -36,9 +36,17 @@ TEST_F(ArmedGame, PlayGameHandsTheFirstTurnOverAtOnceWithSoundOff) {
         EXPECT_EQ(form().Damages[slot]->Progress(), 0);
         EXPECT_FALSE(form().Names[slot]->Visible());
     }
-    // The battle background is the window as it was: the grid drawn, no marker yet.
+    // The battle background is the window as it was: the grid, and both flags at their place.
     EXPECT_EQ(form().BackgroundBitmap.Width(), 640);
     EXPECT_EQ(form().BackgroundBitmap.Height(), 370);
+    for (const auto& [flag, at] : {std::pair{&form().Flag1Bitmap, QPoint(35, 48)}, std::pair{&form().Flag2Bitmap, QPoint(480, 48)}}) {
+        ASSERT_FALSE(flag->Empty());
+        const QPoint middle(flag->Width() / 2, flag->Height() / 2);
+        EXPECT_EQ(form().BackgroundBitmap.Image().pixel(at + middle) | 0xff000000u,
+                  flag->Image().pixel(middle) | 0xff000000u);
+    }
+    EXPECT_FALSE(state().Player2Info.Name.isEmpty());
+    EXPECT_EQ(state().Player1Info.Country, QStringLiteral("United States"));
 }
 
 TEST(Battle, PlayGameWaitsForTheFanfareOnlyWithSoundOn) {

@@ -5,6 +5,7 @@
 #include "toolkit/Picture.h"
 
 #include <QDir>
+#include <QWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -123,6 +124,32 @@ TEST(WindowSurface, DirectDrawingAndTheLabelsOverItAppearInACapture) {
     for (int y = 0; y < 60; ++y)
         for (int x = 100; x < 200; ++x) black += (capture.pixel(x, y) | 0xff000000u) == qRgb(0, 0, 0);
     EXPECT_GT(black, 50) << "the label's text is part of the capture";
+}
+
+TEST(WindowSurface, ARepaintOfPartOfTheWindowRedrawsOnlyThatPart) {
+    // The paint handler draws the whole picture; a label changing elsewhere must not wipe
+    // what the program drew straight on the window (the flags over the battle area).
+    testing_support::ToolkitHarness toolkit;
+    toolkit::Form form(toolkit.app);
+    form.SetClientSize(200, 100);
+    toolkit::Picture backdrop;
+    backdrop.SetSize(200, 100);
+    form.OnPaint = [&] { form.WindowCanvas().Draw(0, 0, backdrop); };
+    toolkit::Label label(form);
+    label.SetBounds(120, 40, 60, 20);
+    label.SetCaption(QStringLiteral("A"));
+    form.Show();
+    toolkit.app.ProcessMessages();
+
+    form.WindowCanvas().SetBrushColor(QColor(kRed));
+    form.WindowCanvas().FillRect(QRect(10, 10, 20, 20));
+    label.SetCaption(QStringLiteral("Another caption"));
+    toolkit.app.ProcessMessages();
+    EXPECT_EQ(form.WindowCanvas().Pixels().pixel(15, 15) | 0xff000000u, kRed);
+
+    // A repaint of everything does bring the handler's picture back over it.
+    form.ClientWidget()->repaint();
+    EXPECT_EQ(form.WindowCanvas().Pixels().pixel(15, 15) | 0xff000000u, qRgb(255, 255, 255));
 }
 
 }  // namespace
