@@ -17,10 +17,10 @@ void Canvas::Paint(const std::function<void(QPainter&)>& paint, const QRect& aff
     if (target_->isNull()) return;
     {
         QPainter painter(target_);
-        if (!clip_.isEmpty()) painter.setClipRect(clip_);
+        if (!clip_.isEmpty()) painter.setClipRegion(clip_);
         paint(painter);
     }
-    Touch(clip_.isEmpty() ? affected : affected.intersected(clip_));
+    Touch(clip_.isEmpty() ? affected : affected.intersected(clip_.boundingRect()));
 }
 
 void Canvas::LineTo(int x, int y) {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 
 #include <functional>
 
@@ -49,9 +50,9 @@ public:
 
     /**
      * Limits drawing to `clip` until it is cleared, as a repaint of part of a window only
-     * touches that part. An empty rectangle clears it.
+     * touches that part. An empty region clears it.
      */
-    void SetClip(const QRect& clip) { clip_ = clip; }
+    void SetClip(const QRegion& clip) { clip_ = clip; }
 
     /** The pixels drawn on, for copying an area of a window's surface elsewhere. */
     const QImage& Pixels() const { return *target_; }
@@ -66,7 +67,7 @@ private:
     QColor penColor_ = Qt::black;
     QColor brushColor_ = Qt::white;
     QPoint penPosition_;
-    QRect clip_;
+    QRegion clip_;
 };
 
 }  // namespace toolkit

@@ -26,7 +26,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        form_.PaintSurface(event->rect(), !form_.flushing_);
+        form_.PaintSurface(event->region(), !form_.flushing_);
         QPainter painter(this);
         painter.drawImage(event->rect(), form_.surface_, event->rect());
     }
@@ -215,18 +215,22 @@ void Form::HandleKey(int key) {
     if (target && target->Visible() && target->Enabled()) app_.Guard([target] { target->Click(); });
 }
 
-void Form::PaintSurface(const QRect& rect, bool systemRequest) {
+void Form::PaintSurface(const QRegion& region, bool systemRequest) {
     if (!systemRequest) return;
     // The window system lost what was on screen: start from the form's colour, as an erase
     // would, and let the paint handler draw it again.
-    QPainter(&surface_).fillRect(rect, color_);
+    {
+        QPainter erase(&surface_);
+        erase.setClipRegion(region);
+        erase.fillRect(region.boundingRect(), color_);
+    }
     if (!OnPaint) return;
     // Only the lost part is drawn again: what the program drew straight on the window
     // elsewhere (the flags, a falling bomb) stays as it is.
     inPaint_ = true;
-    windowCanvas_->SetClip(rect);
+    windowCanvas_->SetClip(region);
     app_.Guard(OnPaint);
-    windowCanvas_->SetClip(QRect());
+    windowCanvas_->SetClip(QRegion());
     inPaint_ = false;
 }
 

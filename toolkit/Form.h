@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPoint>
+#include <QRegion>
 #include <QString>
 
 #include <functional>
@@ -102,7 +103,7 @@ private:
     friend class detail::FormWindow;
     void HandleActivate();
     void HandleKey(int key);
-    void PaintSurface(const QRect& rect, bool systemRequest);
+    void PaintSurface(const QRegion& region, bool systemRequest);
     void FlushSurface(const QRect& rect);
     bool RunCloseHandler();
 

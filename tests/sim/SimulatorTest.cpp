@@ -1,6 +1,7 @@
 // darivo-sim plays the real program headless. These runs check what every game of the draw must
-// show whatever the seed, that a game replays from its seed alone, and that a run which cannot
-// produce a winner says so instead of hanging.
+// show whatever the seed and the options, where the two sides' names come from, that a game
+// replays from its seed alone, and that a run which cannot produce a winner says so instead of
+// hanging.
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -13,17 +14,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Enough games to meet the rare paths of the battle, few enough for a sanitized build.
-constexpr int kBatchGames = 20;
 constexpr int kBatchSeed = 1;
 constexpr int kSlots = 5;
 
 const QString kTooFewNames = QStringLiteral("There must be at least 5 names to chose from.");
+const QString kNoOpponents = QStringLiteral("File not found: opponents.txt.  Using default.");
+const QString kDefaultOpponent = QStringLiteral("Cranky Wobbick");
+const QString kHomeCountry = QStringLiteral("United States");
+const QStringList kOpponentCountries{QStringLiteral("Britain"), QStringLiteral("France"), QStringLiteral("Japan"),
+                                     QStringLiteral("Germany"), QStringLiteral("Iraq"),   QStringLiteral("Cuba"),
+                                     QStringLiteral("China")};
 
 struct SimRun {
     bool finished = false;
@@ -35,9 +42,10 @@ struct SimRun {
     QList<QByteArray> strayLines;
 };
 
-SimRun RunSimulator(const QStringList& arguments) {
+// Runs darivo-sim in `folder`, which holds what the program reads: by default the run folder.
+SimRun RunSimulator(const QStringList& arguments, const QString& folder = QStringLiteral(DARIVO_RUN_DIR)) {
     QProcess sim;
-    sim.setWorkingDirectory(QStringLiteral(DARIVO_RUN_DIR));
+    sim.setWorkingDirectory(folder);
     sim.start(QStringLiteral(DARIVO_SIM), arguments);
     SimRun run;
     // Only a hang takes this long; a game's own watchdog is virtual time, so a stuck game ends well before.
@@ -72,6 +80,16 @@ QStringList Strings(const QJsonValue& value) {
     QStringList strings;
     for (const QJsonValue& item : value.toArray()) strings << item.toString();
     return strings;
+}
+
+// The lines of a text file shipped in the run folder, as the program reads them.
+QStringList RunFolderLines(const QString& fileName) {
+    QFile file(QDir(QStringLiteral(DARIVO_RUN_DIR)).filePath(fileName));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString& line : lines)
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    return lines;
 }
 
 std::string Describe(const QJsonObject& game) {
@@ -128,10 +146,6 @@ void EveryComputerTurnIsOneAimedShotOrOneKamikazeRun(const QJsonObject& game) {
     EXPECT_LE(game[QStringLiteral("forced_picks")].toInt(), shots);
 }
 
-void NoMessageBoxComesUpWithAGoodNameList(const QJsonObject& game) {
-    EXPECT_TRUE(game[QStringLiteral("messages")].toArray().isEmpty());
-}
-
 void EndsWithTheWinnerDialog(const QJsonObject& game) {
     EXPECT_FALSE(game.contains(QStringLiteral("error")));
     EXPECT_GT(game[QStringLiteral("virtual_ms")].toInteger(), 0);
@@ -148,26 +162,109 @@ const GameRule kGameRules[] = {
     {"TheOtherFourShipsSinkEachOnce", TheOtherFourShipsSinkEachOnce},
     {"KamikazeRunsComeEveryFourToEightComputerTurns", KamikazeRunsComeEveryFourToEightComputerTurns},
     {"EveryComputerTurnIsOneAimedShotOrOneKamikazeRun", EveryComputerTurnIsOneAimedShotOrOneKamikazeRun},
-    {"NoMessageBoxComesUpWithAGoodNameList", NoMessageBoxComesUpWithAGoodNameList},
 };
 
-// One run over many consecutive seeds, the sample list of the run folder (thirty names).
-TEST(Simulator, EveryGameOfARunIsAFairDrawAndTheRunSucceeds) {
-    const SimRun run = RunSimulator({QStringLiteral("--games"), QString::number(kBatchGames), QStringLiteral("--seed"),
-                                     QString::number(kBatchSeed)});
-    ASSERT_TRUE(run.finished) << "darivo-sim did not finish";
-    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_TRUE(run.strayLines.isEmpty()) << run.strayLines.join('\n').toStdString();
-    ASSERT_EQ(run.games.size(), static_cast<std::size_t>(kBatchGames)) << run.output.toStdString();
-    for (int i = 0; i < kBatchGames; ++i) {
-        const QJsonObject& game = run.games[i];
+void EveryGameIsAFairDraw(const std::vector<QJsonObject>& games) {
+    for (const QJsonObject& game : games) {
         SCOPED_TRACE(Describe(game));
-        EXPECT_EQ(game[QStringLiteral("game")].toInt(), i + 1);
-        EXPECT_EQ(game[QStringLiteral("seed")].toInteger(), kBatchSeed + i) << "consecutive seeds";
         for (const GameRule& rule : kGameRules) {
             SCOPED_TRACE(rule.name);
             rule.check(game);
         }
+    }
+}
+
+// With the run folder's own files every caption is found, so no message box comes up, and the
+// battle screen shows a line of each file and the drawn countries.
+void TheSidesComeFromTheShippedFiles(const QJsonObject& game) {
+    static const QStringList opponents = RunFolderLines(QStringLiteral("opponents.txt"));
+    static const QStringList teams = RunFolderLines(QStringLiteral("team.txt"));
+    ASSERT_FALSE(opponents.isEmpty() || teams.isEmpty()) << "the run folder ships opponents.txt and team.txt";
+    EXPECT_EQ(Strings(game[QStringLiteral("messages")]), QStringList());
+    EXPECT_TRUE(opponents.contains(game[QStringLiteral("opponent")].toString()));
+    EXPECT_TRUE(teams.contains(game[QStringLiteral("team")].toString()));
+    const QStringList countries = Strings(game[QStringLiteral("countries")]);
+    ASSERT_EQ(countries.size(), 2);
+    EXPECT_EQ(countries[0], kHomeCountry);
+    EXPECT_TRUE(kOpponentCountries.contains(countries[1])) << countries[1].toStdString();
+}
+
+struct BatchCase {
+    const char* name;
+    int games;
+    std::uint32_t firstSeed;
+    QStringList options;
+};
+
+// Animations and sound change how a battle is paced, never who plays or how it ends.
+const BatchCase kBatches[] = {
+    // Enough games to meet the rare paths of the battle, few enough for a sanitized build.
+    {"Plain", 20, kBatchSeed, {}},
+    {"AnimationsAndSound",
+     10,
+     101,
+     {QStringLiteral("--animations"), QStringLiteral("on"), QStringLiteral("--sound"), QStringLiteral("on")}},
+};
+
+void PrintTo(const BatchCase& batch, std::ostream* out) { *out << batch.name; }
+
+class SimulatorBatch : public testing::TestWithParam<BatchCase> {};
+
+// One run over consecutive seeds, with the sample list of the run folder (thirty names).
+TEST_P(SimulatorBatch, EveryGameIsAFairDrawBetweenTheShippedSidesAndTheRunSucceeds) {
+    const BatchCase& batch = GetParam();
+    const SimRun run = RunSimulator(QStringList{QStringLiteral("--games"), QString::number(batch.games),
+                                                QStringLiteral("--seed"), QString::number(batch.firstSeed)} +
+                                    batch.options);
+    ASSERT_TRUE(run.finished) << "darivo-sim did not finish";
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.strayLines.isEmpty()) << run.strayLines.join('\n').toStdString();
+    ASSERT_EQ(run.games.size(), static_cast<std::size_t>(batch.games)) << run.output.toStdString();
+    EveryGameIsAFairDraw(run.games);
+    QSet<QString> opponents;
+    QSet<QString> teams;
+    for (int i = 0; i < batch.games; ++i) {
+        const QJsonObject& game = run.games[i];
+        SCOPED_TRACE(Describe(game));
+        EXPECT_EQ(game[QStringLiteral("game")].toInt(), i + 1);
+        EXPECT_EQ(game[QStringLiteral("seed")].toInteger(), static_cast<qint64>(batch.firstSeed) + i)
+            << "consecutive seeds";
+        TheSidesComeFromTheShippedFiles(game);
+        opponents.insert(game[QStringLiteral("opponent")].toString());
+        teams.insert(game[QStringLiteral("team")].toString());
+    }
+    // The first line of each file is also its default; a run that never leaves it has not
+    // drawn from the file at all.
+    EXPECT_GT(opponents.size(), 1);
+    EXPECT_GT(teams.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Simulator, SimulatorBatch, testing::ValuesIn(kBatches),
+                         [](const testing::TestParamInfo<BatchCase>& batch) { return std::string(batch.param.name); });
+
+TEST(Simulator, WithoutOpponentsTxtEveryBattleSaysSoOnceAndFacesTheDefaultOpponent) {
+    // A folder like the run folder in all but opponents.txt.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir runFolder(QStringLiteral(DARIVO_RUN_DIR));
+    const QDir copy(folder.path());
+    for (const char* entry : {"bmp", "ships", "flags2", "sounds", "names.txt", "team.txt", "captions.txt"}) {
+        const QString name = QString::fromLatin1(entry);
+        ASSERT_TRUE(QFile::link(runFolder.absoluteFilePath(name), copy.filePath(name))) << entry;
+    }
+
+    constexpr int kGames = 3;
+    const SimRun run = RunSimulator(
+        {QStringLiteral("--games"), QString::number(kGames), QStringLiteral("--seed"), QString::number(kBatchSeed)},
+        folder.path());
+    ASSERT_TRUE(run.finished) << "darivo-sim did not finish";
+    EXPECT_EQ(run.exitCode, 0) << "a missing caption file is no failure: " << run.errors.toStdString();
+    ASSERT_EQ(run.games.size(), static_cast<std::size_t>(kGames)) << run.output.toStdString();
+    EveryGameIsAFairDraw(run.games);
+    for (const QJsonObject& game : run.games) {
+        SCOPED_TRACE(Describe(game));
+        EXPECT_EQ(Strings(game[QStringLiteral("messages")]), QStringList{kNoOpponents});
+        EXPECT_EQ(game[QStringLiteral("opponent")].toString(), kDefaultOpponent);
     }
 }
 

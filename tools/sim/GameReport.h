@@ -15,6 +15,11 @@ struct GameReport {
     std::uint32_t seed = 0;
     // The five drawn names as they stood when the battle began, slot 1 first; empty when no draw happened.
     QStringList players;
+    // The two sides as the battle screen shows them: the drawn players' team, the computer's
+    // captain, and each side's country, the players' first; empty when no battle began.
+    QString team;
+    QString opponent;
+    QStringList countries;
     QString winner;
     // The surviving slot (1..5) by the battle's own record; 0 when the record names no single survivor.
     int winnerSlot = 0;

@@ -15,10 +15,12 @@ constexpr int kOpenAfterMs = 100;
 constexpr int kStartAfterMs = 300;
 constexpr int kLookEveryMs = 50;
 // A game lasts a few minutes; one still going after half an hour has hung.
-constexpr int kGiveUpAfterMs = 30 * 60 * 1000;
+constexpr int kGiveUpAfterMinutes = 30;
+constexpr int kGiveUpAfterMs = kGiveUpAfterMinutes * 60 * 1000;
 
 constexpr int kSlots = 5;
 constexpr int kGamePhaseRunning = 5;
+constexpr int kLeftSideToFire = 1;
 constexpr int kFullDamage = 100;
 
 /** Makes `timer` fire once, `action` then. */
@@ -41,7 +43,14 @@ ScriptedOperator::ScriptedOperator(toolkit::Application& app, app::Program& prog
     FireOnce(startTimer_, [this] { PressStart(); });
     FireOnce(watchdog_, [this] { GiveUp(); });
     lookTimer_.OnTimer = [this] { LookAtTheScreen(); };
+    // The Winner dialog closes when its flashing loop next notices the OK, which may be a flash
+    // after the press; a game's time runs to the close itself, so the operator watches for it.
+    dialogs::TWinnerDlg& winner = program_.WinnerDlg();
+    winnerOwnClose_ = winner.OnClose;
+    winner.OnClose = [this](toolkit::CloseAction& action) { WinnerDialogClosing(action); };
 }
+
+ScriptedOperator::~ScriptedOperator() { program_.WinnerDlg().OnClose = winnerOwnClose_; }
 
 GameReport ScriptedOperator::Play() {
     openTimer_.SetEnabled(true);
@@ -52,9 +61,10 @@ GameReport ScriptedOperator::Play() {
     watchdog_.SetEnabled(false);
 
     CopyTheRecord();
-    if (!winnerConfirmed_ && report_.error.isEmpty()) {
-        report_.error = started_ ? QStringLiteral("the main window closed without a winner")
-                                 : QStringLiteral("the main window closed before Start was pressed");
+    if (!winnerClosed_ && report_.error.isEmpty()) {
+        report_.error = !started_          ? QStringLiteral("the main window closed before Start was pressed")
+                        : winnerConfirmed_ ? QStringLiteral("the main window closed before the Winner dialog did")
+                                           : QStringLiteral("the main window closed without a winner");
         report_.virtualMs = started_ ? SinceStart() : 0;
     }
     return report_;
@@ -76,6 +86,7 @@ void ScriptedOperator::PressStart() {
 void ScriptedOperator::LookAtTheScreen() {
     if (closing_) return;
     NoteThePlayers();
+    NoteTheSides();
 
     dialogs::TProfilesDlg& profiles = program_.ProfilesDlg();
     // The operator lets the introduction play, then starts the battle.
@@ -84,7 +95,7 @@ void ScriptedOperator::LookAtTheScreen() {
     dialogs::TWinnerDlg& winner = program_.WinnerDlg();
     if (!winnerConfirmed_) {
         if (winner.IsModal()) ConfirmTheWinner();
-    } else if (!winner.IsModal()) {
+    } else if (winnerClosed_ && !winner.IsModal()) {
         // The program has had its pass after the Winner dialog; the game is over.
         CloseTheProgram();
     }
@@ -104,20 +115,43 @@ void ScriptedOperator::NoteThePlayers() {
     report_.players = names;
 }
 
+void ScriptedOperator::NoteTheSides() {
+    // The opponent and the team are drawn as the battle begins, after the Today's Players
+    // dialog; the left side's first turn follows, and nothing changes them afterwards.
+    if (sidesNoted_ || program_.State().TurnOwner < kLeftSideToFire) return;
+    const app::BattleState& state = program_.State();
+    report_.opponent = state.Player2Info.Name;
+    report_.team = program_.MainForm().Player1Name.Caption();
+    report_.countries = QStringList{state.Player1Info.Country, state.Player2Info.Country};
+    sidesNoted_ = true;
+}
+
 void ScriptedOperator::ConfirmTheWinner() {
     dialogs::TWinnerDlg& winner = program_.WinnerDlg();
     report_.winner = winner.WinnerName.Caption();
     report_.winnerSlot = SurvivingSlot();
-    // The modal loop sees the result in the same pass, so the dialog closes at this very time.
-    report_.virtualMs = SinceStart();
     winnerConfirmed_ = true;
     winner.OKBtn.Click();
 }
 
+void ScriptedOperator::WinnerDialogClosing(toolkit::CloseAction& action) {
+    if (winnerOwnClose_) winnerOwnClose_(action);
+    if (action == toolkit::CloseAction::None || !winnerConfirmed_ || winnerClosed_) return;
+    report_.virtualMs = SinceStart();
+    winnerClosed_ = true;
+}
+
 void ScriptedOperator::GiveUp() {
-    report_.error = winnerConfirmed_ ? QStringLiteral("the Winner dialog stayed open after OK was pressed")
-                                     : QStringLiteral("no winner 30 virtual minutes after Start was pressed");
-    if (!winnerConfirmed_) report_.virtualMs = SinceStart();
+    if (winnerClosed_) {
+        // The game ended just in time; only the operator's next look had not come yet.
+        CloseTheProgram();
+        return;
+    }
+    report_.error =
+        winnerConfirmed_
+            ? QStringLiteral("the Winner dialog stayed open after OK was pressed")
+            : QStringLiteral("no winner %1 virtual minutes after Start was pressed").arg(kGiveUpAfterMinutes);
+    report_.virtualMs = SinceStart();
     CloseTheProgram();
 }
 

@@ -2,7 +2,10 @@
 
 #include "GameReport.h"
 #include "toolkit/Clock.h"
+#include "toolkit/ModalResult.h"
 #include "toolkit/Timer.h"
+
+#include <functional>
 
 namespace toolkit {
 class Application;
@@ -24,6 +27,10 @@ namespace sim {
 class ScriptedOperator {
 public:
     ScriptedOperator(toolkit::Application& app, app::Program& program);
+    /** Gives the Winner dialog its own close handler back. */
+    ~ScriptedOperator();
+    ScriptedOperator(const ScriptedOperator&) = delete;
+    ScriptedOperator& operator=(const ScriptedOperator&) = delete;
 
     /** Runs the program until the game is over or abandoned and tells what happened. */
     GameReport Play();
@@ -34,7 +41,9 @@ private:
     void LookAtTheScreen();
     void GiveUp();
     void NoteThePlayers();
+    void NoteTheSides();
     void ConfirmTheWinner();
+    void WinnerDialogClosing(toolkit::CloseAction& action);
     void CloseTheProgram();
     void CopyTheRecord();
     int SurvivingSlot() const;
@@ -46,10 +55,13 @@ private:
     toolkit::Timer startTimer_;
     toolkit::Timer lookTimer_;
     toolkit::Timer watchdog_;
+    std::function<void(toolkit::CloseAction&)> winnerOwnClose_;
     GameReport report_;
     toolkit::Tick startTick_ = 0;
     bool started_ = false;
     bool winnerConfirmed_ = false;
+    bool winnerClosed_ = false;
+    bool sidesNoted_ = false;
     bool closing_ = false;
 };
 
