@@ -88,7 +88,10 @@ void Label::FitText() {
         for (const QString& word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
             width = std::max(width, label->fontMetrics().horizontalAdvance(word) + 2);
         const int height = std::max(label->heightForWidth(width), label->fontMetrics().height());
-        Control::SetBounds(anchoredLeft(width), placed_.top(), width, height);
+        // Widened by a long word, it still stays inside the window.
+        int left = anchoredLeft(width);
+        if (const QWidget* parent = label->parentWidget()) left = std::min(left, parent->width() - width);
+        Control::SetBounds(std::max(left, 0), placed_.top(), width, height);
         return;
     }
     const QSize hint = label->sizeHint();

@@ -106,6 +106,7 @@ TEST(Label, FittingItsTextKeepsTheEdgeOrCentreItsAlignmentNames) {
 TEST(Label, AWordWrappedLabelKeepsItsWidthAndGrowsDownwards) {
     ToolkitHarness toolkit;
     toolkit::Form form(toolkit.app);
+    form.SetClientSize(640, 445);
     toolkit::Label label(form);
     label.SetBounds(8, 384, 41, 16);
     label.SetFont(toolkit::Font{QStringLiteral("Arial"), 13, false, false, Qt::black});
@@ -121,8 +122,12 @@ TEST(Label, AWordWrappedLabelKeepsItsWidthAndGrowsDownwards) {
     label.SetAlignment(toolkit::Alignment::Center);
     label.SetCaption(QStringLiteral("RIP: Wolfeschlegelstein"));
     EXPECT_GT(label.Width(), 41);
-    EXPECT_NEAR(label.Left() + label.Width() / 2, 8 + 41 / 2, 1);
     EXPECT_GE(label.Height(), 2 * oneLine);
+    EXPECT_GE(label.Left(), 0) << "widened near the window's edge, it stays inside";
+
+    label.SetBounds(300, 384, 41, 16);
+    label.SetCaption(QStringLiteral("RIP: Wolfeschlegelstein"));
+    EXPECT_NEAR(label.Left() + label.Width() / 2, 300 + 41 / 2, 1) << "widened about its centre";
 }
 
 TEST(MenuItem, AClickRunsTheHandlerButLeavesTheCheckMarkToTheProgram) {

@@ -13,6 +13,7 @@ struct GameSettings {
     QString nameListPath;  // absolute, so the program's own idea of the current folder cannot matter
     bool animations = false;
     bool sound = false;
+    QString framesFolder;  // where to save the main window every 100 virtual ms; empty for none
 };
 
 }  // namespace sim

@@ -34,7 +34,11 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                                               QStringLiteral("on|off"), QStringLiteral("off"));
     const QCommandLineOption soundOption(QStringLiteral("sound"), QStringLiteral("Options > Sound (default off)."),
                                          QStringLiteral("on|off"), QStringLiteral("off"));
-    parser.addOptions({gamesOption, seedOption, namesOption, animationsOption, soundOption});
+    const QCommandLineOption framesOption(
+        QStringLiteral("frames"),
+        QStringLiteral("Save the main window as a PNG file into DIR every 100 virtual ms, to review a game."),
+        QStringLiteral("DIR"));
+    parser.addOptions({gamesOption, seedOption, namesOption, animationsOption, soundOption, framesOption});
 
     ParsedCommandLine result;
     result.helpText = parser.helpText();
@@ -85,6 +89,15 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         return result;
     }
     options.nameListPath = names.absoluteFilePath();
+
+    if (parser.isSet(framesOption)) {
+        const QFileInfo frames(parser.value(framesOption));
+        if (!frames.isDir() || !frames.isWritable()) {
+            result.error = QStringLiteral("--frames wants a folder to write into, not \"%1\"").arg(parser.value(framesOption));
+            return result;
+        }
+        options.framesFolder = frames.absoluteFilePath();
+    }
 
     result.options = options;
     return result;

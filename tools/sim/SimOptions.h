@@ -16,6 +16,7 @@ struct SimOptions {
     QString nameListPath;  // absolute
     bool animations = false;
     bool sound = false;
+    QString framesFolder;  // absolute; empty for no frames
 };
 
 /** The outcome of reading the command line: options, a request for help, or what is wrong. */

@@ -7,7 +7,10 @@
 #include "SilentAudioDevice.h"
 #include "app/Program.h"
 #include "model/SeededRandom.h"
+
+#include <QImage>
 #include "toolkit/Application.h"
+#include "toolkit/Timer.h"
 #include "toolkit/VirtualClock.h"
 
 namespace sim {
@@ -30,6 +33,19 @@ GameReport PlaySimulatedGame(const GameSettings& settings) {
     app::TMainForm& form = program.MainForm();
     form.Sound1->SetChecked(settings.sound);
     form.Animations1->SetChecked(settings.animations);
+
+    // For reviewing a game by eye: the window as the room would see it, ten times a second.
+    toolkit::Timer camera(app.GetScheduler(), 100);
+    if (!settings.framesFolder.isEmpty()) {
+        camera.OnTimer = [&] {
+            const QString name = QStringLiteral("%1/g%2-%3.png")
+                                     .arg(settings.framesFolder)
+                                     .arg(settings.game, 3, 10, QLatin1Char('0'))
+                                     .arg(clock.TickCount() - kStartTick, 7, 10, QLatin1Char('0'));
+            form.CaptureClient().save(name);
+        };
+        camera.SetEnabled(true);
+    }
 
     ScriptedOperator person(app, program);
     GameReport report = person.Play();

@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
         settings.nameListPath = options.nameListPath;
         settings.animations = options.animations;
         settings.sound = options.sound;
+        settings.framesFolder = options.framesFolder;
 
         const sim::GameReport report = sim::PlaySimulatedGame(settings);
         PrintTo(stdout, QString::fromUtf8(QJsonDocument(report.ToJson()).toJson(QJsonDocument::Compact)) + '\n');
