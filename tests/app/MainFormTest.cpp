@@ -1,5 +1,6 @@
 #include "ProgramRun.h"
 #include "app/Program.h"
+#include "dialogs/TProfilesDlg.h"
 #include "model/SeededRandom.h"
 #include "toolkit/Cursors.h"
 #include "toolkit/Timer.h"
@@ -338,6 +339,61 @@ TEST_F(NameList, SoundAndAnimationsToggleTheirCheckMarks) {
         EXPECT_FALSE(item->Checked());
         item->Click();
         EXPECT_TRUE(item->Checked());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The Today's Players dialog as the start button shows it, answered by the operator.
+TEST(TodaysPlayers, CancelGivesUpTheBattleAndNewPlayersRedrawsBothSetsOfNames) {
+    struct Case {
+        const char* what;
+        bool newPlayersFirst;
+        bool cancel;
+    };
+    const Case cases[] = {{"cancel", false, true}, {"new players, then OK", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramRun run;
+        run.acceptProfiles = false;
+        app::TMainForm& form = run.form();
+        dialogs::TProfilesDlg& profiles = run.program().ProfilesDlg();
+        form.New2Click();
+        form.Memo1.SetText(QStringLiteral("Ann\nBob\nCy\nDi\nEd\nFay\nGus\nHal\nIvy\nJo\nKit\nLu"));
+
+        QStringList before;
+        QStringList after;
+        const auto names = [&] {
+            QStringList both;
+            for (const auto& name : form.Names) both << name->Caption();
+            for (toolkit::Label* name : {&profiles.Name1, &profiles.Name2, &profiles.Name3, &profiles.Name4, &profiles.Name5})
+                both << name->Caption();
+            return both;
+        };
+        run.At(500, [&] {
+            before = names();
+            if (c.newPlayersFirst) profiles.NewPlayersBtn.Click();  // the question is answered Yes
+            after = names();
+            if (c.cancel) profiles.CancelBtn.Click();
+            else profiles.OKBtn.Click();
+        });
+        form.DoItBtnClick();
+
+        EXPECT_EQ(run.state().StartRequested, !c.cancel);
+        EXPECT_EQ(run.state().GamePhase, c.cancel ? 0 : 5);
+        if (c.cancel) {
+            EXPECT_EQ(form.Cursor(), toolkit::crDefault) << "the hourglass goes";
+        }
+        ASSERT_EQ(before.size(), 10);
+        EXPECT_EQ(before.mid(0, 5), before.mid(5, 5)) << "the dialog introduces the drawn players";
+        EXPECT_EQ(after.mid(0, 5), after.mid(5, 5));
+        EXPECT_EQ(after != before, c.newPlayersFirst);
+        if (c.newPlayersFirst) {
+            EXPECT_EQ(run.toolkit().messages.questions,
+                      QStringList{QStringLiteral("Are you sure you want to select new players?")});
+        }
     }
 }
 
