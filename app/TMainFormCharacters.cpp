@@ -64,15 +64,15 @@ void Finish(presentation::TAnimated& strip) {
 }  // namespace
 
 void TMainForm::CreateCharacters() {
-    for (const StripSpec& spec : kStrips) {
+    for (const StripSpec& entry : kStrips) {
         auto strip = std::make_unique<presentation::TAnimated>(*this);
-        strip->SetBounds(spec.left, kCharacterTop, 65, 55);
-        strip->SetFrameCount(spec.frames);
-        strip->SetInterval(spec.interval);
-        strip->SetBitMap(QImage(QStringLiteral(":/characters/%1.png").arg(QLatin1String(spec.name))));
+        strip->SetBounds(entry.left, kCharacterTop, 65, 55);
+        strip->SetFrameCount(entry.frames);
+        strip->SetInterval(entry.interval);
+        strip->SetBitMap(QImage(QStringLiteral(":/characters/%1.png").arg(QLatin1String(entry.name))));
         strip->SetLoop(false);
         strip->SetVisible(false);
-        this->*spec.strip = std::move(strip);
+        this->*entry.strip = std::move(strip);
     }
     // The names lie over the characters whose place they take.
     for (auto& name : Names) name->BringToFront();
