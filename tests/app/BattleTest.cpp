@@ -6,7 +6,9 @@
 #include "toolkit/Cursors.h"
 #include "toolkit/Timer.h"
 
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -413,6 +415,56 @@ TEST(Battle, WhereThePointerCannotBeMovedTheCursorIsDrawnAlongTheSamePath) {
     EXPECT_EQ(winners[0], winners[1]);
     EXPECT_GT(paths[0].size(), 50u);
     EXPECT_EQ(paths[0], paths[1]);
+}
+
+TEST(Battle, PlayInTheMiddleOfABattleStartsOverAndTheNewGameEndsWithAWinner) {
+    // Options > Play needs a list opened from a file.
+    QTemporaryDir folder;
+    const QString list = folder.filePath(QStringLiteral("list.txt"));
+    {
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kNames.toUtf8());
+    }
+    for (const bool animations : {false, true}) {
+        SCOPED_TRACE(animations);
+        GameRun game(3, animations);
+        app::TMainForm& form = game.run.form();
+        int restartedWithSunk = -1;
+        game.run.At(testing_support::kStartAt - 50, [&] {
+            game.run.toolkit().fileDialogs.answers.push_back(list);
+            form.New1Click();
+        });
+        game.run.At(30000, [&] {
+            restartedWithSunk = game.run.state().SunkCount;
+            form.NewPlayer->Click();  // the question is answered Yes
+        });
+        game.Play();
+        EXPECT_GE(restartedWithSunk, 0) << "the restart came during the battle";
+        EXPECT_EQ(game.run.toolkit().messages.questions,
+                  QStringList{QStringLiteral("Are you sure you want to reset and start play over?")});
+        ASSERT_FALSE(game.winner.isEmpty()) << "the second game reached its winner";
+        EXPECT_EQ(game.run.state().Record.SunkOrder.size(), 4u);
+        EXPECT_TRUE(game.run.toolkit().messages.errors.isEmpty())
+            << game.run.toolkit().messages.errors.join('\n').toStdString();
+    }
+}
+
+TEST(Battle, ClosingTheWindowAtAnyMomentOfAGameEndsTheProgram) {
+    // Whatever runs when the window closes (the introduction, a glide, a bomb, a scene, the
+    // final explosions, the Winner dialog), every wait returns at once and the program ends.
+    for (const bool animations : {false, true}) {
+        for (toolkit::Tick at = 1000; at <= 90000; at += 3700) {
+            SCOPED_TRACE(testing::Message() << "animations " << animations << ", closed at " << at);
+            GameRun game(5, animations);
+            game.run.At(at, [&] { game.run.form().Close(); });
+            const toolkit::Tick started = game.run.toolkit().clock.TickCount();
+            game.Play();
+            EXPECT_TRUE(game.run.toolkit().app.Terminated());
+            EXPECT_FALSE(game.run.state().LoopRunning);
+            EXPECT_LT(game.run.toolkit().clock.TickCount() - started, at + 5000) << "it ended soon after";
+        }
+    }
 }
 
 }  // namespace
