@@ -15,9 +15,7 @@ namespace app {
 namespace {
 using toolkit::Font;
 
-// The battle area above the row of players; the client area is both together.
-constexpr int kBattleWidth = 640;
-constexpr int kBattleHeight = 370;
+// The client area: the battle area and the row of players under it.
 constexpr int kClientHeight = 445;
 
 // The loop runs a nominal hundred passes a second and sleeps in between.

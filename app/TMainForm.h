@@ -4,6 +4,7 @@
 #include "model/GameData.h"
 #include "model/RandomSource.h"
 #include "presentation/BattleScreen.h"
+#include "presentation/Sprites.h"
 #include "presentation/TAnimated.h"
 #include "toolkit/Bevel.h"
 #include "toolkit/Button.h"
@@ -38,6 +39,10 @@ namespace app {
  */
 class TMainForm final : public toolkit::Form {
 public:
+    // The battle area, above the row of players.
+    static constexpr int kBattleWidth = 640;
+    static constexpr int kBattleHeight = 370;
+
     TMainForm(toolkit::Application& app, model::GameData& game, BattleState& state, model::RandomSource& random);
     ~TMainForm() override;
 
@@ -229,6 +234,11 @@ private:
     void BuildMenu();
     void WaitForNextPass();
     bool SoundOn() const { return Sound1->Checked(); }
+    /** The window's pixels under `area`, to put back once a sprite has passed over them. */
+    toolkit::Picture SaveWindowArea(const QRect& area);
+    /** Moves `sprite` down `path` straight on the window, `save` keeping what lies under it. */
+    void FallOnWindow(const toolkit::Picture& sprite, QRect area, toolkit::Picture& save,
+                      const presentation::FallPath& path, int pauseMs);
     bool AnimationsOn() const { return Animations1->Checked(); }
     /** The pointer's desktop position, or the drawn cursor's once the pointer cannot be moved. */
     QPoint PointerPosition();

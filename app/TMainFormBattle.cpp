@@ -32,11 +32,9 @@ constexpr std::array<int, 11> kCrossLineRight{445, 457, 469, 481, 495, 511, 527,
 // How far one hit moves each ship's damage gauge, Carrier to Destroyer.
 constexpr std::array<int, 5> kGaugeStep{20, 25, 33, 33, 50};
 
-constexpr int kBattleWidth = 640;
-constexpr int kBattleHeight = 370;
 constexpr int kCursorHotSpot = 16;
 
-bool Blank(char mark) { return mark == ' ' || mark == 0; }
+using model::IsBlank;
 
 }  // namespace
 
@@ -113,31 +111,39 @@ void TMainForm::P2ShipMiss(const QRect& rect) {
 // ---------------------------------------------------------------------------------------------
 // Effects
 
-void TMainForm::DropBomb(int row, int column) {
-    toolkit::Picture work;
+toolkit::Picture TMainForm::SaveWindowArea(const QRect& area) {
     toolkit::Picture save;
+    save.SetSize(area.width(), area.height());
+    save.GetCanvas().CopyRect(QRect(QPoint(0, 0), area.size()), WindowCanvas().Pixels(), area);
+    return save;
+}
+
+void TMainForm::FallOnWindow(const toolkit::Picture& sprite, QRect area, toolkit::Picture& save,
+                             const presentation::FallPath& path, int pauseMs) {
+    toolkit::Picture work;
+    for (const presentation::SpriteStep& move : path.steps) {
+        App().WaitProcessing(static_cast<toolkit::Tick>(pauseMs));
+        area.moveTo(move.x, move.y);
+        presentation::MoveSprite(area, sprite, save, work, WindowCanvas(), move.x, move.y, move.dx, move.dy);
+    }
+}
+
+void TMainForm::DropBomb(int row, int column) {
     const presentation::FallStep step = presentation::BombStep(row);
     const int x = Screen.Cells().At(row, column, presentation::HitSlot).x + 5;
     const int y = -50;
     const int target = Screen.Cells().At(row, column, presentation::HitSlot).y;
 
-    QRect r(x, y, BombBitmap.Width() + step.marginX, BombBitmap.Height() + step.marginY);
-    save.SetSize(r.width(), r.height());
-    save.GetCanvas().CopyRect(QRect(0, 0, r.width(), r.height()), WindowCanvas().Pixels(), r);
+    const QRect area(x, y, BombBitmap.Width() + step.marginX, BombBitmap.Height() + step.marginY);
+    toolkit::Picture save = SaveWindowArea(area);
     WindowCanvas().Draw(x, y, BombBitmap);
     const presentation::FallPath path = presentation::PlanFall(x, y, target, step.fall, 0, false);
-    for (const presentation::SpriteStep& move : path.steps) {
-        App().WaitProcessing(static_cast<toolkit::Tick>(step.pauseMs));
-        r.moveTo(move.x, move.y);
-        presentation::MoveSprite(r, BombBitmap, save, work, WindowCanvas(), move.x, move.y, move.dx, move.dy);
-    }
+    FallOnWindow(BombBitmap, area, save, path, step.pauseMs);
     // What lay under the bomb goes back: the window is as the bomb found it.
     WindowCanvas().CopyRect(QRect(path.end, save.Image().size()), save, QRect(QPoint(0, 0), save.Image().size()));
 }
 
 void TMainForm::KamikazeRun() {
-    toolkit::Picture work;
-    toolkit::Picture save;
     // A plane that cannot be loaded ends the run before any ship is touched.
     toolkit::Picture plane;
     plane.LoadFromFile(QStringLiteral("bmp\\kamakazi.bmp"));
@@ -147,7 +153,7 @@ void TMainForm::KamikazeRun() {
     int kind = 0;
     for (int draw = 0; draw < 100; ++draw) {
         kind = random_.Random(5);
-        if (Damages[kind]->Progress() < 100) break;
+        if (Afloat(kind)) break;
     }
 
     const model::FleetEntry& ship = Data.Fleet[kind];
@@ -156,22 +162,16 @@ void TMainForm::KamikazeRun() {
     const int y = -50;
     const int drift = random_.RandomReal() < 0.5 ? -2 : 2;
 
-    QRect r(x, y, plane.Width() + step.marginX, plane.Height() + step.marginY);
-    save.SetSize(r.width(), r.height());
-    save.GetCanvas().CopyRect(QRect(0, 0, r.width(), r.height()), WindowCanvas().Pixels(), r);
+    const QRect area(x, y, plane.Width() + step.marginX, plane.Height() + step.marginY);
+    toolkit::Picture save = SaveWindowArea(area);
 
     SoundStop();
     PlaySound(QStringLiteral("sounds\\kamakazi.wav"));
 
-    // It comes down just above the top edge of the ship's picture.
+    // It comes down just above the top edge of the ship's picture, drifting sideways and
+    // swerving back once, past half of its fall.
     const int target = Screen.Ships().At(kind, ship.AnchorRow, ship.AnchorColumn, ship.Orientation).y - 10;
-    // It drifts sideways and swerves back once, past half of its fall.
-    const presentation::FallPath path = presentation::PlanFall(x, y, target, step.fall, drift, true);
-    for (const presentation::SpriteStep& move : path.steps) {
-        App().WaitProcessing(static_cast<toolkit::Tick>(step.pauseMs));
-        r.moveTo(move.x, move.y);
-        presentation::MoveSprite(r, plane, save, work, WindowCanvas(), move.x, move.y, move.dx, move.dy);
-    }
+    FallOnWindow(plane, area, save, presentation::PlanFall(x, y, target, step.fall, drift, true), step.pauseMs);
     // The plane's last image stays until the sinking's explosion redraws the area.
     DestroyShip(kind);
 }
@@ -295,7 +295,7 @@ void TMainForm::Player1Fire() {
     do {
         State.ShotColumn = random_.Random(10);
         State.ShotRow = random_.Random(10);
-    } while (!Blank(Data.Player2Board.RowMajor(State.ShotRow, State.ShotColumn).Mark));
+    } while (!IsBlank(Data.Player2Board.RowMajor(State.ShotRow, State.ShotColumn).Mark));
     // Fixed on the desktop for the whole glide, even if the window moves meanwhile.
     State.GlideTarget = ClientToScreen(QPoint(25 * State.ShotColumn + 196 + 11, 22 * State.ShotRow + 2 + 11));
     Timer1.SetEnabled(true);
@@ -387,7 +387,7 @@ std::pair<int, int> TMainForm::RandomShipCell(char letter) {
         const int row = random_.Random(10) + 1;
         const int column = random_.Random(10) + 1;
         const model::BoardCell& cell = Data.WorkBoard.RowMajor(row - 1, column - 1);
-        if (!Blank(cell.Mark) || Blank(cell.Letter)) continue;
+        if (!IsBlank(cell.Mark) || IsBlank(cell.Letter)) continue;
         if (letter == 0 || cell.Letter == letter) return {row, column};
     }
 }
@@ -403,7 +403,7 @@ void TMainForm::Player2Eval() {
         const int k = random_.Random(3);
         bool destroyerAfloat = false;
         for (const model::BoardCell& cell : Data.WorkBoard.Cells)
-            destroyerAfloat = destroyerAfloat || (cell.Letter == 'D' && Blank(cell.Mark));
+            destroyerAfloat = destroyerAfloat || (cell.Letter == 'D' && IsBlank(cell.Mark));
         const auto [row, column] = RandomShipCell(k == 0 && destroyerAfloat ? 'D' : 0);
         target.TargetRow = row;
         target.TargetCol = column;
@@ -413,7 +413,7 @@ void TMainForm::Player2Eval() {
         int row = 0;
         int column = 0;
         opponent.NextTarget(row, column);
-        if (!Blank(Data.WorkBoard.RowMajor(target.TargetRow - 1, target.TargetCol - 1).Mark)) {
+        if (!IsBlank(Data.WorkBoard.RowMajor(target.TargetRow - 1, target.TargetCol - 1).Mark)) {
             // A cell shot before would waste the turn; a sure hit takes its place.
             const auto [shipRow, shipColumn] = RandomShipCell(0);
             target.TargetRow = shipRow;
@@ -482,7 +482,7 @@ void TMainForm::P1ShipMiss(int row, int column) {
         MediaPlayer3.Play();
     }
     // A splash just behind a ship must go back under it.
-    if (row < 9 && !Blank(Data.Player1Board.ColumnMajor(row + 1, column).Letter)) RebuildScreen();
+    if (row < 9 && !IsBlank(Data.Player1Board.ColumnMajor(row + 1, column).Letter)) RebuildScreen();
 }
 
 void TMainForm::P1ShipSunk(int row, int column) {
@@ -588,7 +588,7 @@ void TMainForm::FinalExplosion2() {
 void TMainForm::ShowWinner() {
     if (WinnerDlg == nullptr) return;
     for (int slot = 0; slot < model::kShipCount; ++slot) {
-        if (Damages[slot]->Progress() >= 100) continue;
+        if (!Afloat(slot)) continue;
         WinnerDlg->PlayerImgs[slot]->SetVisible(true);
         WinnerDlg->WinnerName.SetCaption(Names[slot]->Caption());
         WinnerDlg->ShowModal();

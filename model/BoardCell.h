@@ -12,4 +12,7 @@ struct BoardCell {
 };
 static_assert(sizeof(BoardCell) == 2);
 
+/** A letter or mark that holds nothing: a blank, or the zero byte of a board never set up. */
+constexpr bool IsBlank(char value) { return value == ' ' || value == 0; }
+
 }  // namespace model

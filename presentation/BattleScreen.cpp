@@ -86,7 +86,7 @@ void BattleScreen::DrawHitsMisses() {
             if (data_.Player1Board.ColumnMajor(row, column).Mark == 'M')
                 DrawMarker({row, column}, MissSlot, pictures_.Miss2);
             const char upright = data_.Player2Board.RowMajor(row, column).Mark;
-            if (upright != ' ' && upright != 0) {
+            if (!model::IsBlank(upright)) {
                 const QPoint at = FindScreenCoord(column, row);
                 DrawBmp(QRect(at.x(), at.y(), miss.Width(), miss.Height()), upright == 'M' ? miss : pictures_.Hit);
             }
