@@ -51,6 +51,9 @@ struct BattleState {
     bool EliminationPending = false;
     // The computer's shots since its last hit or forced pick; carries over between games.
     std::int32_t FollowUpCount = 0;
+    // Counts the games set up. A handler that finds it moved on after a nested wait belongs to
+    // a game that was started over meanwhile, and must not touch the new one.
+    std::int32_t GameNumber = 0;
     std::int32_t ComputerTurns = 0;
     std::int32_t NextKamikazeTurn = 0;
     // The cell of the opponent's board the left side's shot aims at (0..9 each).

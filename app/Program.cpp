@@ -30,6 +30,7 @@ Program::Program(toolkit::Application& app, model::RandomSource& random) : app_(
     mainForm_->ProfilesDlg = profilesDlg_.get();
     profilesDlg_->Music = &mainForm_->MediaPlayer1;
     profilesDlg_->MainWindow = mainForm_.get();
+    profilesDlg_->OpenSound = [this](toolkit::MediaPlayer& player) { mainForm_->Files.OpenSound(player); };
     profilesDlg_->SoundOn = [this] { return mainForm_->Sound1->Checked(); };
     profilesDlg_->OnPickPlayers = [this] { mainForm_->PickPlayers(); };
     profilesDlg_->OnCancelled = [this] {

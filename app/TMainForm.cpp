@@ -1,5 +1,6 @@
 #include "app/TMainForm.h"
 
+#include "app/OnScopeExit.h"
 #include "app/Resources.h"
 #include "dialogs/TAboutBox.h"
 #include "dialogs/TProfilesDlg.h"
@@ -9,6 +10,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/Control.h"
 #include "toolkit/Cursors.h"
+#include "toolkit/HandlerAbandoned.h"
 
 namespace app {
 
@@ -42,6 +44,7 @@ Font ArialFont(int pixels, bool bold, bool italic, const QColor& color = Qt::bla
 TMainForm::TMainForm(toolkit::Application& app, model::GameData& game, BattleState& state,
                      model::RandomSource& random)
     : Form(app),
+      Files(app),
       Screen({WorkBitmap, BackgroundBitmap, HitBitmap, MissBitmap, SunkBitmap, Hit2Bitmap, Miss2Bitmap, ShipBitmaps},
              game),
       MainLabel(*this),
@@ -83,8 +86,6 @@ TMainForm::TMainForm(toolkit::Application& app, model::GameData& game, BattleSta
     Timer1.OnTimer = [this] { Timer1Timer(); };
     MediaPlayer1.OnNotify = [this](toolkit::NotifyOutcome outcome) { MediaPlayer1Notify(outcome); };
 
-    // A picture that cannot be loaded is reported and ends start-up there; the window is
-    // created all the same.
     App().Guard([this] { FormCreate(); });
     CenterOnScreen();
 }
@@ -196,22 +197,22 @@ void TMainForm::FormCreate() {
 
     for (auto& ship : ShipBitmaps) ship.SetTransparent(true);
 
-    BombBitmap.LoadFromFile(QStringLiteral("bmp\\bomb.bmp"));
+    Files.LoadPicture(BombBitmap, QStringLiteral("bmp\\bomb.bmp"));
     BombBitmap.SetTransparent(true);
 
-    HitBitmap.LoadFromFile(QStringLiteral("bmp\\hit.bmp"));
+    Files.LoadPicture(HitBitmap, QStringLiteral("bmp\\hit.bmp"));
     HitBitmap.SetTransparent(true);
-    MissBitmap.LoadFromFile(QStringLiteral("bmp\\miss.bmp"));
+    Files.LoadPicture(MissBitmap, QStringLiteral("bmp\\miss.bmp"));
     MissBitmap.SetTransparent(true);
-    SunkBitmap.LoadFromFile(QStringLiteral("bmp\\sunk.bmp"));
+    Files.LoadPicture(SunkBitmap, QStringLiteral("bmp\\sunk.bmp"));
     SunkBitmap.SetTransparent(true);
-    Hit2Bitmap.LoadFromFile(QStringLiteral("bmp\\hit2.bmp"));
+    Files.LoadPicture(Hit2Bitmap, QStringLiteral("bmp\\hit2.bmp"));
     Hit2Bitmap.SetTransparent(true);
-    Miss2Bitmap.LoadFromFile(QStringLiteral("bmp\\miss2.bmp"));
+    Files.LoadPicture(Miss2Bitmap, QStringLiteral("bmp\\miss2.bmp"));
     Miss2Bitmap.SetTransparent(true);
 
     for (int i = 0; i < 5; ++i) {
-        ExplosionBitmaps[i].LoadFromFile(QStringLiteral("bmp\\ex%1.bmp").arg(i + 1));
+        Files.LoadPicture(ExplosionBitmaps[i], QStringLiteral("bmp\\ex%1.bmp").arg(i + 1));
         ExplosionBitmaps[i].SetTransparent(true);
     }
 
@@ -225,7 +226,7 @@ void TMainForm::FormCreate() {
     State.StartRequested = false;
 
     BackgroundFile = QStringLiteral("bmp\\sunset4.bmp");
-    BackgroundBitmap.LoadFromFile(BackgroundFile);
+    Files.LoadPicture(BackgroundBitmap, BackgroundFile);
 
     WorkBitmap.SetSize(kBattleWidth, kBattleHeight);
 
@@ -252,50 +253,74 @@ void TMainForm::WaitForNextPass() {
 void TMainForm::MainActive() {
     if (State.LoopRunning) return;
     State.LoopRunning = true;
+    // However the loop is left, a later activation may run it again.
+    const OnScopeExit loopEnded([this] { State.LoopRunning = false; });
     State.QuitFlag = false;
 
-    MediaPlayer3.Open();
-    MediaPlayer6.Open();
+    // Before the guests arrive: every picture and sound, so the operator can still mend the
+    // install. The show goes on without any file that fails.
+    Files.CheckAtStartUp();
+    Files.OpenSound(MediaPlayer3);
+    Files.OpenSound(MediaPlayer6);
 
     WorkBitmap.GetCanvas().Draw(0, 0, BackgroundBitmap);
 
     do {
-        App().ProcessMessages();
-
-        if (State.StartRequested) {
-            Options->SetEnabled(false);
-            State.StartRequested = false;
-            BackgroundBitmap.LoadFromFile(BackgroundFile);
-            WorkBitmap.GetCanvas().Draw(0, 0, BackgroundBitmap);
-            MakeGrid(0, 100);
-            if (!App().Terminated()) MakeGrid(1, 100);
-            if (!App().Terminated()) {
-                GridImage.SetCursor(kFireCursor);
-                PlayGame();
-                Options->SetEnabled(true);
-            }
-        }
-
-        if (State.GamePhase < 5) GridImage.SetCursor(toolkit::crDefault);
-
-        if (State.TurnOwner == 1 && State.SunkCount < 4 && State.GamePhase == 5) RandomAnim();
-
-        if (State.TurnOwner == 1 && !Timer1.Enabled() && !State.QuitFlag && State.GamePhase == 5) Player1Turn();
-
-        CheckAnim();
-        CheckRandAnim();
-
-        if (State.SunkCount == 4 && !State.EliminationPending) {
-            State.GamePhase = 0;
-            State.SunkCount = 5;
-            App().WaitProcessing(1000);
-            ClickWeaponX();
-        }
-
+        // An error escaping a pass is reported, and the loop goes on: without it no draw can
+        // finish. A pass whose game was started over from a nested wait just ends.
+        App().Guard([this] { BattleLoopPass(); });
         if (!State.QuitFlag) WaitForNextPass();
     } while (!State.QuitFlag);
+}
 
-    State.LoopRunning = false;
+void TMainForm::BattleLoopPass() {
+    App().ProcessMessages();
+
+    if (State.StartRequested) {
+        Options->SetEnabled(false);
+        // Only a close leaves the menu disabled; a start that ends early for any other reason
+        // must not take the operator's options away.
+        const OnScopeExit started([this] {
+            if (!App().Terminated()) Options->SetEnabled(true);
+        });
+        State.StartRequested = false;
+        Files.LoadPicture(BackgroundBitmap, BackgroundFile);
+        WorkBitmap.GetCanvas().Draw(0, 0, BackgroundBitmap);
+        MakeGrid(0, 100);
+        if (!App().Terminated()) MakeGrid(1, 100);
+        if (!App().Terminated()) {
+            GridImage.SetCursor(kFireCursor);
+            PlayGame();
+        }
+    }
+
+    if (State.GamePhase < 5) GridImage.SetCursor(toolkit::crDefault);
+
+    if (State.TurnOwner == 1 && State.SunkCount < 4 && State.GamePhase == 5) RandomAnim();
+
+    if (State.TurnOwner == 1 && !Timer1.Enabled() && !State.QuitFlag && State.GamePhase == 5) Player1Turn();
+
+    CheckAnim();
+    CheckRandAnim();
+
+    if (State.SunkCount == 4 && !State.EliminationPending) {
+        State.GamePhase = 0;
+        State.SunkCount = 5;
+        Wait(1000);
+        ClickWeaponX();
+    }
+}
+
+void TMainForm::Wait(toolkit::Tick ms) {
+    const int game = State.GameNumber;
+    App().WaitProcessing(ms);
+    if (State.GameNumber != game) throw toolkit::HandlerAbandoned{};
+}
+
+void TMainForm::ProcessPending() {
+    const int game = State.GameNumber;
+    App().ProcessMessages();
+    if (State.GameNumber != game) throw toolkit::HandlerAbandoned{};
 }
 
 void TMainForm::MainPaint() {
@@ -330,6 +355,7 @@ void TMainForm::GridImageMouseDown(toolkit::MouseButton button, int, int) {
 }
 
 void TMainForm::SetUpGame() {
+    LeaveOldGame();
     model::SetUpGame(Data, random_);
     LoadShipPictures();
     State.GamePhase = 5;
@@ -337,10 +363,9 @@ void TMainForm::SetUpGame() {
 }
 
 void TMainForm::LoadShipPictures() {
-    // One ship at a time: a picture that cannot be loaded ends the set-up there.
     for (int drawOrder = 1; drawOrder <= model::kShipCount; ++drawOrder) {
         const model::ShipPicture ship = model::PrepareShipPicture(Data, drawOrder);
-        ShipBitmaps[ship.kind].LoadFromFile(QString::fromStdString(ship.fileName));
+        Files.LoadPicture(ShipBitmaps[ship.kind], QString::fromStdString(ship.fileName));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/BattleState.h"
+#include "app/ShowFiles.h"
 #include "model/GameData.h"
 #include "model/RandomSource.h"
 #include "presentation/BattleScreen.h"
@@ -50,6 +51,8 @@ public:
     void FormCreate();
     void MainShow();
     void MainActive();
+    /** One pass of the battle loop. */
+    void BattleLoopPass();
     void MainPaint();
     void ExitButtonClose(toolkit::CloseAction& action);
     void FormMouseDown(toolkit::MouseButton button, int x, int y);
@@ -57,6 +60,12 @@ public:
 
     // Game set-up: the model places the fleet, the window loads the ships' pictures.
     void SetUpGame();
+    /**
+     * Ends whatever is left of the previous game before a new one is set up: its turn may still
+     * sit in a nested wait, its glide or its characters may still be running. Nothing of it may
+     * reach into the new game.
+     */
+    void LeaveOldGame();
     void LoadShipPictures();
 
     // The battle area (screen geometry and drawing).
@@ -151,6 +160,17 @@ public:
     void NewPlayerClick();
     void About1Click();
 
+    /**
+     * WaitProcessing and ProcessMessages for the battle's handlers: when the game was started
+     * over while they waited, the handler is abandoned (toolkit::HandlerAbandoned) instead of
+     * going on with the new game's fleet, gauges and names.
+     */
+    void Wait(toolkit::Tick ms);
+    void ProcessPending();
+
+    // The show's pictures and sounds: checked at the first showing, and stood in for when one fails.
+    ShowFiles Files;
+
     // The off-screen pictures the battle area is composed from.
     toolkit::Picture WorkBitmap;
     toolkit::Picture BackgroundBitmap;
@@ -226,6 +246,8 @@ public:
 private:
     void LayOutControls();
     void CreateCharacters();
+    /** Stops every character's reaction or scene and puts the idle ones back at rest. */
+    void RestCharacters();
     /** The end of every elimination scene: the player's name takes the character's place. */
     void NameTail(int slot);
     bool Afloat(int slot) const { return Damages[slot]->Progress() < 100; }

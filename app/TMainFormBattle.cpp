@@ -2,6 +2,7 @@
 // and the final stage. All of it runs on the user-interface thread, nested in the battle loop's
 // message processing or in the waits.
 
+#include "app/OnScopeExit.h"
 #include "app/Resources.h"
 #include "app/TMainForm.h"
 #include "dialogs/Captions.h"
@@ -14,6 +15,8 @@
 #include "toolkit/Application.h"
 #include "toolkit/CursorService.h"
 #include "toolkit/Cursors.h"
+#include "toolkit/HandlerAbandoned.h"
+#include "toolkit/ModalResult.h"
 #include "presentation/Sprites.h"
 
 #include <cstdlib>
@@ -48,14 +51,14 @@ void TMainForm::MakeGrid(int style, int delay) {
     toolkit::Canvas& canvas = WorkBitmap.GetCanvas();
     canvas.SetPenColor(style == 1 ? QColor(Qt::black) : kSilver);
     MediaPlayer1.SetFileName(style == 1 ? QStringLiteral("sounds\\flag2.wav") : QStringLiteral("sounds\\grid.wav"));
-    MediaPlayer1.Open();
+    Files.OpenSound(MediaPlayer1);
 
     for (int k = 0; k <= 10; ++k) {
         if (App().Terminated()) return;
         if (delay > 0) {
             MediaPlayer1.Rewind();
             if (SoundOn()) MediaPlayer1.Play();
-            App().ProcessMessages();
+            ProcessPending();
         }
         // A row line of the upright grid.
         canvas.MoveTo(195, 1 + 22 * k);
@@ -68,7 +71,7 @@ void TMainForm::MakeGrid(int style, int delay) {
         canvas.MoveTo(kCrossLineLeft[k], kCrossLineY[k]);
         canvas.LineTo(kCrossLineRight[k], kCrossLineY[k]);
 
-        App().WaitProcessing(static_cast<toolkit::Tick>(delay));
+        Wait(static_cast<toolkit::Tick>(delay));
         WindowCanvas().Draw(0, 0, WorkBitmap);
     }
 }
@@ -122,7 +125,7 @@ void TMainForm::FallOnWindow(const toolkit::Picture& sprite, QRect area, toolkit
                              const presentation::FallPath& path, int pauseMs) {
     toolkit::Picture work;
     for (const presentation::SpriteStep& move : path.steps) {
-        App().WaitProcessing(static_cast<toolkit::Tick>(pauseMs));
+        Wait(static_cast<toolkit::Tick>(pauseMs));
         area.moveTo(move.x, move.y);
         presentation::MoveSprite(area, sprite, save, work, WindowCanvas(), move.x, move.y, move.dx, move.dy);
     }
@@ -144,9 +147,9 @@ void TMainForm::DropBomb(int row, int column) {
 }
 
 void TMainForm::KamikazeRun() {
-    // A plane that cannot be loaded ends the run before any ship is touched.
+    // Without its picture the plane still dives, unseen, and takes its ship.
     toolkit::Picture plane;
-    plane.LoadFromFile(QStringLiteral("bmp\\kamakazi.bmp"));
+    Files.LoadPicture(plane, QStringLiteral("bmp\\kamakazi.bmp"));
     plane.SetTransparent(true);
 
     // A ship still afloat, as far as a hundred draws can find one.
@@ -179,12 +182,12 @@ void TMainForm::KamikazeRun() {
 void TMainForm::ShipExplode(int kind) {
     const model::FleetEntry& ship = Data.Fleet[kind];
     MediaPlayer1.SetFileName(QStringLiteral("sounds\\explosn3.wav"));
-    MediaPlayer1.Open();
+    Files.OpenSound(MediaPlayer1);
     int offset = 25;
     if (SoundOn()) {
         SoundStop();
         MediaPlayer1.Play();
-        App().ProcessMessages();
+        ProcessPending();
     }
     const std::vector<presentation::FloorCell> cells = Screen.ShipCells(kind);
     const bool vertical = ship.Orientation == model::Vertical;
@@ -207,7 +210,7 @@ void TMainForm::ShipExplode(int kind) {
             WindowCanvas().Draw(0, 0, WorkBitmap);
             // Over a ship pointing into the view the blasts creep along it.
             if (vertical) offset -= 4;
-            App().WaitProcessing(100);
+            Wait(100);
         }
     }
 }
@@ -220,6 +223,22 @@ void TMainForm::DrawExplosion(int index, int step, int x) {
 
 // ---------------------------------------------------------------------------------------------
 // Turns
+
+void TMainForm::LeaveOldGame() {
+    ++State.GameNumber;
+    // A glide still under way, to a cell or to the Weapon X button, would land in the new game.
+    Timer1.SetEnabled(false);
+    HideDrawnPointer();
+    WeaponXBtn.SetVisible(false);
+    // The old game's Winner dialog, if a command got past it, is closed with it.
+    if (WinnerDlg != nullptr && WinnerDlg->IsModal()) WinnerDlg->SetModalResult(toolkit::mrOk);
+    RestCharacters();
+    // No turn, no final stage and no elimination of the old game is still to come; the new
+    // battle's first turn is handed over by PlayGame.
+    State.EliminationPending = false;
+    State.SunkCount = 0;
+    State.TurnOwner = 0;
+}
 
 void TMainForm::PlayGame() {
     random_.Randomize(App().GetClock().TickCount());
@@ -265,7 +284,7 @@ void TMainForm::PlayGame() {
     Player2Country.SetVisible(true);
     Player2Country.BringToFront();
 
-    App().ProcessMessages();
+    ProcessPending();
 
     // From now on the game's background holds the grids, the flags and the side labels.
     HideDrawnPointer();
@@ -277,7 +296,7 @@ void TMainForm::PlayGame() {
 
     if (SoundOn()) {
         PlaySound(random_.Random(2) == 0 ? QStringLiteral("sounds\\bugle.wav") : QStringLiteral("sounds\\battcall.wav"));
-        App().WaitProcessing(3000);
+        Wait(3000);
     }
 
     State.TurnOwner = 1;
@@ -356,7 +375,7 @@ void TMainForm::RandFire(int column, int row) {
     int y = row;
     FindScreenCoord(x, y);
     P2ShipMiss(QRect(x, y, HitBitmap.Width(), HitBitmap.Height()));
-    App().ProcessMessages();
+    ProcessPending();
     UpdateScreen();
 
     // The last row's marker reaches down onto the floor: the ships go back over it.
@@ -366,7 +385,7 @@ void TMainForm::RandFire(int column, int row) {
         UpdateScreen();
     }
 
-    App().WaitProcessing(500);
+    Wait(500);
     // After a stop the turn ends here, with the computer's answer never coming.
     if (State.GamePhase == 5) Player2Turn();
 }
@@ -496,10 +515,10 @@ void TMainForm::P1ShipSunk(int row, int column) {
         SoundStop();
         MediaPlayer6.Play();
     }
-    App().WaitProcessing(300);
+    Wait(300);
     ShipExplode(kind);
     RebuildScreen();
-    App().WaitProcessing(1000);
+    Wait(1000);
 
     if (AnimationsOn()) {
         // The elimination scene clears this and hands the turn back when it ends.
@@ -522,7 +541,7 @@ void TMainForm::P1ShipSunk(int row, int column) {
     name.BringToFront();
 
     PlaySound(QStringLiteral("sounds\\fasttaps.wav"));
-    App().WaitProcessing(1500);
+    Wait(1500);
     State.TurnOwner = 1;
 }
 
@@ -540,10 +559,11 @@ void TMainForm::DestroyShip(int kind) {
             lastColumn = column;
         }
     }
-    // A kamikaze sinking is never animated, and leaves the option on.
+    // A kamikaze sinking is never animated, and leaves the option on, even when the game is
+    // started over in the middle of it.
     Animations1->SetChecked(false);
+    const OnScopeExit animationsBackOn([this] { Animations1->SetChecked(true); });
     P1ShipSunk(lastRow, lastColumn);
-    Animations1->SetChecked(true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -552,14 +572,14 @@ void TMainForm::DestroyShip(int kind) {
 void TMainForm::ClickWeaponX() {
     WeaponXBtn.SetVisible(true);
     PlaySound(QStringLiteral("sounds\\cong.wav"));
-    if (SoundOn()) App().WaitProcessing(1500);
+    if (SoundOn()) Wait(1500);
     const QRect button = WeaponXBtn.BoundsRect();
     State.GlideTarget = ClientToScreen(QPoint(button.left() + button.width() / 2, button.top() + button.height() / 2));
     Timer1.SetEnabled(true);
 }
 
 void TMainForm::WeaponXBtnClick() {
-    App().WaitProcessing(300);
+    Wait(300);
     WeaponXBtn.SetVisible(false);
     FinalExplosion2();
 }
@@ -571,7 +591,7 @@ void TMainForm::FinalExplosion2() {
         DrawExplosion(random_.Random(5), step, 200);
         MediaPlayer6.Rewind();
         MediaPlayer6.Play();
-        App().WaitProcessing(500);
+        Wait(500);
     }
     for (int step = 0; step >= -4; --step) {
         RandomAnim();
@@ -579,9 +599,9 @@ void TMainForm::FinalExplosion2() {
         DrawExplosion(random_.Random(5), step, 375);
         MediaPlayer6.Rewind();
         MediaPlayer6.Play();
-        App().WaitProcessing(500);
+        Wait(500);
     }
-    App().WaitProcessing(1000);
+    Wait(1000);
     ShowWinner();
 }
 
@@ -591,8 +611,10 @@ void TMainForm::ShowWinner() {
         if (!Afloat(slot)) continue;
         WinnerDlg->PlayerImgs[slot]->SetVisible(true);
         WinnerDlg->WinnerName.SetCaption(Names[slot]->Caption());
+        const int game = State.GameNumber;
         WinnerDlg->ShowModal();
         WinnerDlg->PlayerImgs[slot]->SetVisible(false);
+        if (State.GameNumber != game) throw toolkit::HandlerAbandoned{};
     }
 }
 
@@ -603,7 +625,7 @@ void TMainForm::PlaySound(const QString& programFileName) {
     if (!SoundOn()) return;
     // Opening another file cuts off whatever the player was still saying.
     MediaPlayer1.SetFileName(programFileName);
-    MediaPlayer1.Open();
+    Files.OpenSound(MediaPlayer1);
     MediaPlayer1.Play();
 }
 
@@ -634,9 +656,8 @@ void TMainForm::LoadFlags() {
     const dialogs::Country opponent = dialogs::OpponentCountry(random_.Random(7));
     State.Player1Info.Country = home.name;
     State.Player2Info.Country = opponent.name;
-    // A flag that cannot be loaded ends the start there: no draw, no dialog.
-    Flag1Bitmap.LoadFromFile(home.flagFile);
-    Flag2Bitmap.LoadFromFile(opponent.flagFile);
+    Files.LoadPicture(Flag1Bitmap, home.flagFile);
+    Files.LoadPicture(Flag2Bitmap, opponent.flagFile);
 }
 
 void TMainForm::AssignPlayer2() {

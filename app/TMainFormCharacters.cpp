@@ -9,6 +9,9 @@
 #include <QImage>
 #include <QWidget>
 
+#include <algorithm>
+#include <iterator>
+
 namespace app {
 
 namespace {
@@ -48,6 +51,9 @@ const StripSpec kStrips[] = {
     {&TMainForm::G5Fall, "G5Fall", 520, 8, 1, 0},
 };
 
+// The frame the admiral's blink rests on when the program starts.
+constexpr int kG1BlinkRestingFrame = 3;
+
 // Idle chances are per pass of the battle loop, out of this many.
 constexpr int kIdleDraw = 60000;
 
@@ -76,6 +82,33 @@ void TMainForm::CreateCharacters() {
     }
     // The names lie over the characters whose place they take.
     for (auto& name : Names) name->BringToFront();
+}
+
+void TMainForm::RestCharacters() {
+    const std::unique_ptr<presentation::TAnimated> TMainForm::*const resting[] = {
+        &TMainForm::G1Blink, &TMainForm::G1Look, &TMainForm::G2Blink, &TMainForm::G3Look,
+        &TMainForm::G4Blink, &TMainForm::G5Blink, &TMainForm::G5Look};
+    for (const StripSpec& entry : kStrips) {
+        presentation::TAnimated& strip = *(this->*entry.strip);
+        const bool isResting = std::find(std::begin(resting), std::end(resting), entry.strip) != std::end(resting);
+        if (isResting) {
+            // Caught in the middle of an idle blink or look: back to the frame it started from.
+            if (strip.Play()) {
+                strip.SetPlay(false);
+                strip.SetFrame(entry.strip == &TMainForm::G1Blink ? kG1BlinkRestingFrame : 0);
+            }
+            continue;
+        }
+        // A reaction or a scene, playing or at its end: the loop's poll would finish it in the
+        // new game, handing that game a turn or an epitaph.
+        strip.SetPlay(false);
+        strip.SetVisible(false);
+        strip.SetFrame(0);
+    }
+    StaticRepeat1 = false;
+    StaticRepeat2 = false;
+    // The deckhand may have been stopped half-way down his slide.
+    G5Blink->SetBounds(G5Blink->Left(), kCharacterTop, G5Blink->Width(), G5Blink->Height());
 }
 
 void TMainForm::HideAll() {
@@ -177,7 +210,7 @@ void TMainForm::StartReaction(int kind) {
 }
 
 void TMainForm::G1GreatAnim() {
-    App().WaitProcessing(800);
+    Wait(800);
     SoundStop();
     static const char* const kSayings[] = {"sounds\\great.wav", "sounds\\comeon.wav", "sounds\\pay.wav"};
     PlaySound(QString::fromLatin1(kSayings[random_.Random(3)]));
@@ -191,7 +224,7 @@ void TMainForm::G1Talk1Anim() {
 }
 
 void TMainForm::G2RedAnim() {
-    App().WaitProcessing(800);
+    Wait(800);
     SoundStop();
     G2Blink->SetVisible(false);
     G2Red->SetVisible(true);
@@ -200,7 +233,7 @@ void TMainForm::G2RedAnim() {
 }
 
 void TMainForm::G3FearAnim() {
-    App().WaitProcessing(800);
+    Wait(800);
     SoundStop();
     G3Look->SetVisible(false);
     G3Fear->SetVisible(true);
@@ -209,7 +242,7 @@ void TMainForm::G3FearAnim() {
 }
 
 void TMainForm::G4ToiletAnim() {
-    App().WaitProcessing(800);
+    Wait(800);
     SoundStop();
     G4Blink->SetVisible(false);
     G4Toilet->SetVisible(true);
@@ -219,7 +252,7 @@ void TMainForm::G4ToiletAnim() {
 }
 
 void TMainForm::G5FallAnim() {
-    App().WaitProcessing(500);
+    Wait(500);
     HideAll2();
     G5Fall->SetVisible(true);
     G5Fall->SetFrame(0);
@@ -255,7 +288,7 @@ void TMainForm::NameTail(int slot) {
     name.BringToFront();
     State.EliminationPending = false;
     PlaySound(QStringLiteral("sounds\\fasttaps.wav"));
-    App().WaitProcessing(1500);
+    Wait(1500);
     State.TurnOwner = 1;
 }
 
@@ -270,7 +303,7 @@ void TMainForm::G1DrownAnim() {
 }
 
 void TMainForm::G2StaticAnim() {
-    App().WaitProcessing(800);
+    Wait(800);
     SoundStop();
     G2Blink->SetVisible(false);
     G2Static->SetVisible(true);
@@ -280,7 +313,7 @@ void TMainForm::G2StaticAnim() {
 }
 
 void TMainForm::G3SmashAnim() {
-    App().WaitProcessing(800);
+    Wait(800);
     G3Look->SetVisible(false);
     G3Smash->SetVisible(true);
     G3Smash->SetPlay(true);
@@ -288,7 +321,7 @@ void TMainForm::G3SmashAnim() {
 }
 
 void TMainForm::G4VanishAnim() {
-    App().WaitProcessing(800);
+    Wait(800);
     G4Blink->SetVisible(false);
     G4Vanish->SetVisible(true);
     G4Vanish->SetPlay(true);
@@ -310,7 +343,7 @@ void TMainForm::G5ExplAnim() {
     if (outerHeight >= G5Blink->Top()) {
         for (int step = 0; step < outerHeight - kCharacterTop + 1; ++step) {
             G5Blink->SetBounds(G5Blink->Left(), G5Blink->Top() + 1, G5Blink->Width(), G5Blink->Height());
-            App().WaitProcessing(10);
+            Wait(10);
         }
     }
     G5Blink->SetVisible(false);
@@ -320,7 +353,7 @@ void TMainForm::G5ExplAnim() {
     name.BringToFront();
     State.EliminationPending = false;
     PlaySound(QStringLiteral("sounds\\fasttaps.wav"));
-    App().WaitProcessing(1500);
+    Wait(1500);
     State.TurnOwner = 1;
 }
 
@@ -354,7 +387,7 @@ void TMainForm::CheckAnim() {
         NameTail(1);
     }
     if (G4Toilet->Frame() == 16) {
-        App().WaitProcessing(1000);
+        Wait(1000);
         Finish(*G4Toilet);
         G4Blink->SetVisible(true);
         State.TurnOwner = 1;

@@ -1,9 +1,9 @@
 #include "dialogs/NameFile.h"
 
 #include "toolkit/FileError.h"
+#include "toolkit/SaveWholeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace dialogs {
@@ -33,12 +33,6 @@ QString ReadNameFile(const QString& path) {
     return DecodeNameFile(bytes);
 }
 
-void WriteNameFile(const QString& path, const QString& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw toolkit::FileError(path, file.errorString() + QLatin1Char('.'));
-    const QByteArray bytes = EncodeNameFile(text);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw toolkit::FileError(path, file.errorString() + QLatin1Char('.'));
-}
+void WriteNameFile(const QString& path, const QString& text) { toolkit::SaveWholeFile(path, EncodeNameFile(text)); }
 
 }  // namespace dialogs

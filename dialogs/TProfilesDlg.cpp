@@ -318,6 +318,10 @@ void TProfilesDlg::HideRows() {
 void TProfilesDlg::OpenMusic() {
     if (!Music) return;
     Music->SetFileName(kJungleMusic);
+    if (OpenSound) {
+        OpenSound(*Music);
+        return;
+    }
     try {
         Music->Open();
     } catch (const toolkit::FileError& error) {

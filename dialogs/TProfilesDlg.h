@@ -32,6 +32,12 @@ public:
     toolkit::MediaPlayer* Music = nullptr;
     /** The window the dialog is centred on. */
     toolkit::Form* MainWindow = nullptr;
+    /**
+     * Opens the music player on its file, standing in for a file that cannot be opened and
+     * telling the operator, as the program does for all its sounds. Unwired, the dialog opens
+     * the player itself and reports a failure once per showing.
+     */
+    std::function<void(toolkit::MediaPlayer&)> OpenSound;
     /** Whether sound is switched on, asked at the moment the music would start. */
     std::function<bool()> SoundOn;
     /** Draws five new players; the draw puts their names here through SetNames. */

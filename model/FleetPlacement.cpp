@@ -114,21 +114,25 @@ void SetUpGame(GameData& data, RandomSource& random) {
     NumberShips(data);
 }
 
+std::string ShipPictureFileName(int kind, bool vertical, int column) {
+    std::string fileName = "ships\\";
+    fileName += LetterOfShipKind(kind);
+    if (vertical) {
+        fileName += static_cast<char>('0' + column);
+        fileName += 'v';
+    } else {
+        fileName += 'h';
+    }
+    return fileName + ".bmp";
+}
+
 ShipPicture PrepareShipPicture(GameData& data, int drawOrder) {
     for (int kind = 0; kind < kShipCount; ++kind) {
         FleetEntry& entry = data.Fleet[kind];
         if (entry.DrawOrder != drawOrder) continue;
-        std::string fileName = "ships\\";
-        fileName += LetterOfShipKind(kind);
-        if (entry.Orientation == Vertical) {
-            entry.AnchorRow += entry.Size - 1;
-            fileName += static_cast<char>('0' + entry.AnchorColumn);
-            fileName += 'v';
-        } else {
-            fileName += 'h';
-        }
-        fileName += ".bmp";
-        return ShipPicture{static_cast<ShipKind>(kind), fileName};
+        const bool vertical = entry.Orientation == Vertical;
+        if (vertical) entry.AnchorRow += entry.Size - 1;
+        return ShipPicture{static_cast<ShipKind>(kind), ShipPictureFileName(kind, vertical, entry.AnchorColumn)};
     }
     return ShipPicture{};
 }

@@ -43,6 +43,12 @@ struct ShipPicture {
 };
 
 /**
+ * The picture of ship `kind` as it stands: a vertical ship has one per column (0..9), since
+ * on the floor a ship pointing into the view looks different in each; a horizontal ship has one.
+ */
+std::string ShipPictureFileName(int kind, bool vertical, int column);
+
+/**
  * For the ship drawn in position `drawOrder` (1..5): moves a vertical ship's anchor to its
  * southernmost cell and names the picture file to load for it. Done one ship at a time, just
  * before that ship's picture is loaded, so that a picture that fails to load leaves the later

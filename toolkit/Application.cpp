@@ -4,6 +4,7 @@
 #include "toolkit/FileDialogService.h"
 #include "toolkit/FileError.h"
 #include "toolkit/Form.h"
+#include "toolkit/HandlerAbandoned.h"
 #include "toolkit/MessageService.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,8 @@ void Application::Guard(const std::function<void()>& handler) {
     QString failure;
     try {
         handler();
+        return;
+    } catch (const HandlerAbandoned&) {
         return;
     } catch (const FileError& error) {
         failure = error.Message();

@@ -74,7 +74,10 @@ public:
     /** Waits strictly more than `ms` milliseconds; nothing else of the program runs meanwhile. */
     void WaitBusy(Tick ms);
 
-    /** Runs `handler`, showing an error that escapes it in the error box. */
+    /**
+     * Runs `handler`, showing an error that escapes it in the error box; a handler that
+     * abandons itself (HandlerAbandoned) ends quietly.
+     */
     void Guard(const std::function<void()>& handler);
 
     /** The top-level loop: shows `mainForm` and processes messages until termination. */

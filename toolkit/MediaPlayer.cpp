@@ -2,10 +2,7 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/FileError.h"
-
-#include <QFile>
-
-#include <SDL.h>
+#include "toolkit/SoundFile.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,51 +14,6 @@ namespace {
 // A notice is a message: it goes out at the next message processing after the toolkit's
 // smallest timer period, never from inside the call that caused it.
 constexpr int kPostedNoticeDelayMs = 1;
-
-constexpr Uint32 kFramesPerPut = 256;
-
-QString Unplayable() {
-    return QStringLiteral("It is not a sound file that can be played (%1).").arg(QString::fromUtf8(SDL_GetError()));
-}
-
-/** The WAV file in `bytes`, checked and converted to the mixer's format. */
-std::vector<std::int16_t> Decode(const QString& fileName, const QByteArray& bytes) {
-    SDL_AudioSpec spec;
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
-    if (!SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length)) throw FileError(fileName, Unplayable());
-    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> wav(buffer, &SDL_FreeWAV);
-
-    SDL_AudioStream* stream =
-        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, AudioMixer::kSampleRate);
-    if (!stream) throw FileError(fileName, Unplayable());
-    const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> converter(stream, &SDL_FreeAudioStream);
-    // The stream takes whole frames only; a torn last frame is not worth refusing the file for.
-    const Uint32 frame = SDL_AUDIO_BITSIZE(spec.format) / 8u * spec.channels;
-    const Uint32 whole = frame > 0 ? length - length % frame : 0;
-    // Fed in one piece, this SDL's resampling stream drops much of a long sound; in small pieces
-    // it converts all of it.
-    const Uint32 piece = frame * kFramesPerPut;
-    for (Uint32 done = 0; done < whole; done += piece) {
-        const Uint32 size = std::min(piece, whole - done);
-        if (SDL_AudioStreamPut(stream, buffer + done, static_cast<int>(size)) != 0)
-            throw FileError(fileName, Unplayable());
-    }
-    if (SDL_AudioStreamFlush(stream) != 0) throw FileError(fileName, Unplayable());
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)) /
-                                      sizeof(std::int16_t));
-    const int bytesWanted = static_cast<int>(samples.size() * sizeof(std::int16_t));
-    const int got = SDL_AudioStreamGet(stream, samples.data(), bytesWanted);
-    if (got < 0) throw FileError(fileName, Unplayable());
-    samples.resize(static_cast<std::size_t>(got) / sizeof(std::int16_t));
-    return samples;
-}
-
-Tick SamplesToMsRoundingUp(std::size_t samples) {
-    const auto rate = static_cast<std::uint64_t>(AudioMixer::kSampleRate);
-    return static_cast<Tick>((static_cast<std::uint64_t>(samples) * 1000u + rate - 1) / rate);
-}
 
 }  // namespace
 
@@ -77,7 +29,7 @@ MediaPlayer::MediaPlayer(Application& app)
 
 MediaPlayer::~MediaPlayer() { mixer_.RemoveVoice(voice_); }
 
-void MediaPlayer::Open() {
+void MediaPlayer::Close() {
     SettleFinishedPlay();
     if (playing_) Halt(NotifyOutcome::Aborted);
     open_ = false;
@@ -86,12 +38,20 @@ void MediaPlayer::Open() {
     mixer_.Load(voice_, {});
     // The first player to open starts the sound device, whether or not its file is there.
     mixer_.SoundAvailable();
+}
 
-    QFile file(SystemPath(fileName_));
-    if (!file.open(QIODevice::ReadOnly)) throw FileError(fileName_, file.errorString() + QLatin1Char('.'));
-    std::vector<std::int16_t> samples = Decode(fileName_, file.readAll());
+void MediaPlayer::Open() {
+    Close();
+    std::vector<std::int16_t> samples = ReadSoundFile(fileName_);
     length_ = samples.size();
     mixer_.Load(voice_, std::move(samples));
+    open_ = true;
+}
+
+void MediaPlayer::OpenSilent(Tick lengthMs) {
+    Close();
+    // The voice holds nothing to sound; the clock alone times the play.
+    length_ = static_cast<std::size_t>(static_cast<std::uint64_t>(lengthMs) * AudioMixer::kSampleRate / 1000u);
     open_ = true;
 }
 
@@ -114,7 +74,7 @@ void MediaPlayer::Play() {
     mixer_.Play(voice_, position_);
     // The clock decides the end, so the virtual clock and a silent device see the same length.
     completion_.SetEnabled(false);
-    completion_.SetInterval(static_cast<int>(std::max<Tick>(1, SamplesToMsRoundingUp(length_ - position_))));
+    completion_.SetInterval(static_cast<int>(std::max<Tick>(1, SoundLengthMs(length_ - position_))));
     completion_.SetEnabled(true);
 }
 
@@ -135,7 +95,7 @@ void MediaPlayer::Rewind() {
 
 bool MediaPlayer::Playing() const { return playing_ && PositionNow() < length_; }
 
-Tick MediaPlayer::LengthMs() const { return SamplesToMsRoundingUp(length_); }
+Tick MediaPlayer::LengthMs() const { return SoundLengthMs(length_); }
 
 Tick MediaPlayer::PositionMs() const {
     return static_cast<Tick>(static_cast<std::uint64_t>(PositionNow()) * 1000u / AudioMixer::kSampleRate);

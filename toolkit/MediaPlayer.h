@@ -41,6 +41,12 @@ public:
      * FileError when it cannot, and the player is left closed.
      */
     void Open();
+
+    /**
+     * Opens silence `lengthMs` long in place of FileName, for a file that could not be opened:
+     * plays, notices and the clock go on as they would with the sound, and nothing is heard.
+     */
+    void OpenSilent(Tick lengthMs);
     bool IsOpen() const { return open_; }
 
     /**
@@ -74,6 +80,8 @@ public:
     std::function<void(NotifyOutcome)> OnNotify;
 
 private:
+    /** Ends what was open, aborting its play, and leaves the player closed. */
+    void Close();
     void RequireOpen() const;
     /** Where the player is in samples, as the clock has it. */
     std::size_t PositionNow() const;

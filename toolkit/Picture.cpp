@@ -2,6 +2,7 @@
 
 #include "toolkit/FileError.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 
@@ -23,7 +24,18 @@ Picture& Picture::operator=(const Picture& other) {
 void Picture::LoadFromFile(const QString& programFileName) {
     const QString path = SystemPath(programFileName);
     if (!QFile::exists(path)) throw FileError(programFileName, QStringLiteral("The file does not exist."));
-    QImageReader reader(path, "BMP");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw FileError(programFileName, file.errorString() + QLatin1Char('.'));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) throw FileError(programFileName, file.errorString() + QLatin1Char('.'));
+    LoadFromBytes(programFileName, bytes);
+}
+
+void Picture::LoadFromBytes(const QString& programFileName, const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "BMP");
     QImage loaded = reader.read();
     if (loaded.isNull()) throw FileError(programFileName, reader.errorString() + QLatin1Char('.'));
     image_ = loaded.convertToFormat(QImage::Format_RGB32);

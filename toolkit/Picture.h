@@ -2,6 +2,7 @@
 
 #include "toolkit/Canvas.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -20,6 +21,9 @@ public:
 
     /** Loads a bitmap file named the program's way ("bmp\hit.bmp"); throws FileError. */
     void LoadFromFile(const QString& programFileName);
+
+    /** Loads a bitmap file's bytes; `programFileName` only names it in the error. Throws FileError. */
+    void LoadFromBytes(const QString& programFileName, const QByteArray& bytes);
 
     /** Resizes to `width` by `height`; new pixels are white, as a fresh bitmap's are. */
     void SetSize(int width, int height);

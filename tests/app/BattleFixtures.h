@@ -17,12 +17,20 @@ inline constexpr toolkit::Tick kStartAt = 100;
 inline constexpr toolkit::Tick kGiveUpAt = 30 * 60 * 1000;
 inline const QString kNames = QStringLiteral("Ann\nBob\nCy\nDi\nEd\nFay\nGus\nHal");
 
+/** What a whole game is played with besides its seed. */
+struct GameOptions {
+    bool animations = false;
+    bool sound = false;
+    QString folder = QStringLiteral(DARIVO_RUN_DIR);
+};
+
 /** A whole game from the start button to the Winner dialog's OK, on the virtual clock. */
 struct GameRun {
-    explicit GameRun(std::uint32_t seed, bool animations = false) : run(QStringLiteral(DARIVO_RUN_DIR), seed) {
+    explicit GameRun(std::uint32_t seed, bool animations = false) : GameRun(seed, GameOptions{animations}) {}
+    GameRun(std::uint32_t seed, const GameOptions& options) : run(options.folder, seed) {
         app::TMainForm& form = run.form();
-        form.Animations1->SetChecked(animations);
-        form.Sound1->SetChecked(false);
+        form.Animations1->SetChecked(options.animations);
+        form.Sound1->SetChecked(options.sound);
         run.At(kStartAt, [this, &form] {
             form.New2Click();
             form.Memo1.SetText(kNames);

@@ -153,37 +153,6 @@ TEST(BattleLoop, TheGridLosesTheFireCursorWhenNoGameIsOn) {
     EXPECT_EQ(afterStop, toolkit::crDefault);
 }
 
-TEST(StartUp, AMissingPictureIsReportedAndTheWindowIsCreatedAllTheSame) {
-    QTemporaryDir empty;
-    ProgramRun run(empty.path());
-    ASSERT_FALSE(run.toolkit().messages.errors.isEmpty());
-    EXPECT_TRUE(run.toolkit().messages.errors[0].contains(QStringLiteral("bmp\\bomb.bmp")));
-    // The steps before the failure ran, those after it did not.
-    EXPECT_EQ(run.form().Data.Fleet[model::Carrier].Size, 5);
-    EXPECT_TRUE(run.form().MediaPlayer3.FileName().isEmpty());
-}
-
-TEST(StartUp, AMissingSoundKeepsTheLoopFromStartingButTheProgramStillEnds) {
-    QTemporaryDir folder;
-    const QDir run(QStringLiteral(DARIVO_RUN_DIR));
-    QDir(folder.path()).mkdir(QStringLiteral("bmp"));
-    for (const QString& name : QDir(run.filePath(QStringLiteral("bmp"))).entryList(QDir::Files))
-        QFile::copy(run.filePath(QStringLiteral("bmp/") + name), folder.filePath(QStringLiteral("bmp/") + name));
-
-    ProgramRun program(folder.path());
-    ASSERT_TRUE(program.toolkit().messages.errors.isEmpty());
-    bool loopRunningFlag = false;
-    program.At(100, [&] {
-        loopRunningFlag = program.state().LoopRunning;
-        program.form().Close();
-    });
-    program.Run();
-    ASSERT_EQ(program.toolkit().messages.errors.size(), 1);
-    EXPECT_TRUE(program.toolkit().messages.errors[0].contains(QStringLiteral("sounds\\whoosh.wav")));
-    EXPECT_TRUE(loopRunningFlag) << "the flag stays set, so later activations return at once";
-    EXPECT_TRUE(program.toolkit().app.Terminated());
-}
-
 }  // namespace
 
 namespace {

@@ -33,6 +33,8 @@ QJsonObject GameReport::ToJson() const {
         {QStringLiteral("messages"), QJsonArray::fromStringList(messages)},
         {QStringLiteral("virtual_ms"), static_cast<qint64>(virtualMs)},
     };
+    if (restartedAt) json.insert(QStringLiteral("restarted_at"), static_cast<qint64>(*restartedAt));
+    if (closedAt) json.insert(QStringLiteral("closed_at"), static_cast<qint64>(*closedAt));
     if (!Succeeded()) json.insert(QStringLiteral("error"), error);
     return json;
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace sim {
@@ -35,7 +36,12 @@ struct GameReport {
     QStringList messages;
     // Virtual time from the press of Start to the Winner dialog's close, or to giving up.
     std::int64_t virtualMs = 0;
-    // Why the game did not end with a winner; empty when it did.
+    // When Options > Play was confirmed, and when the main window was closed, in virtual ms
+    // after Start; absent when it did not happen.
+    std::optional<std::int64_t> restartedAt;
+    std::optional<std::int64_t> closedAt;
+    // Why the game did not end as it should (with a winner, or promptly after a close); empty
+    // when it did.
     QString error;
 
     bool Succeeded() const { return error.isEmpty(); }

@@ -3,8 +3,15 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace sim {
+
+/** A moment of a game given on the command line: milliseconds after Start, or drawn from the seed. */
+struct Moment {
+    bool random = false;
+    std::int64_t ms = 0;
+};
 
 /** Everything one simulated game depends on; the same settings replay the same game. */
 struct GameSettings {
@@ -14,6 +21,17 @@ struct GameSettings {
     bool animations = false;
     bool sound = false;
     QString framesFolder;  // where to save the main window every 100 virtual ms; empty for none
+    // When the operator confirms Options > Play, and when it closes the main window, in virtual
+    // ms after Start; a random moment is resolved from the seed before the game starts.
+    std::optional<std::int64_t> restartAtMs;
+    std::optional<std::int64_t> closeAtMs;
 };
+
+/**
+ * The moment a game's settings use for `moment`: a random one is drawn from the game's seed,
+ * uniformly in [0, spanMs), so the same seed gives the same moment. `salt` keeps the draws
+ * for different purposes apart.
+ */
+std::int64_t ResolveMoment(const Moment& moment, std::uint32_t seed, std::uint32_t salt, std::int64_t spanMs);
 
 }  // namespace sim

@@ -1,5 +1,6 @@
 #include "ScriptedOperator.h"
 
+#include "OperatorMessages.h"
 #include "app/Program.h"
 #include "toolkit/Application.h"
 #include "toolkit/ModalResult.h"
@@ -14,14 +15,23 @@ namespace {
 constexpr int kOpenAfterMs = 100;
 constexpr int kStartAfterMs = 300;
 constexpr int kLookEveryMs = 50;
+constexpr int kRetryStartOverMs = 10;
 // A game lasts a few minutes; one still going after half an hour has hung.
 constexpr int kGiveUpAfterMinutes = 30;
 constexpr int kGiveUpAfterMs = kGiveUpAfterMinutes * 60 * 1000;
+
+// A close hurries everything to its end; the program must be gone within this.
+constexpr std::int64_t kEndAfterCloseMs = 1000;
 
 constexpr int kSlots = 5;
 constexpr int kGamePhaseRunning = 5;
 constexpr int kLeftSideToFire = 1;
 constexpr int kFullDamage = 100;
+
+/** A timer's interval for a moment after Start; a timer of 0 ms would never fire. */
+int MomentInterval(const std::optional<std::int64_t>& moment) {
+    return moment ? static_cast<int>(std::max<std::int64_t>(1, *moment)) : 0;
+}
 
 /** Makes `timer` fire once, `action` then. */
 void FireOnce(toolkit::Timer& timer, std::function<void()> action) {
@@ -32,16 +42,31 @@ void FireOnce(toolkit::Timer& timer, std::function<void()> action) {
 }
 }  // namespace
 
-ScriptedOperator::ScriptedOperator(toolkit::Application& app, app::Program& program)
+ScriptedOperator::ScriptedOperator(toolkit::Application& app, app::Program& program, const GameSettings& settings,
+                                   const OperatorMessages& messages)
     : app_(app),
       program_(program),
       openTimer_(app.GetScheduler(), kOpenAfterMs),
       startTimer_(app.GetScheduler(), kStartAfterMs),
       lookTimer_(app.GetScheduler(), kLookEveryMs),
-      watchdog_(app.GetScheduler(), kGiveUpAfterMs) {
+      watchdog_(app.GetScheduler(), kGiveUpAfterMs),
+      restartTimer_(app.GetScheduler(), MomentInterval(settings.restartAtMs)),
+      closeTimer_(app.GetScheduler(), MomentInterval(settings.closeAtMs)),
+      settings_(settings),
+      messages_(messages) {
     FireOnce(openTimer_, [this] { OpenNameList(); });
     FireOnce(startTimer_, [this] { PressStart(); });
     FireOnce(watchdog_, [this] { GiveUp(); });
+    // The operator's own timer, not the glance at the screen: the draw started over opens the
+    // Today's Players dialog inside this handler, and the glances must go on to answer it.
+    restartTimer_.OnTimer = [this] { TryToStartOver(); };
+    FireOnce(closeTimer_, [this] { CloseAtItsMoment(); });
+    // The operator knows when the Today's Players dialog has come up, as anyone watching would.
+    dialogs::TProfilesDlg& profiles = program_.ProfilesDlg();
+    profiles.OnActivate = [this, activate = profiles.OnActivate] {
+        ++profilesShown_;
+        if (activate) activate();
+    };
     lookTimer_.OnTimer = [this] { LookAtTheScreen(); };
     // The Winner dialog closes when its flashing loop next notices the OK, which may be a flash
     // after the press; a game's time runs to the close itself, so the operator watches for it.
@@ -61,6 +86,15 @@ GameReport ScriptedOperator::Play() {
     watchdog_.SetEnabled(false);
 
     CopyTheRecord();
+    if (report_.closedAt) {
+        // Closing at any moment must end the program promptly, whatever was running.
+        const std::int64_t ended = SinceStart();
+        if (ended - *report_.closedAt > kEndAfterCloseMs && report_.error.isEmpty())
+            report_.error = QStringLiteral("the program took %1 virtual ms to end after its window was closed")
+                                .arg(ended - *report_.closedAt);
+        report_.virtualMs = ended;
+        return report_;
+    }
     if (!winnerClosed_ && report_.error.isEmpty()) {
         report_.error = !started_          ? QStringLiteral("the main window closed before Start was pressed")
                         : winnerConfirmed_ ? QStringLiteral("the main window closed before the Winner dialog did")
@@ -79,8 +113,55 @@ void ScriptedOperator::PressStart() {
     startTick_ = app_.GetClock().TickCount();
     started_ = true;
     watchdog_.SetEnabled(true);
+    if (settings_.restartAtMs) restartTimer_.SetEnabled(true);
+    if (settings_.closeAtMs) closeTimer_.SetEnabled(true);
+    const int shownBefore = profilesShown_;
+    const qsizetype messagesBefore = messages_.Texts().size();
     program_.MainForm().DoItBtn.Click();
+    if (profilesShown_ == shownBefore && messages_.Texts().size() > messagesBefore) {
+        // Start was refused: no draw will come of this game, so no need to wait for one.
+        report_.error = QStringLiteral("Start was refused: %1").arg(messages_.Texts().last());
+        CloseTheProgram();
+        return;
+    }
     NoteThePlayers();
+}
+
+bool ScriptedOperator::DialogInTheWay() {
+    // A modal dialog keeps the main window's menu out of reach, and so does a menu the program
+    // has disabled for the moment.
+    const app::TMainForm& form = program_.MainForm();
+    return program_.ProfilesDlg().IsModal() || program_.WinnerDlg().IsModal() || program_.AboutBox().IsModal() ||
+           !form.Options->Enabled() || !form.NewPlayer->Enabled();
+}
+
+void ScriptedOperator::TryToStartOver() {
+    if (closing_) {
+        restartTimer_.SetEnabled(false);
+        return;
+    }
+    // Until the menu can be reached, the operator tries again a moment later.
+    if (DialogInTheWay()) {
+        restartTimer_.SetInterval(kRetryStartOverMs);
+        return;
+    }
+    restartTimer_.SetEnabled(false);
+    restarted_ = true;
+    report_.restartedAt = SinceStart();
+    // What the operator noted belongs to the game given up; the new game is noted afresh.
+    report_.players.clear();
+    sidesNoted_ = false;
+    winnerConfirmed_ = false;
+    winnerClosed_ = false;
+    program_.MainForm().NewPlayer->Click();
+}
+
+void ScriptedOperator::CloseAtItsMoment() {
+    report_.closedAt = SinceStart();
+    closing_ = true;
+    lookTimer_.SetEnabled(false);
+    watchdog_.SetEnabled(false);
+    program_.MainForm().Close();
 }
 
 void ScriptedOperator::LookAtTheScreen() {
@@ -96,8 +177,10 @@ void ScriptedOperator::LookAtTheScreen() {
     if (!winnerConfirmed_) {
         if (winner.IsModal()) ConfirmTheWinner();
     } else if (winnerClosed_ && !winner.IsModal()) {
-        // The program has had its pass after the Winner dialog; the game is over.
-        CloseTheProgram();
+        // The program has had its pass after the Winner dialog; the game is over, unless the
+        // operator is still to start it over or to close the window at a moment of its own.
+        const bool restartToCome = settings_.restartAtMs && !restarted_;
+        if (!restartToCome && !settings_.closeAtMs) CloseTheProgram();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameReport.h"
+#include "GameSettings.h"
 #include "toolkit/Clock.h"
 #include "toolkit/ModalResult.h"
 #include "toolkit/Timer.h"
@@ -24,9 +25,16 @@ namespace sim {
  * program's own clock, so everything it does happens inside the program's loop, as a real
  * operator's clicks would.
  */
+class OperatorMessages;
+
 class ScriptedOperator {
 public:
-    ScriptedOperator(toolkit::Application& app, app::Program& program);
+    /**
+     * `settings` say whether, and when, the operator starts the draw over (Options > Play) or
+     * closes the main window; `messages` are the boxes it has answered so far.
+     */
+    ScriptedOperator(toolkit::Application& app, app::Program& program, const GameSettings& settings,
+                     const OperatorMessages& messages);
     /** Gives the Winner dialog its own close handler back. */
     ~ScriptedOperator();
     ScriptedOperator(const ScriptedOperator&) = delete;
@@ -38,6 +46,10 @@ public:
 private:
     void OpenNameList();
     void PressStart();
+    /** Options > Play, once the menu can be reached; the question is answered Yes. */
+    void TryToStartOver();
+    void CloseAtItsMoment();
+    bool DialogInTheWay();
     void LookAtTheScreen();
     void GiveUp();
     void NoteThePlayers();
@@ -55,6 +67,12 @@ private:
     toolkit::Timer startTimer_;
     toolkit::Timer lookTimer_;
     toolkit::Timer watchdog_;
+    toolkit::Timer restartTimer_;
+    toolkit::Timer closeTimer_;
+    const GameSettings& settings_;
+    const OperatorMessages& messages_;
+    int profilesShown_ = 0;
+    bool restarted_ = false;
     std::function<void(toolkit::CloseAction&)> winnerOwnClose_;
     GameReport report_;
     toolkit::Tick startTick_ = 0;

@@ -12,6 +12,14 @@ std::optional<bool> OnOff(const QString& value) {
     if (value == QLatin1String("off")) return false;
     return std::nullopt;
 }
+
+std::optional<Moment> MomentOf(const QString& value) {
+    if (value == QLatin1String("random")) return Moment{true, 0};
+    bool ok = false;
+    const qint64 ms = value.toLongLong(&ok);
+    if (!ok || ms < 0) return std::nullopt;
+    return Moment{false, ms};
+}
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
@@ -38,7 +46,17 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         QStringLiteral("frames"),
         QStringLiteral("Save the main window as a PNG file into DIR every 100 virtual ms, to review a game."),
         QStringLiteral("DIR"));
-    parser.addOptions({gamesOption, seedOption, namesOption, animationsOption, soundOption, framesOption});
+    const QCommandLineOption restartOption(
+        QStringLiteral("restart-at"),
+        QStringLiteral("Confirm Options > Play MS virtual ms after Start, or at a moment drawn from the game's seed; "
+                       "the new game then plays to its winner."),
+        QStringLiteral("MS|random"));
+    const QCommandLineOption closeOption(
+        QStringLiteral("close-at"),
+        QStringLiteral("Close the main window MS virtual ms after Start, or at a moment drawn from the game's seed."),
+        QStringLiteral("MS|random"));
+    parser.addOptions({gamesOption, seedOption, namesOption, animationsOption, soundOption, framesOption,
+                       restartOption, closeOption});
 
     ParsedCommandLine result;
     result.helpText = parser.helpText();
@@ -97,6 +115,16 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
             return result;
         }
         options.framesFolder = frames.absoluteFilePath();
+    }
+
+    for (const auto& [option, target] : {std::pair{&restartOption, &options.restartAt}, std::pair{&closeOption, &options.closeAt}}) {
+        if (!parser.isSet(*option)) continue;
+        *target = MomentOf(parser.value(*option));
+        if (!*target) {
+            result.error = QStringLiteral("--%1 wants a number of milliseconds or random, not \"%2\"")
+                               .arg(option->names().first(), parser.value(*option));
+            return result;
+        }
     }
 
     result.options = options;

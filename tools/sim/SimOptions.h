@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameSettings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +19,8 @@ struct SimOptions {
     bool animations = false;
     bool sound = false;
     QString framesFolder;  // absolute; empty for no frames
+    std::optional<Moment> restartAt;
+    std::optional<Moment> closeAt;
 };
 
 /** The outcome of reading the command line: options, a request for help, or what is wrong. */

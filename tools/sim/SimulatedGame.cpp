@@ -47,7 +47,7 @@ GameReport PlaySimulatedGame(const GameSettings& settings) {
         camera.SetEnabled(true);
     }
 
-    ScriptedOperator person(app, program);
+    ScriptedOperator person(app, program, settings, messages);
     GameReport report = person.Play();
     report.game = settings.game;
     report.seed = settings.seed;

@@ -14,6 +14,11 @@ namespace {
 
 QtMessageHandler qtHandler = nullptr;
 
+// Games last about 58 to 80 virtual seconds from Start to the Winner dialog's close.
+constexpr std::int64_t kMomentSpanMs = 85000;
+constexpr std::uint32_t kRestartSalt = 0x52455354;  // "REST"
+constexpr std::uint32_t kCloseSalt = 0x434c4f53;    // "CLOS"
+
 // The offscreen platform has no window to raise and no session folder, and says so for every
 // dialog; in a headless run that is no news, and it would bury the games' own failure reports.
 void DropOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -72,6 +77,11 @@ int main(int argc, char** argv) {
         settings.animations = options.animations;
         settings.sound = options.sound;
         settings.framesFolder = options.framesFolder;
+        // Random moments fall anywhere from Start to a little past the usual end of a game.
+        if (options.restartAt)
+            settings.restartAtMs = sim::ResolveMoment(*options.restartAt, settings.seed, kRestartSalt, kMomentSpanMs);
+        if (options.closeAt)
+            settings.closeAtMs = sim::ResolveMoment(*options.closeAt, settings.seed, kCloseSalt, kMomentSpanMs);
 
         const sim::GameReport report = sim::PlaySimulatedGame(settings);
         PrintTo(stdout, QString::fromUtf8(QJsonDocument(report.ToJson()).toJson(QJsonDocument::Compact)) + '\n');

@@ -1,0 +1,127 @@
+#include "app/ShowFiles.h"
+
+#include "dialogs/Captions.h"
+#include "model/FleetPlacement.h"
+#include "model/ShipKind.h"
+#include "toolkit/Application.h"
+#include "toolkit/MediaPlayer.h"
+#include "toolkit/Picture.h"
+#include "toolkit/SoundFile.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kOpponentCountries = 7;
+constexpr int kColumns = 10;
+
+const char* const kBattlePictures[] = {
+    "bmp\\sunset4.bmp", "bmp\\hit.bmp",  "bmp\\miss.bmp",     "bmp\\sunk.bmp", "bmp\\hit2.bmp",
+    "bmp\\miss2.bmp",   "bmp\\bomb.bmp", "bmp\\kamakazi.bmp", "bmp\\ex1.bmp",  "bmp\\ex2.bmp",
+    "bmp\\ex3.bmp",     "bmp\\ex4.bmp",  "bmp\\ex5.bmp",
+};
+
+const char* const kSounds[] = {
+    "sounds\\whoosh.wav", "sounds\\hit.wav",      "sounds\\grid.wav",     "sounds\\flag2.wav",
+    "sounds\\bugle.wav",  "sounds\\battcall.wav", "sounds\\explosn3.wav", "sounds\\kamakazi.wav",
+    "sounds\\cong.wav",   "sounds\\click.wav",    "sounds\\great.wav",    "sounds\\comeon.wav",
+    "sounds\\pay.wav",    "sounds\\man_stat.wav", "sounds\\red.wav",      "sounds\\scared.wav",
+    "sounds\\toilet.wav", "sounds\\ahh4.wav",     "sounds\\um.wav",       "sounds\\bubble2.wav",
+    "sounds\\static.wav", "sounds\\break.wav",    "sounds\\vanish.wav",   "sounds\\fasttaps.wav",
+    "sounds\\jungle.wav",
+};
+
+}  // namespace
+
+ShowFiles::ShowFiles(toolkit::Application& app) : app_(app) {}
+
+QStringList ShowFiles::Pictures() {
+    QStringList names;
+    for (const char* name : kBattlePictures) names << QString::fromLatin1(name);
+    for (int kind = 0; kind < model::kShipCount; ++kind) {
+        for (int column = 0; column < kColumns; ++column)
+            names << QString::fromStdString(model::ShipPictureFileName(kind, true, column));
+        names << QString::fromStdString(model::ShipPictureFileName(kind, false, 0));
+    }
+    names << dialogs::HomeCountry().flagFile;
+    for (int draw = 0; draw < kOpponentCountries; ++draw) names << dialogs::OpponentCountry(draw).flagFile;
+    return names;
+}
+
+QStringList ShowFiles::Sounds() {
+    QStringList names;
+    for (const char* name : kSounds) names << QString::fromLatin1(name);
+    return names;
+}
+
+std::vector<toolkit::FileError> ShowFiles::CheckAll() {
+    std::vector<toolkit::FileError> failures;
+    for (const QString& name : Pictures()) {
+        try {
+            toolkit::Picture picture;
+            picture.LoadFromFile(name);
+        } catch (const toolkit::FileError& error) {
+            failures.push_back(error);
+        }
+    }
+    for (const QString& name : Sounds()) {
+        try {
+            soundLengths_[name] = toolkit::SoundLengthMs(toolkit::ReadSoundFile(name).size());
+        } catch (const toolkit::FileError& error) {
+            failures.push_back(error);
+        }
+    }
+    return failures;
+}
+
+void ShowFiles::CheckAtStartUp() {
+    if (checked_) return;
+    checked_ = true;
+    const std::vector<toolkit::FileError> failures = CheckAll();
+    if (failures.empty()) return;
+    for (const toolkit::FileError& failure : failures) reported_.insert(failure.FileName());
+    app_.ShowError(StartUpReport(failures));
+}
+
+QString ShowFiles::StartUpReport(const std::vector<toolkit::FileError>& failures) {
+    QString text = failures.size() == 1
+                       ? QStringLiteral("A file of the show cannot be used. The draw will go on without it.\n")
+                       : QStringLiteral("%1 files of the show cannot be used. The draw will go on without them.\n")
+                             .arg(failures.size());
+    const std::size_t listed = std::min<std::size_t>(failures.size(), kListedAtStartUp);
+    for (std::size_t i = 0; i < listed; ++i) text += QLatin1Char('\n') + failures[i].Message();
+    if (failures.size() > listed) text += QStringLiteral("\nand %1 more.").arg(failures.size() - listed);
+    return text;
+}
+
+void ShowFiles::LoadPicture(toolkit::Picture& picture, const QString& programFileName) {
+    try {
+        picture.LoadFromFile(programFileName);
+    } catch (const toolkit::FileError& error) {
+        // Never drawn with what an earlier game left in it.
+        picture.Release();
+        Report(error);
+    }
+}
+
+void ShowFiles::OpenSound(toolkit::MediaPlayer& player) {
+    try {
+        player.Open();
+        soundLengths_[player.FileName()] = player.LengthMs();
+    } catch (const toolkit::FileError& error) {
+        player.OpenSilent(UsualLengthMs(player.FileName()));
+        Report(error);
+    }
+}
+
+toolkit::Tick ShowFiles::UsualLengthMs(const QString& programFileName) const {
+    return soundLengths_.value(programFileName, kUnheardSoundMs);
+}
+
+void ShowFiles::Report(const toolkit::FileError& error) {
+    if (!checked_ || reported_.contains(error.FileName())) return;
+    reported_.insert(error.FileName());
+    app_.ShowError(error.Message());
+}
+
+}  // namespace app

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "toolkit/Clock.h"
+#include "toolkit/FileError.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace toolkit {
+class Application;
+class MediaPlayer;
+class Picture;
+}  // namespace toolkit
+
+namespace app {
+
+/**
+ * The pictures and sounds the show is made of. They are the show, not the draw: a file that
+ * cannot be used never stops a draw. The operator is told once per run, and the show goes on
+ * without it, a picture not drawn and a sound silent for as long as it usually lasts.
+ */
+class ShowFiles {
+public:
+    /** How long a sound lasts that has never been heard whole in this run. */
+    static constexpr toolkit::Tick kUnheardSoundMs = 1000;
+    /** How many failures the start-up box lists by name before it only counts the rest. */
+    static constexpr int kListedAtStartUp = 10;
+
+    explicit ShowFiles(toolkit::Application& app);
+
+    /** Every picture of the show, named the program's way: battle area, ships and flags. */
+    static QStringList Pictures();
+    /** Every sound of the show. */
+    static QStringList Sounds();
+
+    /**
+     * Loads and decodes every picture and sound as the show would, from the current folder,
+     * and tells which failed. Each sound's length is remembered on the way.
+     */
+    std::vector<toolkit::FileError> CheckAll();
+
+    /**
+     * The check, run once, before the guests arrive: every file that failed is listed in one
+     * box, and not reported again in this run.
+     */
+    void CheckAtStartUp();
+
+    /** The start-up box's text for `failures`, which is not empty. */
+    static QString StartUpReport(const std::vector<toolkit::FileError>& failures);
+
+    /** Loads `picture`; one that fails is reported and left empty, so that it draws nothing. */
+    void LoadPicture(toolkit::Picture& picture, const QString& programFileName);
+
+    /**
+     * Opens the player on its file name; one that fails is reported and the player opens
+     * silence of the sound's usual length in its place.
+     */
+    void OpenSound(toolkit::MediaPlayer& player);
+
+    /** The length of a sound as last heard whole, or kUnheardSoundMs. */
+    toolkit::Tick UsualLengthMs(const QString& programFileName) const;
+
+private:
+    /** Once per file per run; before the start-up check, the check will list it. */
+    void Report(const toolkit::FileError& error);
+
+    toolkit::Application& app_;
+    bool checked_ = false;
+    QSet<QString> reported_;
+    QHash<QString, toolkit::Tick> soundLengths_;
+};
+
+}  // namespace app

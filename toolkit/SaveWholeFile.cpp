@@ -1,0 +1,32 @@
+#include "toolkit/SaveWholeFile.h"
+
+#include "toolkit/FileError.h"
+
+#include <QSaveFile>
+
+namespace toolkit {
+
+namespace {
+[[noreturn]] void Fail(const QString& path, const QSaveFile& file) {
+    throw FileError(path, file.errorString() + QLatin1Char('.'));
+}
+}  // namespace
+
+void SaveWholeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) Fail(path, file);
+    // A write can stop part of the way (the disk has just filled); the next one then says why.
+    // On failure the new file goes with the QSaveFile, and the old one was never touched.
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            throw FileError(path, reason + QLatin1Char('.'));
+        }
+        done += written;
+    }
+    if (!file.commit()) Fail(path, file);
+}
+
+}  // namespace toolkit
