@@ -16,8 +16,57 @@ namespace {
 
 constexpr Uint32 kFramesPerPut = 256;
 
+// No sound of the show lasts anywhere near this; a file that would is not one of them.
+constexpr std::uint64_t kLongestSoundSamples = std::uint64_t{10} * 60 * AudioMixer::kSampleRate;
+// Well above any rate sound is recorded at.
+constexpr int kHighestRate = 768000;
+
 QString Unplayable() {
     return QStringLiteral("It is not a sound file that can be played (%1).").arg(QString::fromUtf8(SDL_GetError()));
+}
+
+std::uint32_t ReadLittleEndian32(const QByteArray& bytes, qsizetype at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+    return value;
+}
+
+void WriteLittleEndian32(QByteArray& bytes, qsizetype at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i) & 0xff);
+}
+
+/**
+ * The file with each RIFF chunk's size cut down to what the file actually holds. SDL trusts
+ * the sizes and asks for that much memory before it finds the data cut short: a broken file
+ * of a few bytes could have the program ask for gigabytes. What SDL then decodes is the same,
+ * since it decodes a cut-short file up to where it ends.
+ */
+QByteArray WithSizesThatFit(const QByteArray& bytes) {
+    constexpr qsizetype kRiffHeader = 12;
+    constexpr qsizetype kChunkHeader = 8;
+    QByteArray fitted = bytes;
+    const auto room = [&](qsizetype from) { return static_cast<std::uint32_t>(bytes.size() - from); };
+    qsizetype chunks = 0;
+    if (bytes.size() >= kRiffHeader && bytes.startsWith("RIFF")) {
+        // A RIFF size of 0 tells SDL to look for the chunks itself.
+        const std::uint32_t riff = ReadLittleEndian32(bytes, 4);
+        if (riff > room(kChunkHeader)) WriteLittleEndian32(fitted, 4, room(kChunkHeader));
+        chunks = kRiffHeader;
+    } else if (bytes.startsWith("WAVE")) {
+        // SDL also takes a file whose RIFF header is missing.
+        chunks = 4;
+    } else {
+        return bytes;
+    }
+    for (qsizetype at = chunks; at + kChunkHeader <= bytes.size();) {
+        const std::uint32_t size = ReadLittleEndian32(bytes, at + 4);
+        if (size > room(at + kChunkHeader)) {
+            WriteLittleEndian32(fitted, at + 4, room(at + kChunkHeader));
+            break;
+        }
+        at += kChunkHeader + size + (size & 1);
+    }
+    return fitted;
 }
 
 }  // namespace
@@ -26,9 +75,21 @@ std::vector<std::int16_t> DecodeSound(const QString& programFileName, const QByt
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
+    const QByteArray fitted = WithSizesThatFit(bytes);
+    SDL_RWops* source = SDL_RWFromConstMem(fitted.constData(), static_cast<int>(fitted.size()));
     if (!SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length)) throw FileError(programFileName, Unplayable());
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> wav(buffer, &SDL_FreeWAV);
+    // No recording is made at millions of samples a second, and SDL's converter miscounts its
+    // memory for such rates.
+    if (spec.freq <= 0 || spec.freq > kHighestRate)
+        throw FileError(programFileName,
+                        QStringLiteral("Its sample rate of %1 a second is not a sound's.").arg(spec.freq));
+    // A rate of a few samples a second makes a long sound of a short file once converted.
+    const Uint32 bytesPerFrame = SDL_AUDIO_BITSIZE(spec.format) / 8u * spec.channels;
+    if (bytesPerFrame > 0 &&
+        std::uint64_t{length} / bytesPerFrame * AudioMixer::kSampleRate / static_cast<std::uint64_t>(spec.freq) >
+            kLongestSoundSamples)
+        throw FileError(programFileName, QStringLiteral("It is too long to be a sound of the show."));
 
     SDL_AudioStream* stream =
         SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, AudioMixer::kSampleRate);

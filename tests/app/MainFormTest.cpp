@@ -1,3 +1,4 @@
+#include "FailingDisks.h"
 #include "ProgramRun.h"
 #include "app/Program.h"
 #include "dialogs/TProfilesDlg.h"
@@ -214,6 +215,22 @@ TEST_F(NameList, SaveWritesTheEditorsTextWithCrLf) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("Zo\xC3\xAB\r\nBob"));
+}
+
+TEST_F(NameList, SaveOntoAFullDiskShowsTheErrorAndKeepsTheOldList) {
+    const QByteArray old = QByteArrayLiteral("Ann\r\nBob\r\nCy\r\nDi\r\nEd");
+    testing_support::FullFileSystem disk(old);
+    if (!disk.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    app::TMainForm& form = run_.form();
+    form.New2Click();
+    form.Memo1.SetText(QStringLiteral("Fay\nGus\nHal\nIda\nJo"));
+    run_.toolkit().fileDialogs.answers.push_back(disk.File());
+    form.Save1->Click();
+    ASSERT_EQ(run_.toolkit().messages.errors.size(), 1);
+    EXPECT_TRUE(run_.toolkit().messages.errors[0].contains(QStringLiteral("No space left on device")))
+        << run_.toolkit().messages.errors[0].toStdString();
+    EXPECT_EQ(testing_support::ContentOf(disk.File()), old);
+    EXPECT_EQ(form.Memo1.Text(), QStringLiteral("Fay\nGus\nHal\nIda\nJo")) << "the editor keeps its text";
 }
 
 TEST_F(NameList, StartSetsUpAGameAndDrawsFiveNames) {

@@ -3,6 +3,7 @@
 #include "toolkit/AudioMixer.h"
 #include "toolkit/FileError.h"
 #include "toolkit/MediaPlayer.h"
+#include "toolkit/SoundFile.h"
 #include "toolkit/VirtualClock.h"
 
 #include <QDir>
@@ -10,8 +11,12 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <SDL.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <numeric>
@@ -386,6 +391,71 @@ TEST_F(MediaPlayerTest, WithNothingOpenEveryCommandIsRefused) {
         EXPECT_EQ(notices.size(), 1u);
         EXPECT_EQ(notices.front().outcome, NotifyOutcome::Aborted);
     }
+}
+
+/** While it lives, notes the largest block of memory the sound library asks for. */
+class LargestSoundLibraryRequest {
+public:
+    LargestSoundLibraryRequest() {
+        SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+        largest_ = 0;
+        SDL_SetMemoryFunctions(&Malloc, &Calloc, &Realloc, free_);
+    }
+    ~LargestSoundLibraryRequest() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+    static std::size_t Largest() { return largest_; }
+
+private:
+    static void* Malloc(std::size_t size) {
+        largest_ = std::max(largest_, size);
+        return malloc_(size);
+    }
+    static void* Calloc(std::size_t count, std::size_t size) {
+        largest_ = std::max(largest_, count * size);
+        return calloc_(count, size);
+    }
+    static void* Realloc(void* memory, std::size_t size) {
+        largest_ = std::max(largest_, size);
+        return realloc_(memory, size);
+    }
+    static inline SDL_malloc_func malloc_ = nullptr;
+    static inline SDL_calloc_func calloc_ = nullptr;
+    static inline SDL_realloc_func realloc_ = nullptr;
+    static inline SDL_free_func free_ = nullptr;
+    static inline std::size_t largest_ = 0;
+};
+
+TEST(SoundFile, WhatABrokenFileClaimsDoesNotDecideWhatIsDecoded) {
+    // A replaced file may claim more sound than it holds, or stop short: what it holds is
+    // decoded, and nothing it merely claims.
+    const QString name = QStringLiteral("sounds\\broken.wav");
+    const QByteArray whole = Wav(Ramp(kTenthOfASecond));
+    const std::vector<std::int16_t> decoded = toolkit::DecodeSound(name, whole);
+    ASSERT_EQ(decoded.size(), static_cast<std::size_t>(kTenthOfASecond));
+    const auto claiming = [&](std::uint32_t riff, std::uint32_t data) {
+        QByteArray file = whole;
+        const auto riffLe = qToLittleEndian(riff);
+        const auto dataLe = qToLittleEndian(data);
+        file.replace(4, 4, reinterpret_cast<const char*>(&riffLe), 4);
+        file.replace(40, 4, reinterpret_cast<const char*>(&dataLe), 4);
+        return file;
+    };
+    {
+        const LargestSoundLibraryRequest requests;
+        EXPECT_EQ(toolkit::DecodeSound(name, claiming(0xfffffff0u, 0x8e000100u)), decoded) << "gigabytes claimed";
+        EXPECT_EQ(toolkit::DecodeSound(name, claiming(0, 0xffffffffu)), decoded) << "no RIFF size, all memory claimed";
+        // SDL also reads a file whose RIFF header is missing.
+        EXPECT_EQ(toolkit::DecodeSound(name, claiming(0, 0x8e000100u).mid(8)), decoded) << "no RIFF header";
+        EXPECT_LT(requests.Largest(), std::size_t{1} << 20) << "memory is asked for what the file holds";
+    }
+    EXPECT_EQ(toolkit::DecodeSound(name, whole.left(44 + 200)).size(), 100u) << "cut short after 100 samples";
+
+    // A few bytes at a rate of a few samples a second would make hours of sound.
+    EXPECT_THROW(toolkit::DecodeSound(name, Wav(Ramp(kTenthOfASecond), WavFormat{1, 1, 16})), toolkit::FileError);
+    EXPECT_EQ(toolkit::DecodeSound(name, Wav(std::vector<int>(100, 5), WavFormat{1000, 1, 16})).size(), 2205u)
+        << "a slow rate alone is no fault";
+    // Nothing is recorded at fourteen million samples a second.
+    EXPECT_THROW(toolkit::DecodeSound(name, Wav(Ramp(64), WavFormat{14090308, 2, 16})), toolkit::FileError);
+    EXPECT_NEAR(static_cast<double>(toolkit::DecodeSound(name, Wav(Ramp(960), WavFormat{192000, 1, 16})).size()), 110.0, 2.0);
 }
 
 TEST_F(MediaPlayerTest, APlayerMayBeDestroyedByItsOwnNotice) {
