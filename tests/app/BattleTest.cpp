@@ -41,7 +41,8 @@ TEST_F(ArmedGame, PlayGameHandsTheFirstTurnOverAtOnceWithSoundOff) {
     // The battle background is the window as it was: the grid, and both flags at their place.
     EXPECT_EQ(form().BackgroundBitmap.Width(), 640);
     EXPECT_EQ(form().BackgroundBitmap.Height(), 370);
-    for (const auto& [flag, at] : {std::pair{&form().Flag1Bitmap, QPoint(35, 48)}, std::pair{&form().Flag2Bitmap, QPoint(480, 48)}}) {
+    for (const auto& [flag, at] :
+         {std::pair{&form().Flag1Bitmap, QPoint(35, 48)}, std::pair{&form().Flag2Bitmap, QPoint(480, 48)}}) {
         ASSERT_FALSE(flag->Empty());
         const QPoint middle(flag->Width() / 2, flag->Height() / 2);
         EXPECT_EQ(form().BackgroundBitmap.Image().pixel(at + middle) | 0xff000000u,
@@ -62,8 +63,10 @@ TEST(Battle, PlayGameWaitsForTheFanfareOnlyWithSoundOn) {
         const toolkit::Tick before = run.toolkit().clock.TickCount();
         run.form().PlayGame();
         const toolkit::Tick took = run.toolkit().clock.TickCount() - before;
-        if (sound) EXPECT_GT(took, 3000u);
-        else EXPECT_LT(took, 100u);
+        if (sound)
+            EXPECT_GT(took, 3000u);
+        else
+            EXPECT_LT(took, 100u);
     }
 }
 
@@ -77,9 +80,8 @@ TEST_F(ArmedGame, TheGlideStepsTenPixelsPerAxisAndSnapsWithinEight) {
     };
     const QPoint target(500, 300);
     const Case cases[] = {
-        {{520, 300}, {510, 300}}, {{509, 300}, {499, 300}}, {{508, 300}, {500, 300}},
-        {{491, 300}, {501, 300}}, {{492, 292}, {500, 300}}, {{400, 391}, {410, 381}},
-        {{500, 309}, {500, 299}},
+        {{520, 300}, {510, 300}}, {{509, 300}, {499, 300}}, {{508, 300}, {500, 300}}, {{491, 300}, {501, 300}},
+        {{492, 292}, {500, 300}}, {{400, 391}, {410, 381}}, {{500, 309}, {500, 299}},
     };
     state().GlideTarget = target;
     for (const Case& c : cases) {
@@ -142,8 +144,10 @@ TEST_F(ArmedGame, AShotInTheLastRowPutsTheShipsBackOverItsMarker) {
         form().WorkBitmap.GetCanvas().FillRect(shipRect);
         state().GamePhase = 0;  // the landing alone, no answer
         form().RandFire(4, row);
-        if (row == 9) EXPECT_LT(staleShare(), 0.95) << "the ship is drawn over the stale area";
-        else EXPECT_EQ(staleShare(), 1.0);
+        if (row == 9)
+            EXPECT_LT(staleShare(), 0.95) << "the ship is drawn over the stale area";
+        else
+            EXPECT_EQ(staleShare(), 1.0);
     }
 }
 
@@ -453,10 +457,10 @@ TEST(Battle, PlayInTheMiddleOfABattleStartsOverAndTheNewGameEndsWithAWinner) {
 TEST(Battle, ClosingTheWindowAtAnyMomentOfAGameEndsTheProgram) {
     // Whatever runs when the window closes (the introduction, a glide, a bomb, a scene, the
     // final explosions, the Winner dialog), every wait returns at once and the program ends.
-    for (const bool animations : {false, true}) {
+    for (const bool showOn : {false, true}) {
         for (toolkit::Tick at = 1000; at <= 90000; at += 3700) {
-            SCOPED_TRACE(testing::Message() << "animations " << animations << ", closed at " << at);
-            GameRun game(5, animations);
+            SCOPED_TRACE(testing::Message() << "animations and sound " << showOn << ", closed at " << at);
+            GameRun game(5, testing_support::GameOptions{showOn, showOn});
             game.run.At(at, [&] { game.run.form().Close(); });
             const toolkit::Tick started = game.run.toolkit().clock.TickCount();
             game.Play();

@@ -163,9 +163,9 @@ TEST_F(ArmedGame, WithAnimationsOffAHitStartsNoReaction) {
 }
 
 TEST_F(ArmedGame, OnlyCharactersWhoseShipIsAfloatIdle) {
-    const std::vector<presentation::TAnimated*> idlers{form().G1Blink.get(), form().G1Look.get(), form().G2Blink.get(),
-                                                      form().G3Look.get(),  form().G4Blink.get(), form().G5Blink.get(),
-                                                      form().G5Look.get()};
+    const std::vector<presentation::TAnimated*> idlers{form().G1Blink.get(), form().G1Look.get(),  form().G2Blink.get(),
+                                                       form().G3Look.get(),  form().G4Blink.get(), form().G5Blink.get(),
+                                                       form().G5Look.get()};
     for (const bool afloat : {false, true}) {
         SCOPED_TRACE(afloat);
         for (int slot = 0; slot < 5; ++slot) form().Damages[slot]->SetProgress(afloat ? 0 : 100);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -150,6 +151,34 @@ TEST(ShowFilesAtStartUp, ASoundThatCannotBeOpenedPlaysSilenceOfItsUsualLength) {
     files.OpenSound(player);
     EXPECT_EQ(player.LengthMs(), app::ShowFiles::kUnheardSoundMs);
     QDir::setCurrent(previous);
+}
+
+TEST(BattleLoop, AnErrorEscapingAPassIsReportedOnceAndTheNextGameStillPlays) {
+    // Without opponents.txt the battle start shows a box; this once the box itself fails, out
+    // of the middle of the battle loop's pass.
+    MirroredRunFolder folder;
+    folder.Spoil(QStringLiteral("opponents.txt"), Fault::Missing);
+    GameRun game(3, GameOptions{false, false, folder.path()});
+    testing_support::ScriptedMessages& messages = game.run.toolkit().messages;
+    bool failed = false;
+    messages.whileOpen = [&] {
+        if (failed) return;
+        failed = true;
+        throw std::runtime_error("the box came apart");
+    };
+    bool loopStillRunning = false;
+    game.run.At(60000, [&] {
+        loopStillRunning = game.run.state().LoopRunning;
+        // The first game never got its first turn; the operator starts another.
+        game.run.form().DoItBtnClick();
+    });
+    game.Play();
+
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(loopStillRunning);
+    EXPECT_EQ(messages.errors.count(QStringLiteral("the box came apart")), 1)
+        << messages.errors.join('\n').toStdString();
+    EXPECT_FALSE(game.winner.isEmpty()) << "the next game reached its winner";
 }
 
 // ---------------------------------------------------------------------------------------------

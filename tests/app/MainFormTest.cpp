@@ -9,8 +9,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -354,7 +354,8 @@ TEST(TodaysPlayers, CancelGivesUpTheBattleAndNewPlayersRedrawsBothSetsOfNames) {
         const auto names = [&] {
             QStringList both;
             for (const auto& name : form.Names) both << name->Caption();
-            for (toolkit::Label* name : {&profiles.Name1, &profiles.Name2, &profiles.Name3, &profiles.Name4, &profiles.Name5})
+            for (toolkit::Label* name :
+                 {&profiles.Name1, &profiles.Name2, &profiles.Name3, &profiles.Name4, &profiles.Name5})
                 both << name->Caption();
             return both;
         };
@@ -362,8 +363,10 @@ TEST(TodaysPlayers, CancelGivesUpTheBattleAndNewPlayersRedrawsBothSetsOfNames) {
             before = names();
             if (c.newPlayersFirst) profiles.NewPlayersBtn.Click();  // the question is answered Yes
             after = names();
-            if (c.cancel) profiles.CancelBtn.Click();
-            else profiles.OKBtn.Click();
+            if (c.cancel)
+                profiles.CancelBtn.Click();
+            else
+                profiles.OKBtn.Click();
         });
         form.DoItBtnClick();
 

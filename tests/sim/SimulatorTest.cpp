@@ -285,7 +285,7 @@ TEST(Simulator, AGameReplaysAloneFromItsSeed) {
     EXPECT_EQ(replay, inRun) << "alone:    " << Describe(replay) << "\nin a run: " << Describe(inRun);
 }
 
-TEST(Simulator, AListOfTooFewNamesEndsTheGameAsAFailureInsteadOfHanging) {
+TEST(Simulator, AStartTheProgramRefusesEndsTheGameAtOnceQuotingTheMessage) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = QDir(folder.path()).filePath(QStringLiteral("three.txt"));
@@ -295,14 +295,87 @@ TEST(Simulator, AListOfTooFewNamesEndsTheGameAsAFailureInsteadOfHanging) {
     list.close();
 
     const SimRun run = RunSimulator({QStringLiteral("--names"), path, QStringLiteral("--seed"), QStringLiteral("1")});
-    ASSERT_TRUE(run.finished) << "the watchdog ends a game that cannot start";
+    ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 1) << "a failed game, not a bad command line";
     EXPECT_TRUE(run.errors.contains(kTooFewNames)) << run.errors.toStdString();
     ASSERT_EQ(run.games.size(), 1u) << run.output.toStdString();
     const QJsonObject& game = run.games[0];
-    EXPECT_FALSE(game[QStringLiteral("error")].toString().isEmpty()) << Describe(game);
-    EXPECT_TRUE(Strings(game[QStringLiteral("messages")]).contains(kTooFewNames)) << Describe(game);
+    EXPECT_EQ(game[QStringLiteral("error")].toString(), QStringLiteral("Start was refused: ") + kTooFewNames)
+        << Describe(game);
+    EXPECT_LT(game[QStringLiteral("virtual_ms")].toInteger(), 1000) << "no wait for the watchdog";
     EXPECT_TRUE(game[QStringLiteral("winner")].toString().isEmpty());
+}
+
+// Options > Play at a moment of the game: the new game is the one the line reports, and it
+// must keep every rule a game keeps.
+TEST(Simulator, AGameStartedOverAtAnyMomentReachesItsWinner) {
+    const QStringList animated{QStringLiteral("--animations"), QStringLiteral("on"), QStringLiteral("--sound"),
+                               QStringLiteral("on")};
+    {
+        SCOPED_TRACE("at 30 s, in the middle of the battle");
+        const SimRun run =
+            RunSimulator(QStringList{QStringLiteral("--games"), QStringLiteral("3"), QStringLiteral("--seed"),
+                                     QStringLiteral("1"), QStringLiteral("--restart-at"), QStringLiteral("30000")} +
+                         animated);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        ASSERT_EQ(run.games.size(), 3u) << run.output.toStdString();
+        EveryGameIsAFairDraw(run.games);
+        for (const QJsonObject& game : run.games) {
+            SCOPED_TRACE(Describe(game));
+            EXPECT_EQ(game[QStringLiteral("restarted_at")].toInteger(), 30000);
+            EXPECT_TRUE(Strings(game[QStringLiteral("messages")])
+                            .contains(QStringLiteral("Are you sure you want to reset and start play over?")));
+        }
+    }
+    {
+        SCOPED_TRACE("at random moments");
+        constexpr int kGames = 12;
+        const SimRun run =
+            RunSimulator(QStringList{QStringLiteral("--games"), QString::number(kGames), QStringLiteral("--seed"),
+                                     QStringLiteral("40"), QStringLiteral("--restart-at"), QStringLiteral("random")} +
+                         animated);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        ASSERT_EQ(run.games.size(), static_cast<std::size_t>(kGames)) << run.output.toStdString();
+        EveryGameIsAFairDraw(run.games);
+        QSet<qint64> moments;
+        for (const QJsonObject& game : run.games) {
+            ASSERT_TRUE(game.contains(QStringLiteral("restarted_at"))) << Describe(game);
+            moments.insert(game[QStringLiteral("restarted_at")].toInteger());
+        }
+        EXPECT_GT(moments.size(), kGames / 2) << "the moments differ from game to game";
+        // The moment comes from the seed: a game replays alone, restart and all.
+        const SimRun alone = RunSimulator(QStringList{QStringLiteral("--seed"), QStringLiteral("43"),
+                                                      QStringLiteral("--restart-at"), QStringLiteral("random")} +
+                                          animated);
+        ASSERT_EQ(alone.games.size(), 1u);
+        QJsonObject inRun = run.games[3];
+        QJsonObject replay = alone.games[0];
+        inRun.remove(QStringLiteral("game"));
+        replay.remove(QStringLiteral("game"));
+        EXPECT_EQ(replay, inRun);
+    }
+}
+
+TEST(Simulator, ClosingTheWindowAtAnyMomentEndsTheProgramWithinASecond) {
+    constexpr int kGames = 12;
+    const SimRun run = RunSimulator({QStringLiteral("--games"), QString::number(kGames), QStringLiteral("--seed"),
+                                     QStringLiteral("70"), QStringLiteral("--close-at"), QStringLiteral("random"),
+                                     QStringLiteral("--animations"), QStringLiteral("on"), QStringLiteral("--sound"),
+                                     QStringLiteral("on")});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    ASSERT_EQ(run.games.size(), static_cast<std::size_t>(kGames)) << run.output.toStdString();
+    for (const QJsonObject& game : run.games) {
+        SCOPED_TRACE(Describe(game));
+        EXPECT_FALSE(game.contains(QStringLiteral("error")));
+        ASSERT_TRUE(game.contains(QStringLiteral("closed_at")));
+        const qint64 closedAt = game[QStringLiteral("closed_at")].toInteger();
+        const qint64 ended = game[QStringLiteral("virtual_ms")].toInteger();
+        EXPECT_GE(ended, closedAt);
+        EXPECT_LE(ended - closedAt, 1000);
+    }
 }
 
 TEST(Simulator, RejectsABadCommandLineWithExitCodeTwo) {
@@ -315,6 +388,8 @@ TEST(Simulator, RejectsABadCommandLineWithExitCodeTwo) {
         {QStringLiteral("--sound"), QStringLiteral("1")},
         {QStringLiteral("--names"), QStringLiteral("no-such-list.txt")},
         {QStringLiteral("--colour"), QStringLiteral("on")},
+        {QStringLiteral("--restart-at"), QStringLiteral("soon")},
+        {QStringLiteral("--close-at"), QStringLiteral("-5")},
         {QStringLiteral("extra")},
     };
     for (const QStringList& arguments : cases) {

@@ -40,6 +40,8 @@ struct GameReport {
     // after Start; absent when it did not happen.
     std::optional<std::int64_t> restartedAt;
     std::optional<std::int64_t> closedAt;
+    // The simulator's resident memory once the game was over, when asked for.
+    std::optional<std::int64_t> residentKb;
     // Why the game did not end as it should (with a winner, or promptly after a close); empty
     // when it did.
     QString error;

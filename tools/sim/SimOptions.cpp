@@ -55,8 +55,11 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         QStringLiteral("close-at"),
         QStringLiteral("Close the main window MS virtual ms after Start, or at a moment drawn from the game's seed."),
         QStringLiteral("MS|random"));
-    parser.addOptions({gamesOption, seedOption, namesOption, animationsOption, soundOption, framesOption,
-                       restartOption, closeOption});
+    const QCommandLineOption memoryOption(
+        QStringLiteral("report-memory"),
+        QStringLiteral("Add resident_kb to each line: the simulator's resident memory when the game ended."));
+    parser.addOptions({gamesOption, seedOption, namesOption, animationsOption, soundOption, framesOption, restartOption,
+                       closeOption, memoryOption});
 
     ParsedCommandLine result;
     result.helpText = parser.helpText();
@@ -111,13 +114,15 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     if (parser.isSet(framesOption)) {
         const QFileInfo frames(parser.value(framesOption));
         if (!frames.isDir() || !frames.isWritable()) {
-            result.error = QStringLiteral("--frames wants a folder to write into, not \"%1\"").arg(parser.value(framesOption));
+            result.error =
+                QStringLiteral("--frames wants a folder to write into, not \"%1\"").arg(parser.value(framesOption));
             return result;
         }
         options.framesFolder = frames.absoluteFilePath();
     }
 
-    for (const auto& [option, target] : {std::pair{&restartOption, &options.restartAt}, std::pair{&closeOption, &options.closeAt}}) {
+    for (const auto& [option, target] :
+         {std::pair{&restartOption, &options.restartAt}, std::pair{&closeOption, &options.closeAt}}) {
         if (!parser.isSet(*option)) continue;
         *target = MomentOf(parser.value(*option));
         if (!*target) {
@@ -127,6 +132,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         }
     }
 
+    options.reportMemory = parser.isSet(memoryOption);
     result.options = options;
     return result;
 }

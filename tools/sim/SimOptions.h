@@ -21,6 +21,7 @@ struct SimOptions {
     QString framesFolder;  // absolute; empty for no frames
     std::optional<Moment> restartAt;
     std::optional<Moment> closeAt;
+    bool reportMemory = false;
 };
 
 /** The outcome of reading the command line: options, a request for help, or what is wrong. */

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QJsonDocument>
 #include <QStringView>
 #include <QStyleFactory>
@@ -36,6 +37,16 @@ void PrintTo(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
     std::fflush(stream);
+}
+
+/** This process's resident memory, as the kernel counts it, in KiB; -1 where it cannot tell. */
+std::int64_t ResidentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
 }
 
 std::uint32_t SeedFromClock() {
@@ -83,7 +94,8 @@ int main(int argc, char** argv) {
         if (options.closeAt)
             settings.closeAtMs = sim::ResolveMoment(*options.closeAt, settings.seed, kCloseSalt, kMomentSpanMs);
 
-        const sim::GameReport report = sim::PlaySimulatedGame(settings);
+        sim::GameReport report = sim::PlaySimulatedGame(settings);
+        if (options.reportMemory) report.residentKb = ResidentKb();
         PrintTo(stdout, QString::fromUtf8(QJsonDocument(report.ToJson()).toJson(QJsonDocument::Compact)) + '\n');
         if (report.Succeeded()) continue;
         ++failures;
