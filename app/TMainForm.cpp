@@ -257,13 +257,14 @@ void TMainForm::MainActive() {
     const OnScopeExit loopEnded([this] { State.LoopRunning = false; });
     State.QuitFlag = false;
 
-    // Before the guests arrive: every picture and sound, so the operator can still mend the
-    // install. The show goes on without any file that fails.
-    Files.CheckAtStartUp();
     Files.OpenSound(MediaPlayer3);
     Files.OpenSound(MediaPlayer6);
 
     WorkBitmap.GetCanvas().Draw(0, 0, BackgroundBitmap);
+    Invalidate();
+    // Before the guests arrive: every picture and sound, so the operator can still mend the
+    // install. The show goes on without any file that fails.
+    Files.CheckAtStartUp();
 
     do {
         // An error escaping a pass is reported, and the loop goes on: without it no draw can

@@ -29,15 +29,17 @@ struct Editor {
     toolkit::Memo memo;
 };
 
+/** Qt and the editor, made once for all the inputs and taken down at exit, in that order. */
 Editor& TheEditor() {
     static int argc = 1;
     static char name[] = "fuzz_name_file";
     static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
+    static const bool platformChosen = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
+        return true;
     }();
-    (void)app;
+    (void)platformChosen;
+    static QApplication app(argc, argv);
     static Editor editor;
     return editor;
 }
