@@ -249,6 +249,20 @@ TEST_P(FileSpoiltDuringTheShow, IsReportedOnceWhenTheGameMeetsItAndTheDrawEnds) 
     EXPECT_EQ(errors.size(), 1) << errors.join('\n').toStdString();
 }
 
+TEST(FileSpoiltDuringTheShow, TheWinnerDialogsMusicFailingGivesOneBoxAndTheDialogStillCloses) {
+    // Gone after the Today's Players dialog has played it: the Winner dialog is the first to
+    // meet it. Its box re-activates the dialog, whose activation plays the music again.
+    MirroredRunFolder folder;
+    GameRun game(11, GameOptions{true, true, folder.path()});
+    game.run.At(30000, [&] { folder.Spoil(QStringLiteral("sounds/jungle.wav"), Fault::Missing); });
+    game.Play();
+
+    EndsWithOneSurvivor(game);
+    const QStringList& errors = game.run.toolkit().messages.errors;
+    EXPECT_EQ(errors.size(), 1) << errors.join('\n').toStdString();
+    EXPECT_EQ(Mentions(errors, QStringLiteral("sounds\\jungle.wav")), 1);
+}
+
 // Files that every game of this seed reads after start-up: the background and a flag at the
 // battle start, the grid and explosion sounds, the plane, the sinking's taps, the music of both
 // dialogs and the Weapon X fanfare.
