@@ -5,12 +5,22 @@
 #include "toolkit/FileError.h"
 #include "toolkit/Picture.h"
 
+#include <QImageReader>
+
 #include <cstddef>
 #include <cstdint>
 
 using fuzzing::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // A header of a few bytes can ask for a picture of sixteen million pixels, which the
+    // reader builds and then finds no pixels for: a slow run that teaches the fuzzer nothing
+    // new. Such inputs are refused early here; the decoding they would reach is the same.
+    static const bool limited = [] {
+        QImageReader::setAllocationLimit(8);
+        return true;
+    }();
+    (void)limited;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     toolkit::Picture picture;
     try {
