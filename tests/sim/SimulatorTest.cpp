@@ -358,6 +358,29 @@ TEST(Simulator, AGameStartedOverAtAnyMomentReachesItsWinner) {
     }
 }
 
+TEST(Simulator, OneProgramPlaysDrawAfterDrawAsAtAnEvent) {
+    constexpr int kDraws = 4;
+    const SimRun run =
+        RunSimulator({QStringLiteral("--games"), QString::number(kDraws), QStringLiteral("--seed"), QStringLiteral("9"),
+                      QStringLiteral("--one-program"), QStringLiteral("--animations"), QStringLiteral("on"),
+                      QStringLiteral("--sound"), QStringLiteral("on")});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    ASSERT_EQ(run.games.size(), static_cast<std::size_t>(kDraws)) << run.output.toStdString();
+    EveryGameIsAFairDraw(run.games);
+    QSet<QString> fives;
+    for (int i = 0; i < kDraws; ++i) {
+        const QJsonObject& game = run.games[i];
+        SCOPED_TRACE(Describe(game));
+        EXPECT_EQ(game[QStringLiteral("game")].toInt(), i + 1);
+        EXPECT_EQ(game[QStringLiteral("seed")].toInteger(), 9) << "the program's seed";
+        EXPECT_TRUE(Strings(game[QStringLiteral("messages")]).isEmpty())
+            << "Options > Play after a winner asks nothing";
+        fives.insert(Strings(game[QStringLiteral("players")]).join('|'));
+    }
+    EXPECT_EQ(fives.size(), kDraws) << "every draw draws its own five";
+}
+
 TEST(Simulator, ClosingTheWindowAtAnyMomentEndsTheProgramWithinASecond) {
     constexpr int kGames = 12;
     const SimRun run = RunSimulator({QStringLiteral("--games"), QString::number(kGames), QStringLiteral("--seed"),
@@ -390,6 +413,7 @@ TEST(Simulator, RejectsABadCommandLineWithExitCodeTwo) {
         {QStringLiteral("--colour"), QStringLiteral("on")},
         {QStringLiteral("--restart-at"), QStringLiteral("soon")},
         {QStringLiteral("--close-at"), QStringLiteral("-5")},
+        {QStringLiteral("--one-program"), QStringLiteral("--restart-at"), QStringLiteral("100")},
         {QStringLiteral("extra")},
     };
     for (const QStringList& arguments : cases) {

@@ -77,6 +77,11 @@ ScriptedOperator::ScriptedOperator(toolkit::Application& app, app::Program& prog
 
 ScriptedOperator::~ScriptedOperator() { program_.WinnerDlg().OnClose = winnerOwnClose_; }
 
+void ScriptedOperator::PlaySeveralDraws(int draws, std::function<void(const GameReport&)> onDrawEnded) {
+    draws_ = draws;
+    onDrawEnded_ = std::move(onDrawEnded);
+}
+
 GameReport ScriptedOperator::Play() {
     openTimer_.SetEnabled(true);
     startTimer_.SetEnabled(true);
@@ -86,6 +91,8 @@ GameReport ScriptedOperator::Play() {
     watchdog_.SetEnabled(false);
 
     CopyTheRecord();
+    report_.game = drawsEnded_ + 1;
+    report_.messages = MessagesOfThisDraw();
     if (report_.closedAt) {
         // Closing at any moment must end the program promptly, whatever was running.
         const std::int64_t ended = SinceStart();
@@ -111,13 +118,22 @@ void ScriptedOperator::OpenNameList() {
 
 void ScriptedOperator::PressStart() {
     startTick_ = app_.GetClock().TickCount();
+    // A later draw's line tells only of its own boxes; the first's, of all since the program began.
+    if (drawsEnded_ > 0) messagesAtStart_ = messages_.Texts().size();
+    const qsizetype messagesBefore = messages_.Texts().size();
     started_ = true;
+    // A full period from this Start.
+    watchdog_.SetEnabled(false);
     watchdog_.SetEnabled(true);
     if (settings_.restartAtMs) restartTimer_.SetEnabled(true);
     if (settings_.closeAtMs) closeTimer_.SetEnabled(true);
     const int shownBefore = profilesShown_;
-    const qsizetype messagesBefore = messages_.Texts().size();
-    program_.MainForm().DoItBtn.Click();
+    // The first draw from the start button under the list, the later ones as an operator
+    // would start a draw again, from the menu.
+    if (drawsEnded_ == 0)
+        program_.MainForm().DoItBtn.Click();
+    else
+        program_.MainForm().NewPlayer->Click();
     if (profilesShown_ == shownBefore && messages_.Texts().size() > messagesBefore) {
         // Start was refused: no draw will come of this game, so no need to wait for one.
         report_.error = QStringLiteral("Start was refused: %1").arg(messages_.Texts().last());
@@ -180,7 +196,11 @@ void ScriptedOperator::LookAtTheScreen() {
         // The program has had its pass after the Winner dialog; the game is over, unless the
         // operator is still to start it over or to close the window at a moment of its own.
         const bool restartToCome = settings_.restartAtMs && !restarted_;
-        if (!restartToCome && !settings_.closeAtMs) CloseTheProgram();
+        if (restartToCome || settings_.closeAtMs) return;
+        if (drawsEnded_ + 1 < draws_)
+            EndTheDraw();
+        else
+            CloseTheProgram();
     }
 }
 
@@ -247,6 +267,23 @@ void ScriptedOperator::CloseTheProgram() {
     // an unattended run must still end.
     if (!app_.Terminated()) app_.Terminate();
 }
+
+void ScriptedOperator::EndTheDraw() {
+    CopyTheRecord();
+    report_.game = drawsEnded_ + 1;
+    report_.messages = MessagesOfThisDraw();
+    if (onDrawEnded_) onDrawEnded_(report_);
+    ++drawsEnded_;
+    report_ = GameReport{};
+    winnerConfirmed_ = false;
+    winnerClosed_ = false;
+    sidesNoted_ = false;
+    // A moment to take in the winner before the next Start, from a timer of its own: the
+    // Today's Players dialog opens inside the Start, and the glances must go on to answer it.
+    startTimer_.SetEnabled(true);
+}
+
+QStringList ScriptedOperator::MessagesOfThisDraw() const { return messages_.Texts().mid(messagesAtStart_); }
 
 void ScriptedOperator::CopyTheRecord() {
     const app::BattleState& state = program_.State();

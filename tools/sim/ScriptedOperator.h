@@ -40,6 +40,13 @@ public:
     ScriptedOperator(const ScriptedOperator&) = delete;
     ScriptedOperator& operator=(const ScriptedOperator&) = delete;
 
+    /**
+     * Plays `draws` draws on this one program, as at an event: after each winner the operator
+     * chooses Options > Play for the next. Every draw but the last is told to `onDrawEnded` as
+     * it ends; Play tells the last, or the one that failed.
+     */
+    void PlaySeveralDraws(int draws, std::function<void(const GameReport&)> onDrawEnded);
+
     /** Runs the program until the game is over or abandoned and tells what happened. */
     GameReport Play();
 
@@ -58,6 +65,10 @@ private:
     void WinnerDialogClosing(toolkit::CloseAction& action);
     void CloseTheProgram();
     void CopyTheRecord();
+    /** Tells of a draw that ended with its winner, and sets up the next one. */
+    void EndTheDraw();
+    /** The boxes of the draw under way. */
+    QStringList MessagesOfThisDraw() const;
     int SurvivingSlot() const;
     toolkit::Tick SinceStart() const;
 
@@ -72,6 +83,10 @@ private:
     const GameSettings& settings_;
     const OperatorMessages& messages_;
     int profilesShown_ = 0;
+    int draws_ = 1;
+    int drawsEnded_ = 0;
+    std::function<void(const GameReport&)> onDrawEnded_;
+    qsizetype messagesAtStart_ = 0;
     bool restarted_ = false;
     std::function<void(toolkit::CloseAction&)> winnerOwnClose_;
     GameReport report_;

@@ -58,8 +58,12 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption memoryOption(
         QStringLiteral("report-memory"),
         QStringLiteral("Add resident_kb to each line: the simulator's resident memory when the game ended."));
+    const QCommandLineOption oneProgramOption(
+        QStringLiteral("one-program"),
+        QStringLiteral("Play every game on one program, as at an event: after each winner the operator chooses "
+                       "Options > Play. Every line then carries the first seed, and only the whole run replays."));
     parser.addOptions({gamesOption, seedOption, namesOption, animationsOption, soundOption, framesOption, restartOption,
-                       closeOption, memoryOption});
+                       closeOption, memoryOption, oneProgramOption});
 
     ParsedCommandLine result;
     result.helpText = parser.helpText();
@@ -133,6 +137,12 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     }
 
     options.reportMemory = parser.isSet(memoryOption);
+    options.oneProgram = parser.isSet(oneProgramOption);
+    if (options.oneProgram && (options.restartAt || options.closeAt)) {
+        result.error =
+            QStringLiteral("--one-program plays whole draws; it does not go with --restart-at or --close-at");
+        return result;
+    }
     result.options = options;
     return result;
 }

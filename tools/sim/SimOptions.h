@@ -22,6 +22,7 @@ struct SimOptions {
     std::optional<Moment> restartAt;
     std::optional<Moment> closeAt;
     bool reportMemory = false;
+    bool oneProgram = false;
 };
 
 /** The outcome of reading the command line: options, a request for help, or what is wrong. */

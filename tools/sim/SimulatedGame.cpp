@@ -9,6 +9,7 @@
 #include "model/SeededRandom.h"
 
 #include <QImage>
+#include <QPixmapCache>
 #include "toolkit/Application.h"
 #include "toolkit/Timer.h"
 #include "toolkit/VirtualClock.h"
@@ -18,41 +19,74 @@ namespace sim {
 namespace {
 // Any value will do; a fixed one keeps the clock-derived draws of a seed the same on every run.
 constexpr toolkit::Tick kStartTick = 1000;
+
+/** The real program on a fresh virtual clock, with silent sound and the operator's answers. */
+struct SimulatedProgram {
+    explicit SimulatedProgram(const GameSettings& settings)
+        : clock(kStartTick),
+          fileDialogs(settings.nameListPath),
+          app({&clock, &messages, &fileDialogs, &cursor, &audio}),
+          random(settings.seed),
+          program(app, random),
+          camera(app.GetScheduler(), 100) {
+        app::TMainForm& form = program.MainForm();
+        form.Sound1->SetChecked(settings.sound);
+        form.Animations1->SetChecked(settings.animations);
+
+        // For reviewing a game by eye: the window as the room would see it, ten times a second.
+        if (!settings.framesFolder.isEmpty()) {
+            camera.OnTimer = [this, &form, settings] {
+                const QString name = QStringLiteral("%1/g%2-%3.png")
+                                         .arg(settings.framesFolder)
+                                         .arg(settings.game, 3, 10, QLatin1Char('0'))
+                                         .arg(clock.TickCount() - kStartTick, 7, 10, QLatin1Char('0'));
+                form.CaptureClient().save(name);
+            };
+            camera.SetEnabled(true);
+        }
+    }
+    ~SimulatedProgram() {
+        // The style keeps pictures of the buttons it has drawn, keyed to the palettes of windows
+        // about to go; a real run keeps its windows, so only many programs in one process would
+        // pile them up (until the cache's own limit).
+        QPixmapCache::clear();
+    }
+
+    toolkit::VirtualClock clock;
+    OperatorMessages messages;
+    OperatorFileDialogs fileDialogs;
+    ObedientCursor cursor;
+    SilentAudioDevice audio;
+    toolkit::Application app;
+    model::SeededRandom random;
+    app::Program program;
+    toolkit::Timer camera;
+};
+
 }  // namespace
 
 GameReport PlaySimulatedGame(const GameSettings& settings) {
-    toolkit::VirtualClock clock(kStartTick);
-    OperatorMessages messages;
-    OperatorFileDialogs fileDialogs(settings.nameListPath);
-    ObedientCursor cursor;
-    SilentAudioDevice audio;
-    toolkit::Application app({&clock, &messages, &fileDialogs, &cursor, &audio});
-    model::SeededRandom random(settings.seed);
-    app::Program program(app, random);
-
-    app::TMainForm& form = program.MainForm();
-    form.Sound1->SetChecked(settings.sound);
-    form.Animations1->SetChecked(settings.animations);
-
-    // For reviewing a game by eye: the window as the room would see it, ten times a second.
-    toolkit::Timer camera(app.GetScheduler(), 100);
-    if (!settings.framesFolder.isEmpty()) {
-        camera.OnTimer = [&] {
-            const QString name = QStringLiteral("%1/g%2-%3.png")
-                                     .arg(settings.framesFolder)
-                                     .arg(settings.game, 3, 10, QLatin1Char('0'))
-                                     .arg(clock.TickCount() - kStartTick, 7, 10, QLatin1Char('0'));
-            form.CaptureClient().save(name);
-        };
-        camera.SetEnabled(true);
-    }
-
-    ScriptedOperator person(app, program, settings, messages);
+    SimulatedProgram simulated(settings);
+    ScriptedOperator person(simulated.app, simulated.program, settings, simulated.messages);
     GameReport report = person.Play();
     report.game = settings.game;
     report.seed = settings.seed;
-    report.messages = messages.Texts();
+    report.messages = simulated.messages.Texts();
     return report;
+}
+
+void PlaySimulatedDraws(const GameSettings& settings, int draws,
+                        const std::function<void(const GameReport&)>& onReport) {
+    SimulatedProgram simulated(settings);
+    ScriptedOperator person(simulated.app, simulated.program, settings, simulated.messages);
+    person.PlaySeveralDraws(draws, [&](const GameReport& ended) {
+        GameReport report = ended;
+        report.seed = settings.seed;
+        onReport(report);
+    });
+    GameReport last = person.Play();
+    last.seed = settings.seed;
+    onReport(last);
 }
 
 }  // namespace sim

@@ -3,6 +3,8 @@
 #include "GameReport.h"
 #include "GameSettings.h"
 
+#include <functional>
+
 namespace sim {
 
 /**
@@ -11,5 +13,13 @@ namespace sim {
  * from one call to the next, so a game replays alone from its seed. Needs a QApplication.
  */
 GameReport PlaySimulatedGame(const GameSettings& settings);
+
+/**
+ * Plays `draws` draws one after another on one program, as at an event, and reports each as it
+ * ends. Every draw's line carries the program's seed; only the whole run replays from it.
+ * Stops at the first draw that fails, which is reported last.
+ */
+void PlaySimulatedDraws(const GameSettings& settings, int draws,
+                        const std::function<void(const GameReport&)>& onReport);
 
 }  // namespace sim

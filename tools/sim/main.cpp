@@ -80,7 +80,19 @@ int main(int argc, char** argv) {
     if (options.seedFromClock) PrintTo(stderr, QStringLiteral("seed: %1\n").arg(firstSeed));
 
     int failures = 0;
-    for (int game = 1; game <= options.games; ++game) {
+    const auto print = [&](const sim::GameReport& report) {
+        PrintTo(stdout, QString::fromUtf8(QJsonDocument(report.ToJson()).toJson(QJsonDocument::Compact)) + '\n');
+        if (report.Succeeded()) return;
+        ++failures;
+        QString why = QStringLiteral("darivo-sim: game %1 (seed %2) failed: %3\n")
+                          .arg(report.game)
+                          .arg(report.seed)
+                          .arg(report.error);
+        for (const QString& message : report.messages) why += QStringLiteral("  message box: %1\n").arg(message);
+        PrintTo(stderr, why);
+    };
+
+    const auto settingsFor = [&](int game) {
         sim::GameSettings settings;
         settings.game = game;
         settings.seed = firstSeed + static_cast<std::uint32_t>(game - 1);
@@ -93,16 +105,20 @@ int main(int argc, char** argv) {
             settings.restartAtMs = sim::ResolveMoment(*options.restartAt, settings.seed, kRestartSalt, kMomentSpanMs);
         if (options.closeAt)
             settings.closeAtMs = sim::ResolveMoment(*options.closeAt, settings.seed, kCloseSalt, kMomentSpanMs);
+        return settings;
+    };
 
-        sim::GameReport report = sim::PlaySimulatedGame(settings);
-        if (options.reportMemory) report.residentKb = ResidentKb();
-        PrintTo(stdout, QString::fromUtf8(QJsonDocument(report.ToJson()).toJson(QJsonDocument::Compact)) + '\n');
-        if (report.Succeeded()) continue;
-        ++failures;
-        QString why =
-            QStringLiteral("darivo-sim: game %1 (seed %2) failed: %3\n").arg(game).arg(settings.seed).arg(report.error);
-        for (const QString& message : report.messages) why += QStringLiteral("  message box: %1\n").arg(message);
-        PrintTo(stderr, why);
+    if (options.oneProgram) {
+        sim::PlaySimulatedDraws(settingsFor(1), options.games, [&](sim::GameReport report) {
+            if (options.reportMemory) report.residentKb = ResidentKb();
+            print(report);
+        });
+    } else {
+        for (int game = 1; game <= options.games; ++game) {
+            sim::GameReport report = sim::PlaySimulatedGame(settingsFor(game));
+            if (options.reportMemory) report.residentKb = ResidentKb();
+            print(report);
+        }
     }
     return failures == 0 ? 0 : 1;
 }
