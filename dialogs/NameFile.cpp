@@ -1,9 +1,8 @@
 #include "dialogs/NameFile.h"
 
 #include "toolkit/FileError.h"
-#include "toolkit/SaveWholeFile.h"
+#include "toolkit/WholeFile.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 namespace dialogs {
@@ -25,13 +24,7 @@ QByteArray EncodeNameFile(const QString& text) {
     return withLineEnds.toUtf8();
 }
 
-QString ReadNameFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw toolkit::FileError(path, file.errorString() + QLatin1Char('.'));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw toolkit::FileError(path, file.errorString() + QLatin1Char('.'));
-    return DecodeNameFile(bytes);
-}
+QString ReadNameFile(const QString& path) { return DecodeNameFile(toolkit::ReadWholeFile(path, path)); }
 
 void WriteNameFile(const QString& path, const QString& text) { toolkit::SaveWholeFile(path, EncodeNameFile(text)); }
 

@@ -1,6 +1,7 @@
 #include "toolkit/Picture.h"
 
 #include "toolkit/FileError.h"
+#include "toolkit/WholeFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -24,11 +25,7 @@ Picture& Picture::operator=(const Picture& other) {
 void Picture::LoadFromFile(const QString& programFileName) {
     const QString path = SystemPath(programFileName);
     if (!QFile::exists(path)) throw FileError(programFileName, QStringLiteral("The file does not exist."));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw FileError(programFileName, file.errorString() + QLatin1Char('.'));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw FileError(programFileName, file.errorString() + QLatin1Char('.'));
-    LoadFromBytes(programFileName, bytes);
+    LoadFromBytes(programFileName, ReadWholeFile(path, programFileName));
 }
 
 void Picture::LoadFromBytes(const QString& programFileName, const QByteArray& bytes) {

@@ -2,8 +2,7 @@
 
 #include "toolkit/AudioMixer.h"
 #include "toolkit/FileError.h"
-
-#include <QFile>
+#include "toolkit/WholeFile.h"
 
 #include <SDL.h>
 
@@ -117,11 +116,7 @@ std::vector<std::int16_t> DecodeSound(const QString& programFileName, const QByt
 }
 
 std::vector<std::int16_t> ReadSoundFile(const QString& programFileName) {
-    QFile file(SystemPath(programFileName));
-    if (!file.open(QIODevice::ReadOnly)) throw FileError(programFileName, file.errorString() + QLatin1Char('.'));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw FileError(programFileName, file.errorString() + QLatin1Char('.'));
-    return DecodeSound(programFileName, bytes);
+    return DecodeSound(programFileName, ReadWholeFile(SystemPath(programFileName), programFileName));
 }
 
 Tick SoundLengthMs(std::size_t samples) {

@@ -3,7 +3,7 @@
 
 #include "FailingDisks.h"
 #include "toolkit/FileError.h"
-#include "toolkit/SaveWholeFile.h"
+#include "toolkit/WholeFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>

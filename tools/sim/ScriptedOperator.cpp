@@ -90,9 +90,7 @@ GameReport ScriptedOperator::Play() {
     lookTimer_.SetEnabled(false);
     watchdog_.SetEnabled(false);
 
-    CopyTheRecord();
-    report_.game = drawsEnded_ + 1;
-    report_.messages = MessagesOfThisDraw();
+    TakeDownTheDraw();
     if (report_.closedAt) {
         // Closing at any moment must end the program promptly, whatever was running.
         const std::int64_t ended = SinceStart();
@@ -269,9 +267,7 @@ void ScriptedOperator::CloseTheProgram() {
 }
 
 void ScriptedOperator::EndTheDraw() {
-    CopyTheRecord();
-    report_.game = drawsEnded_ + 1;
-    report_.messages = MessagesOfThisDraw();
+    TakeDownTheDraw();
     if (onDrawEnded_) onDrawEnded_(report_);
     ++drawsEnded_;
     report_ = GameReport{};
@@ -283,7 +279,11 @@ void ScriptedOperator::EndTheDraw() {
     startTimer_.SetEnabled(true);
 }
 
-QStringList ScriptedOperator::MessagesOfThisDraw() const { return messages_.Texts().mid(messagesAtStart_); }
+void ScriptedOperator::TakeDownTheDraw() {
+    CopyTheRecord();
+    report_.game = drawsEnded_ + 1;
+    report_.messages = messages_.Texts().mid(messagesAtStart_);
+}
 
 void ScriptedOperator::CopyTheRecord() {
     const app::BattleState& state = program_.State();

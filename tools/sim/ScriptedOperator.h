@@ -67,8 +67,8 @@ private:
     void CopyTheRecord();
     /** Tells of a draw that ended with its winner, and sets up the next one. */
     void EndTheDraw();
-    /** The boxes of the draw under way. */
-    QStringList MessagesOfThisDraw() const;
+    /** The record, number and boxes of the draw under way, into the report. */
+    void TakeDownTheDraw();
     int SurvivingSlot() const;
     toolkit::Tick SinceStart() const;
 

@@ -71,7 +71,6 @@ GameReport PlaySimulatedGame(const GameSettings& settings) {
     GameReport report = person.Play();
     report.game = settings.game;
     report.seed = settings.seed;
-    report.messages = simulated.messages.Texts();
     return report;
 }
 

@@ -1,7 +1,8 @@
-#include "toolkit/SaveWholeFile.h"
+#include "toolkit/WholeFile.h"
 
 #include "toolkit/FileError.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 namespace toolkit {
@@ -11,6 +12,14 @@ namespace {
     throw FileError(path, file.errorString() + QLatin1Char('.'));
 }
 }  // namespace
+
+QByteArray ReadWholeFile(const QString& path, const QString& nameInErrors) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw FileError(nameInErrors, file.errorString() + QLatin1Char('.'));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) throw FileError(nameInErrors, file.errorString() + QLatin1Char('.'));
+    return bytes;
+}
 
 void SaveWholeFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);

@@ -6,6 +6,12 @@
 namespace toolkit {
 
 /**
+ * The whole content of the file at `path` (a path of this system); throws FileError naming the
+ * file as `nameInErrors` when it cannot be opened or read to its end.
+ */
+QByteArray ReadWholeFile(const QString& path, const QString& nameInErrors);
+
+/**
  * Makes `bytes` the whole content of the file at `path` (a path of this system), or throws
  * FileError and leaves the file as it was. Every file the program writes goes through here.
  *
