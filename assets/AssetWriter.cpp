@@ -1,9 +1,11 @@
 #include "assets/AssetWriter.h"
 
 #include "assets/PictureRendering.h"
+#include "assets/ScaledVariants.h"
 #include "assets/WavEncoding.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -14,16 +16,38 @@ namespace assetgen {
 
 AssetWriter::AssetWriter(const QDir& runFolder) : runFolder_(runFolder) {}
 
-bool AssetWriter::WritePicture(const PictureSpec& spec) {
-    const QImage image = RenderPicture(spec);
+namespace {
+
+QByteArray Encode(const QImage& image, const char* format) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "BMP")) {
+    return image.save(&buffer, format) ? bytes : QByteArray();
+}
+
+}  // namespace
+
+bool AssetWriter::WritePicture(const PictureSpec& spec) {
+    const QByteArray bytes = Encode(RenderPicture(spec), "BMP");
+    if (bytes.isEmpty()) {
         error_ = QStringLiteral("cannot encode %1 as BMP").arg(spec.path);
         return false;
     }
-    return Save(spec.path, bytes);
+    if (!Save(spec.path, bytes)) return false;
+    // Each variant names the exact 1x file it belongs with.
+    const QString source = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+    for (const int scale : kVariantScales) {
+        QImage variant = RenderPictureVariant(spec, scale);
+        variant.setText(QString::fromLatin1(kSourceTextKey), source);
+        const QString path = VariantPath(spec.path, scale);
+        const QByteArray png = Encode(variant, "PNG");
+        if (png.isEmpty()) {
+            error_ = QStringLiteral("cannot encode %1 as PNG").arg(path);
+            return false;
+        }
+        if (!Save(path, png)) return false;
+    }
+    return true;
 }
 
 bool AssetWriter::WriteSound(const SoundSpec& spec) {

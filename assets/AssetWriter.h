@@ -16,6 +16,7 @@ class AssetWriter {
 public:
     explicit AssetWriter(const QDir& runFolder);
 
+    /** The picture as a 24-bit BMP at its own size, and beside it the larger PNG variants. */
     bool WritePicture(const PictureSpec& spec);
     bool WriteSound(const SoundSpec& spec);
 

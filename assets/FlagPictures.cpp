@@ -3,6 +3,7 @@
 #include "assets/PaintHelpers.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
 
@@ -88,8 +89,48 @@ void DrawGermanFlag(QPainter& painter, const QRect& area) {
     Frame(painter, area);
 }
 
-void DrawIrishFlag(QPainter& painter, const QRect& area) {
-    Bands(painter, area, Qt::Vertical, {QColor(22, 155, 98), Qt::white, QColor(255, 136, 62)});
+void DrawIraqiFlag(QPainter& painter, const QRect& area) {
+    Bands(painter, area, Qt::Horizontal, {QColor(206, 17, 38), Qt::white, Qt::black});
+    // The green takbir across the white band, reduced to the strokes that read as script from
+    // the back of a hall: two words, right to left, on one baseline. Laid out in a box over the
+    // middle of the band, u across it (0 at the left), v down from the tall letters' tops (0) to
+    // the baseline (1); below 1 are the tails and the dot.
+    const QRectF field(area);
+    const double band = field.height() / 3.0;
+    const QRectF box(field.left() + field.width() * 0.29, field.top() + band * 1.18, field.width() * 0.42, band * 0.56);
+    const auto at = [&box](double u, double v) {
+        return QPointF(box.left() + u * box.width(), box.top() + v * box.height());
+    };
+    QPainterPath script;
+    // The right-hand word: alif, two lams on a shared baseline, and the looped final letter.
+    for (const double u : {0.97, 0.86, 0.76}) {
+        script.moveTo(at(u, 0.0));
+        script.lineTo(at(u, 1.0));
+    }
+    script.moveTo(at(0.97, 1.0));
+    script.lineTo(at(0.62, 1.0));
+    script.addEllipse(QRectF(at(0.57, 0.52), at(0.67, 1.0)));
+    // The left-hand word: a free alif, the tall kaf with its arm, a short tooth with its dot
+    // below, and the tail that ends the word.
+    script.moveTo(at(0.47, 0.0));
+    script.lineTo(at(0.47, 1.0));
+    script.moveTo(at(0.27, 0.05));
+    script.lineTo(at(0.37, 0.0));
+    script.lineTo(at(0.37, 1.0));
+    script.lineTo(at(0.12, 1.0));
+    script.moveTo(at(0.21, 0.62));
+    script.lineTo(at(0.21, 1.0));
+    script.moveTo(at(0.12, 1.0));
+    script.quadTo(at(0.08, 1.32), at(0.01, 1.34));
+    const QColor green(0, 122, 61);
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(green, band * 0.09, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(script);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(green);
+    painter.drawEllipse(at(0.21, 1.38), band * 0.05, band * 0.05);
+    painter.restore();
     Frame(painter, area);
 }
 

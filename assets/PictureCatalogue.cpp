@@ -26,7 +26,7 @@ std::vector<PictureSpec> BuildPictureCatalogue() {
         {"flags2/Fr.bmp", QSize(125, 75), B::Opaque, DrawFrenchFlag},
         {"flags2/Ja.bmp", QSize(125, 75), B::Opaque, DrawJapaneseFlag},
         {"flags2/Ge.bmp", QSize(125, 75), B::Opaque, DrawGermanFlag},
-        {"flags2/Ir.bmp", QSize(125, 75), B::Opaque, DrawIrishFlag},
+        {"flags2/Ir.bmp", QSize(125, 75), B::Opaque, DrawIraqiFlag},
         {"flags2/Cu.bmp", QSize(125, 75), B::Opaque, DrawCubanFlag},
         {"flags2/Ch.bmp", QSize(125, 75), B::Opaque, DrawChineseFlag},
         {"flags2/Un.bmp", QSize(125, 75), B::Opaque, DrawAmericanFlag},

@@ -5,6 +5,7 @@
 
 #include "assets/AssetWriter.h"
 #include "assets/PictureCatalogue.h"
+#include "assets/ScaledVariants.h"
 #include "assets/SoundCatalogue.h"
 #include "assets/resources/ResourceCatalogue.h"
 
@@ -14,20 +15,33 @@
 #include <QSaveFile>
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace {
 
-/** Writes every resource picture as PNG under `folder`; the resource compiler picks them up there. */
+bool WritePng(const QString& path, const QImage& image) {
+    QSaveFile file(path);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly) &&
+           image.save(&file, "PNG") && file.commit();
+}
+
+/**
+ * Writes every resource picture as PNG under `folder`, and its larger variants beside it; the
+ * resource compiler picks them up there.
+ */
 int WriteResources(const QDir& folder) {
     int failures = 0;
     for (const resources::ResourceSpec& spec : resources::BuildResourceCatalogue()) {
-        const QString path = folder.filePath(spec.path);
-        QSaveFile file(path);
-        const bool ok = QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly) &&
-                        resources::RenderResource(spec).save(&file, "PNG") && file.commit();
-        if (!ok) {
-            std::fprintf(stderr, "darivo-assetgen: cannot write %s\n", qPrintable(path));
-            ++failures;
+        std::vector<std::pair<QString, int>> sizes{{spec.path, 1}};
+        for (const int scale : assetgen::kVariantScales)
+            sizes.emplace_back(assetgen::VariantPath(spec.path, scale), scale);
+        for (const auto& [relative, scale] : sizes) {
+            const QString path = folder.filePath(relative);
+            if (!WritePng(path, resources::RenderResource(spec, scale))) {
+                std::fprintf(stderr, "darivo-assetgen: cannot write %s\n", qPrintable(path));
+                ++failures;
+            }
         }
     }
     return failures == 0 ? 0 : 1;

@@ -444,8 +444,9 @@ void DrawFigure(QPainter& p, const Look& look, const Pose& pose) {
     p.restore();
 }
 
-QImage FigureImage(const Look& look, const Pose& pose) {
-    QImage image(65, 55, QImage::Format_ARGB32_Premultiplied);
+QImage FigureImage(const Look& look, const Pose& pose, int pixelRatio) {
+    QImage image(65 * pixelRatio, 55 * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     DrawFigure(painter, look, pose);

@@ -74,8 +74,10 @@ struct Pose {
 /** Draws the character in `pose` with its feet at (32, 54) of a 65 × 55 frame. */
 void DrawFigure(QPainter& painter, const Look& look, const Pose& pose);
 
-/** The same on a transparent 65 × 55 picture, for effects that cut the figure up. */
-QImage FigureImage(const Look& look, const Pose& pose);
+/** The same on a transparent 65 × 55 picture, for effects that cut the figure up. The picture
+ *  has `pixelRatio` times as many pixels each way (that ratio set on it), so that drawn into a
+ *  frame of the same ratio it stays as sharp as the figure drawn there directly. */
+QImage FigureImage(const Look& look, const Pose& pose, int pixelRatio);
 
 /** Draws only the hat of `look`, centred at `centre`, turned by `angle` degrees. */
 void DrawHat(QPainter& painter, const Look& look, QPointF centre, double angle);

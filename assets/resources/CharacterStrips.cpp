@@ -16,6 +16,9 @@ namespace {
 const QColor kInk(0x20, 0x20, 0x24);
 constexpr QSize kFrame(kFrameWidth, kFrameHeight);
 
+/** The ratio of the frame being drawn, for pictures made to be drawn into it. */
+int PixelRatio(const QPainter& p) { return qRound(p.device()->devicePixelRatio()); }
+
 ResourceSpec Strip(const QString& path, int frames, FrameDrawer draw) {
     return ResourceSpec{path, kFrame, frames, Backdrop::Opaque, std::move(draw)};
 }
@@ -203,7 +206,7 @@ ResourceSpec G2Static() {
             p.drawEllipse(QPointF(32, 30), 2, 2);
             return;
         }
-        const QImage figure = FigureImage(GunnerLook(), pose);
+        const QImage figure = FigureImage(GunnerLook(), pose, PixelRatio(p));
         const double amount = k == 1 ? 0.15 : k == 2 ? 0.45 : k == 3 ? 0.8 : 1.0;
         // The dark band rolls down the picture, once every seven frames of the loop.
         const int band = 4 + ((k - 4 + 7) % 7) * 8;
@@ -294,7 +297,7 @@ ResourceSpec G3Smash() {
             DrawFigure(p, SailorLook(), pose);
             return;
         }
-        const QImage figure = FigureImage(SailorLook(), pose);
+        const QImage figure = FigureImage(SailorLook(), pose, PixelRatio(p));
         const double cracks = qMin(1.0, k / 5.0);
         const double fall = k <= 6 ? 0.0 : qMin(1.0, (k - 6) / 13.0);
         // The cap: on the head while it cracks, thrown up when it breaks, and down on the heap.
@@ -428,7 +431,7 @@ ResourceSpec G4Vanish() {
         pose.mouth = k == 0 ? Mouth::Neutral : Mouth::Smile;
         pose.right = k >= 1 ? Arm{100, 60} : Arm{};
         const double gone = k <= 4 ? 0.0 : qMin(1.0, (k - 4) / 7.0);
-        if (gone < 1) p.drawImage(0, 0, DissolvedFigure(FigureImage(SkipperLook(), pose), gone));
+        if (gone < 1) p.drawImage(0, 0, DissolvedFigure(FigureImage(SkipperLook(), pose, PixelRatio(p)), gone));
         if (k >= 2 && k <= 12) {
             for (int i = 0; i < 7; ++i) {
                 const double x = 12 + Noise(i, 0, 17) * 40;

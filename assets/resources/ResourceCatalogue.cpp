@@ -36,19 +36,23 @@ QImage KeyOut(const QImage& drawn) {
 
 }  // namespace
 
-QImage RenderResource(const ResourceSpec& spec) {
-    const int w = spec.frameSize.width();
-    const int h = spec.frameSize.height();
+QImage RenderResource(const ResourceSpec& spec, int scale) {
+    const int w = spec.frameSize.width() * scale;
+    const int h = spec.frameSize.height() * scale;
     QImage strip(w * spec.frames, h, QImage::Format_RGB32);
     QPainter stripPainter(&strip);
     for (int k = 0; k < spec.frames; ++k) {
         // Each frame is drawn on its own canvas, so nothing a frame draws spills into the next.
+        // The canvas's pixel ratio scales the drawer's painter, so a larger frame is the same
+        // drawing made finer rather than the small one enlarged.
         QImage frame(w, h, QImage::Format_ARGB32_Premultiplied);
+        frame.setDevicePixelRatio(scale);
         frame.fill(spec.backdrop == Backdrop::Opaque ? QColor::fromRgb(kSilver) : QColor(Qt::transparent));
         {
             QPainter painter(&frame);
             spec.draw(painter, k);
         }
+        frame.setDevicePixelRatio(1);
         if (spec.backdrop == Backdrop::Keyed) frame = KeyOut(frame);
         stripPainter.drawImage(k * w, 0, frame);
     }

@@ -27,7 +27,9 @@ enum class Backdrop {
     Keyed    ///< drawn without the colour of its bottom-left pixel
 };
 
-/** Paints frame `frame` into (0, 0)–frameSize; the backdrop is already there. */
+/** Paints frame `frame` into (0, 0)–frameSize; the backdrop is already there. The painter may be
+ *  scaled to a larger picture: a drawer that makes pictures of its own to draw in (FigureImage)
+ *  makes them at the painter's device pixel ratio. */
 using FrameDrawer = std::function<void(QPainter& painter, int frame)>;
 
 /** One picture of the program's own, a strip of `frames` frames laid side by side. */
@@ -39,7 +41,12 @@ struct ResourceSpec {
     FrameDrawer draw;
 };
 
-/** The whole strip, frames side by side, fully opaque (keyed pictures carry kKey instead of alpha). */
-QImage RenderResource(const ResourceSpec& spec);
+/**
+ * The whole strip, frames side by side, fully opaque (keyed pictures carry kKey instead of alpha).
+ * At `scale` 2 or 3 the same drawing comes out that many times larger in each direction, every
+ * frame drawn from its shapes at that size, for screens that show the program enlarged; the
+ * frames keep their count and order, and keyed pictures keep the key and its bottom-left pixel.
+ */
+QImage RenderResource(const ResourceSpec& spec, int scale = 1);
 
 }  // namespace resources

@@ -148,13 +148,18 @@ void DrawShakeLines(QPainter& p, double x, double y, bool right) {
 }
 
 QImage StaticFigure(const QImage& figure, int seed, double amount, int bandY) {
+    // Rows, shifts and grain are laid out in the figure's own pixels, so a figure drawn larger
+    // breaks up the same way; its outline still comes from the larger picture's pixels.
+    const int ratio = qMax(1, qRound(figure.devicePixelRatio()));
     QImage out(figure.size(), QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(figure.devicePixelRatio());
     out.fill(Qt::transparent);
     const QImage src = figure.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < src.height(); ++y) {
-        const bool noisy = Noise(0, y, seed) < amount;
-        const int shift = noisy ? int(Noise(1, y, seed + 7) * 7) - 3 : 0;
-        const bool inBand = std::abs(y - bandY) < 3;
+        const int row = y / ratio;
+        const bool noisy = Noise(0, row, seed) < amount;
+        const int shift = noisy ? (int(Noise(1, row, seed + 7) * 7) - 3) * ratio : 0;
+        const bool inBand = std::abs(row - bandY) < 3;
         const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < src.width(); ++x) {
@@ -165,7 +170,7 @@ QImage StaticFigure(const QImage& figure, int seed, double amount, int bandY) {
                 line[x] = pixel;
                 continue;
             }
-            int v = int(Noise(x, y, seed) * 255);
+            int v = int(Noise(x / ratio, row, seed) * 255);
             if (inBand) v = v / 3;
             line[x] = qPremultiply(qRgba(v, v, v, qAlpha(pixel)));
         }
@@ -174,12 +179,15 @@ QImage StaticFigure(const QImage& figure, int seed, double amount, int bandY) {
 }
 
 QImage DissolvedFigure(const QImage& figure, double gone) {
+    const int ratio = qMax(1, qRound(figure.devicePixelRatio()));
     QImage out = figure.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < out.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const int row = y / ratio;
         for (int x = 0; x < out.width(); ++x) {
-            // Pieces of 2 × 2 pixels go together; the top goes a little earlier than the feet.
-            const double order = Noise(x / 2, y / 2, 99) * 0.8 + (55 - y) / 55.0 * 0.2;
+            // Pieces of 2 × 2 of the figure's pixels go together; the top goes a little
+            // earlier than the feet.
+            const double order = Noise(x / ratio / 2, row / 2, 99) * 0.8 + (55 - row) / 55.0 * 0.2;
             if (order < gone) line[x] = 0;
         }
     }

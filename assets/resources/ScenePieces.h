@@ -29,10 +29,12 @@ void DrawBurst(QPainter& painter, QPointF centre, double outer, double inner, in
 void DrawShakeLines(QPainter& painter, double x, double y, bool right);
 
 /** `figure` with a share `amount` (0..1) of its rows turned to grey static, every static row
- *  shifted sideways; a dark rolling band at `bandY`. Only the figure's pixels are touched. */
+ *  shifted sideways; a dark rolling band at `bandY`. Only the figure's pixels are touched. Rows
+ *  and grain count in the figure's own pixels, whatever its device pixel ratio. */
 QImage StaticFigure(const QImage& figure, int seed, double amount, int bandY);
 
-/** `figure` with a share `gone` (0..1) of its pixels removed in a scattered pattern. */
+/** `figure` with a share `gone` (0..1) of its pixels removed in a scattered pattern, in pieces
+ *  of the figure's own pixels whatever its device pixel ratio. */
 QImage DissolvedFigure(const QImage& figure, double gone);
 
 /** `figure` cut into shards: cracks drawn while `fall` is 0 (`cracks` 0..1 of them shown),

@@ -17,6 +17,17 @@ set(darivo_resource_files
   profiles/Saying.png profiles/NewPlayers.png
   winner/Player1.png winner/Player2.png winner/Player3.png winner/Player4.png winner/Player5.png
 )
+# Beside each picture the generator draws its 2x and 3x variants ("characters/G1Blink@2x.png"),
+# the same drawing at two and three times the size, for screens that show the program enlarged.
+set(darivo_resource_scales 2 3)
+set(darivo_resource_variants)
+foreach(file ${darivo_resource_files})
+  string(REGEX REPLACE "\\.png$" "" stem ${file})
+  foreach(scale ${darivo_resource_scales})
+    list(APPEND darivo_resource_variants ${stem}@${scale}x.png)
+  endforeach()
+endforeach()
+list(APPEND darivo_resource_files ${darivo_resource_variants})
 list(TRANSFORM darivo_resource_files PREPEND ${darivo_resource_dir}/ OUTPUT_VARIABLE darivo_resource_paths)
 
 add_custom_command(

@@ -1,10 +1,15 @@
 // Reads back the run folder's pictures and sounds the way the program will, and checks the
 // properties the battle screen relies on rather than any particular artwork.
 
+#include "VariantChecks.h"
+
 #include <QByteArray>
 #include <QColor>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -13,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <optional>
@@ -158,6 +165,292 @@ TEST_P(KeyedPictureTest, ShowsSomethingBesidesItsKey) {
 
 INSTANTIATE_TEST_SUITE_P(RunFolder, KeyedPictureTest, testing::ValuesIn(KeyedPictureCases()),
                          PictureCaseName);
+
+// ---------------------------------------------------------------------------------------------
+// Larger variants of the pictures, for screens that show the program enlarged
+
+constexpr std::array<int, 2> kScales{2, 3};
+
+/** "bmp/hit.bmp" drawn `scale` times larger: "bmp/hit@2x.png", as the program looks for it. */
+std::string VariantOf(const std::string& path, int scale) {
+    return path.substr(0, path.rfind('.')) + "@" + std::to_string(scale) + "x.png";
+}
+
+/** A picture as decoded, counted in its own pixels (the reader gives "@2x" files a ratio of 2). */
+QImage LoadPixels(const std::string& relative, const char* format) {
+    QImage image(RunPath(relative), format);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+struct VariantCase {
+    PictureCase picture;
+    int scale;
+};
+
+void PrintTo(const VariantCase& c, std::ostream* os) { *os << VariantOf(c.picture.path, c.scale); }
+
+std::vector<VariantCase> VariantCases(bool keyedOnly) {
+    std::vector<VariantCase> cases;
+    for (const PictureCase& picture : PictureCases()) {
+        if (keyedOnly && !picture.keyed) continue;
+        for (const int scale : kScales) cases.push_back({picture, scale});
+    }
+    return cases;
+}
+
+std::string VariantCaseName(const testing::TestParamInfo<VariantCase>& tested) {
+    std::string name;
+    for (const char ch : tested.param.picture.path) {
+        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    }
+    return name + "_at_" + std::to_string(tested.param.scale) + "x";
+}
+
+class PictureVariantTest : public testing::TestWithParam<VariantCase> {};
+
+TEST_P(PictureVariantTest, IsExactlyNTimesTheSizeAndNamesTheBytesOfItsOneXFile) {
+    const VariantCase& c = GetParam();
+    const std::optional<QByteArray> oneX = ReadAll(c.picture.path);
+    ASSERT_TRUE(oneX.has_value()) << "1x picture missing";
+    const QImage small = QImage::fromData(*oneX, "BMP");
+    const QImage variant = LoadPixels(VariantOf(c.picture.path, c.scale), "PNG");
+    ASSERT_FALSE(variant.isNull()) << "missing or not a PNG";
+    EXPECT_EQ(variant.size(), small.size() * c.scale);
+    // The loader trusts a variant only while the 1x file is the one it was drawn beside.
+    const QString sha1 = QString::fromLatin1(QCryptographicHash::hash(*oneX, QCryptographicHash::Sha1).toHex());
+    EXPECT_EQ(variant.text(QStringLiteral("Darivo-Source")).toStdString(), sha1.toStdString());
+}
+
+TEST_P(PictureVariantTest, ShrunkSmoothlyItLooksLikeTheOneXPicture) {
+    // Catches a variant drawn from other shapes, shifted, or drawn at the wrong scale.
+    const VariantCase& c = GetParam();
+    const QImage small = variant_checks::WithoutKey(LoadPixels(c.picture.path, "BMP"), c.picture.keyed);
+    const QImage variant = LoadPixels(VariantOf(c.picture.path, c.scale), "PNG");
+    ASSERT_FALSE(small.isNull());
+    ASSERT_EQ(variant.size(), small.size() * c.scale);
+    // Smoothing leaves opaque pictures within a fraction of a level and keyed ones within a few
+    // levels, on their thin outlines; the same variant one 1x pixel off scores well above both.
+    const double allowed = c.picture.keyed ? 6.0 : 1.0;
+    EXPECT_LT(variant_checks::ScaledDownDifference(small, variant, small.rect()), allowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(RunFolder, PictureVariantTest, testing::ValuesIn(VariantCases(false)), VariantCaseName);
+
+class FreshVariantTest : public testing::TestWithParam<VariantCase> {};
+
+std::vector<VariantCase> CurvedPictureVariantCases() {
+    std::vector<VariantCase> cases = VariantCases(false);
+    // Straight bands on whole pixels come out the same drawn afresh or enlarged.
+    std::erase_if(cases, [](const VariantCase& c) {
+        return c.picture.path == "flags2/Fr.bmp" || c.picture.path == "flags2/Ge.bmp";
+    });
+    return cases;
+}
+
+TEST_P(FreshVariantTest, IsDrawnAfreshRatherThanEnlarged) {
+    const VariantCase& c = GetParam();
+    const QImage small = variant_checks::WithoutKey(LoadPixels(c.picture.path, "BMP"), c.picture.keyed);
+    const QImage variant = LoadPixels(VariantOf(c.picture.path, c.scale), "PNG");
+    ASSERT_EQ(variant.size(), small.size() * c.scale);
+    // Every curved or slanted edge gives smoothed pixels an enlargement cannot have: about one
+    // and a half in a hundred in the plainest of these, the background and the Chinese flag.
+    EXPECT_GT(variant_checks::ShareUnlikeEnlargement(small, variant, small.rect()), 0.005);
+}
+
+INSTANTIATE_TEST_SUITE_P(RunFolder, FreshVariantTest, testing::ValuesIn(CurvedPictureVariantCases()), VariantCaseName);
+
+class KeyedVariantTest : public testing::TestWithParam<VariantCase> {};
+
+TEST_P(KeyedVariantTest, IsSeeThroughWhereTheOneXShowsItsKeyAndCarriesNoKeyColour) {
+    const VariantCase& c = GetParam();
+    const QImage small = LoadPixels(c.picture.path, "BMP");
+    const QImage variant = LoadPixels(VariantOf(c.picture.path, c.scale), "PNG").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(variant.size(), small.size() * c.scale);
+    const QRgb key = small.pixel(0, small.height() - 1);
+    // Away from the edges, where the 1x picture and all its neighbours two pixels around are
+    // key, the variant must be wholly clear. The picture's own border counts as an edge: a shape
+    // it cuts off may leave a sliver there that the 1x picture's threshold drops.
+    const auto keyAround = [&](int x, int y) {
+        if (x < 2 || y < 2 || x >= small.width() - 2 || y >= small.height() - 2) return false;
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                if (small.pixel(x + dx, y + dy) != key) return false;
+            }
+        }
+        return true;
+    };
+    int notClear = 0;
+    for (int y = 0; y < small.height(); ++y) {
+        for (int x = 0; x < small.width(); ++x) {
+            if (!keyAround(x, y)) continue;
+            for (int v = 0; v < c.scale; ++v) {
+                for (int u = 0; u < c.scale; ++u)
+                    notClear += qAlpha(variant.pixel(x * c.scale + u, y * c.scale + v)) != 0;
+            }
+        }
+    }
+    EXPECT_EQ(notClear, 0) << "pixels drawn where the 1x picture shows nothing";
+    int keyColoured = 0;
+    int fringe = 0;
+    int shown = 0;
+    for (int y = 0; y < variant.height(); ++y) {
+        for (int x = 0; x < variant.width(); ++x) {
+            const QRgb pixel = variant.pixel(x, y);
+            if (qAlpha(pixel) == 0) continue;
+            ++shown;
+            keyColoured += (pixel | 0xff000000u) == key;
+            // An edge smoothed against the key colour rather than against nothing.
+            fringe += variant_checks::LeansTowardsMagenta(pixel);
+        }
+    }
+    EXPECT_EQ(keyColoured, 0) << "a loader that still keys by colour would punch holes there";
+    EXPECT_EQ(fringe, 0) << "edge pixels tinted by the key colour";
+    EXPECT_GT(shown, 0) << "nothing drawn";
+    EXPECT_TRUE(variant.hasAlphaChannel());
+}
+
+INSTANTIATE_TEST_SUITE_P(RunFolder, KeyedVariantTest, testing::ValuesIn(VariantCases(true)), VariantCaseName);
+
+TEST(RunFolderVariants, EveryPictureHasBothVariantsAndEveryVariantItsPicture) {
+    // Read from the folder itself, so a picture the tables above forget is still covered.
+    const QDir run(QStringLiteral(DARIVO_RUN_DIR));
+    std::vector<std::string> pictures;
+    std::vector<std::string> variants;
+    for (const char* folder : {"bmp", "ships", "flags2"}) {
+        QDirIterator it(run.filePath(QString::fromLatin1(folder)), QDir::Files);
+        while (it.hasNext()) {
+            const std::string file = run.relativeFilePath(it.next()).toStdString();
+            (file.ends_with(".png") ? variants : pictures).push_back(file);
+        }
+    }
+    EXPECT_EQ(pictures.size(), PictureCases().size());
+    for (const std::string& picture : pictures) {
+        for (const int scale : kScales) {
+            EXPECT_TRUE(QFileInfo::exists(RunPath(VariantOf(picture, scale)))) << VariantOf(picture, scale);
+        }
+    }
+    for (const std::string& variant : variants) {
+        const std::string stem = variant.substr(0, variant.rfind('@'));
+        const bool named = variant.ends_with("@2x.png") || variant.ends_with("@3x.png");
+        EXPECT_TRUE(named && QFileInfo::exists(RunPath(stem + ".bmp"))) << variant << " belongs to no picture";
+    }
+}
+
+TEST(RunFolderVariants, OpaquePicturesStayOpaqueAtEverySize) {
+    for (const VariantCase& c : VariantCases(false)) {
+        if (c.picture.keyed) continue;
+        SCOPED_TRACE(VariantOf(c.picture.path, c.scale));
+        const QImage variant = LoadPixels(VariantOf(c.picture.path, c.scale), "PNG");
+        ASSERT_FALSE(variant.isNull());
+        const QImage argb = variant.convertToFormat(QImage::Format_ARGB32);
+        int seeThrough = 0;
+        for (int y = 0; y < argb.height(); ++y) {
+            for (int x = 0; x < argb.width(); ++x) seeThrough += qAlpha(argb.pixel(x, y)) != 255;
+        }
+        EXPECT_EQ(seeThrough, 0);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Flags: each file shows the flag of the country the program names for it
+
+enum class Hue { Red, White, Black, Blue, Green, Yellow, Orange };
+
+const char* HueName(Hue hue) {
+    static const char* const names[] = {"red", "white", "black", "blue", "green", "yellow", "orange"};
+    return names[static_cast<int>(hue)];
+}
+
+/** The flag colour nearest to `colour`. */
+Hue HueOf(QRgb colour) {
+    struct Reference {
+        Hue hue;
+        QRgb rgb;
+    };
+    static const Reference references[] = {
+        {Hue::Red, qRgb(205, 20, 40)},     {Hue::White, qRgb(255, 255, 255)}, {Hue::Black, qRgb(0, 0, 0)},
+        {Hue::Blue, qRgb(20, 40, 130)},    {Hue::Green, qRgb(0, 122, 61)},    {Hue::Yellow, qRgb(255, 220, 0)},
+        {Hue::Orange, qRgb(255, 136, 62)},
+    };
+    const auto distance = [colour](QRgb other) {
+        const int r = qRed(colour) - qRed(other);
+        const int g = qGreen(colour) - qGreen(other);
+        const int b = qBlue(colour) - qBlue(other);
+        return r * r + g * g + b * b;
+    };
+    return std::min_element(std::begin(references), std::end(references),
+                            [&](const Reference& a, const Reference& b) { return distance(a.rgb) < distance(b.rgb); })
+        ->hue;
+}
+
+struct FlagSpot {
+    double x;  ///< share of the width from the hoist
+    double y;  ///< share of the height from the top
+    Hue hue;
+};
+
+struct FlagCase {
+    const char* file;
+    const char* country;  // as the program names it
+    std::vector<FlagSpot> spots;
+};
+
+TEST(FlagTest, EachFlagShowsItsCountrysColoursWhereTheyBelongAtEverySize) {
+    using H = Hue;
+    const FlagCase cases[] = {
+        {"flags2/Br.bmp",
+         "Britain",
+         {{0.5, 0.5, H::Red}, {0.5, 0.05, H::Red}, {0.25, 0.1, H::Blue}, {0.75, 0.9, H::Blue}}},
+        {"flags2/Fr.bmp", "France", {{0.15, 0.5, H::Blue}, {0.5, 0.5, H::White}, {0.85, 0.5, H::Red}}},
+        {"flags2/Ja.bmp", "Japan", {{0.5, 0.5, H::Red}, {0.1, 0.15, H::White}, {0.9, 0.85, H::White}}},
+        {"flags2/Ge.bmp", "Germany", {{0.5, 0.15, H::Black}, {0.5, 0.5, H::Red}, {0.5, 0.85, H::Yellow}}},
+        {"flags2/Ir.bmp",
+         "Iraq",
+         {{0.5, 0.15, H::Red}, {0.12, 0.5, H::White}, {0.88, 0.5, H::White}, {0.5, 0.85, H::Black}}},
+        {"flags2/Cu.bmp",
+         "Cuba",
+         {{0.9, 0.1, H::Blue}, {0.9, 0.3, H::White}, {0.9, 0.5, H::Blue}, {0.3, 0.5, H::Red}, {0.17, 0.5, H::White}}},
+        {"flags2/Ch.bmp", "China", {{0.8, 0.7, H::Red}, {0.167, 0.25, H::Yellow}}},
+        {"flags2/Un.bmp",
+         "United States",
+         {{0.7, 0.03, H::Red}, {0.7, 0.115, H::White}, {0.7, 0.96, H::Red}, {0.2, 0.96, H::Red}}},
+    };
+    for (const FlagCase& c : cases) {
+        for (const int scale : {1, 2, 3}) {
+            const std::string file = scale == 1 ? c.file : VariantOf(c.file, scale);
+            SCOPED_TRACE(file + " (" + c.country + ")");
+            const QImage flag = LoadPixels(file, scale == 1 ? "BMP" : "PNG");
+            ASSERT_FALSE(flag.isNull());
+            for (const FlagSpot& spot : c.spots) {
+                const Hue seen = HueOf(flag.pixel(int(spot.x * flag.width()), int(spot.y * flag.height())));
+                EXPECT_EQ(HueName(seen), std::string(HueName(spot.hue))) << "at " << spot.x << ", " << spot.y;
+            }
+        }
+    }
+}
+
+TEST(FlagTest, IraqsFlagCarriesAGreenMarkInItsWhiteBandAndNowhereElse) {
+    // Its three bands alone would be Yemen's; the green script in the middle makes it Iraq's.
+    for (const int scale : {1, 2, 3}) {
+        const std::string file = scale == 1 ? "flags2/Ir.bmp" : VariantOf("flags2/Ir.bmp", scale);
+        SCOPED_TRACE(file);
+        const QImage flag = LoadPixels(file, scale == 1 ? "BMP" : "PNG");
+        ASSERT_FALSE(flag.isNull());
+        std::array<int, 3> greenPerBand{};
+        for (int y = 0; y < flag.height(); ++y) {
+            for (int x = 0; x < flag.width(); ++x) {
+                if (HueOf(flag.pixel(x, y)) == Hue::Green) ++greenPerBand[std::size_t(3 * y / flag.height())];
+            }
+        }
+        EXPECT_EQ(greenPerBand[0], 0) << "in the red band";
+        EXPECT_EQ(greenPerBand[2], 0) << "in the black band";
+        // A mark, not a dot nor a stripe: a few percent of the white band.
+        const int band = flag.width() * flag.height() / 3;
+        EXPECT_GT(greenPerBand[1], band / 50);
+        EXPECT_LT(greenPerBand[1], band / 4);
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // Sounds

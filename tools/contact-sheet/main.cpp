@@ -2,7 +2,9 @@
 // every cell, over the battle background with both grids drawn, the way the battle screen
 // composes them: one PNG per ship kind and orientation (again with the ship's cells outlined,
 // "-cells"), one per marker, one of the bomb, plane and explosions, and one battle in progress.
-// Usage: darivo-contact-sheet RUN_FOLDER OUT_FOLDER
+// With --scale 2 or 3 the sheets are composed at that many pixels per battle-area pixel from the
+// larger variants the generator draws for enlarged screens, to judge them where they stand.
+// Usage: darivo-contact-sheet [--scale N] RUN_FOLDER OUT_FOLDER
 //        darivo-contact-sheet --fit   (prints the ship picture sizes and hull places that
 //                                     best fit the placement table)
 
@@ -10,6 +12,8 @@
 #include "presentation/ShipScreenTable.h"
 
 #include "model/FleetTable.h"
+
+#include "assets/ScaledVariants.h"
 
 #include <QColor>
 #include <QDir>
@@ -46,17 +50,38 @@ const char* const kNames[] = {"Carrier", "Battleship", "Cruiser", "Submarine", "
 
 QString g_error;
 
+/** Pixels per battle-area pixel of every sheet; above 1 the pictures are their larger variants. */
+int g_scale = 1;
+
+/**
+ * The picture of the run folder, or at a larger scale its variant. Every image here carries the
+ * sheet's scale as its device pixel ratio, so painters and placements work in battle-area
+ * pixels whatever the scale.
+ */
 QImage Load(const QDir& run, const QString& relative) {
-    QImage image(run.filePath(relative), "BMP");
+    const QString file = g_scale == 1 ? relative : assetgen::VariantPath(relative, g_scale);
+    QImage image(run.filePath(file), g_scale == 1 ? "BMP" : "PNG");
     if (image.isNull()) {
-        g_error = QStringLiteral("cannot read ") + run.filePath(relative);
+        g_error = QStringLiteral("cannot read ") + run.filePath(file);
         return image;
     }
-    return image.convertToFormat(QImage::Format_RGB32);
+    image = image.convertToFormat(g_scale == 1 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(g_scale);
+    return image;
+}
+
+/** A picture's size in battle-area pixels. */
+QSize SizeOf(const QImage& picture) { return picture.deviceIndependentSize().toSize(); }
+
+/** The part `area` (in battle-area pixels) of a picture. */
+QImage Part(const QImage& picture, const QRect& area) {
+    return picture.copy(QRect(area.topLeft() * g_scale, area.size() * g_scale));
 }
 
 /** The picture as the screen draws a transparent one: without its bottom-left pixel's colour. */
 QImage Keyed(const QImage& picture) {
+    // The larger variants carry real transparency instead of a key colour.
+    if (g_scale > 1) return picture;
     const QRgb key = picture.pixel(0, picture.height() - 1) | 0xff000000u;
     QImage masked = picture.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < masked.height(); ++y) {
@@ -130,10 +155,11 @@ struct Tile {
 
 QImage Sheet(const std::vector<Tile>& tiles, int perLine) {
     if (tiles.empty()) return {};
-    const QSize tileSize = tiles.front().image.size();
+    const QSize tileSize = SizeOf(tiles.front().image);
     const int lines = (static_cast<int>(tiles.size()) + perLine - 1) / perLine;
-    QImage sheet(perLine * (tileSize.width() + 4), lines * (tileSize.height() + 4),
+    QImage sheet(QSize(perLine * (tileSize.width() + 4), lines * (tileSize.height() + 4)) * g_scale,
                  QImage::Format_RGB32);
+    sheet.setDevicePixelRatio(g_scale);
     sheet.fill(QColor(40, 40, 40));
     QPainter painter(&sheet);
     for (std::size_t i = 0; i < tiles.size(); ++i) {
@@ -167,11 +193,11 @@ QImage ShipTile(const QImage& stage, const QImage& keyed, const presentation::Sh
         painter.setPen(QPen(QColor(255, 230, 0), 1));
         for (const QPolygon& cell : cells) painter.drawPolygon(cell);
     }
-    Blend(work,
-          QRect(place.x, place.y, keyed.width() + place.widthAdjust,
-                keyed.height() + place.heightAdjust),
-          keyed);
-    return work.copy(0, kFloorBandTop, kAreaWidth, kAreaHeight - kFloorBandTop);
+    Blend(
+        work,
+        QRect(place.x, place.y, SizeOf(keyed).width() + place.widthAdjust, SizeOf(keyed).height() + place.heightAdjust),
+        keyed);
+    return Part(work, QRect(0, kFloorBandTop, kAreaWidth, kAreaHeight - kFloorBandTop));
 }
 
 bool ShipSheets(const QDir& run, const QDir& out, const QImage& stage, bool outline) {
@@ -197,10 +223,12 @@ bool ShipSheets(const QDir& run, const QDir& out, const QImage& stage, bool outl
                 const presentation::ShipPlace& place = table.At(kind, row, column, 1);
                 tiles.push_back({ShipTile(stage, keyed, place, cells, outline),
                                  QStringLiteral("%1 v col %2 row %3  adj %4  %5x%6")
-                                     .arg(kNames[kind]).arg(column).arg(row)
+                                     .arg(kNames[kind])
+                                     .arg(column)
+                                     .arg(row)
                                      .arg(place.widthAdjust)
-                                     .arg(picture.width() + place.widthAdjust)
-                                     .arg(picture.height() + place.heightAdjust)});
+                                     .arg(SizeOf(picture).width() + place.widthAdjust)
+                                     .arg(SizeOf(picture).height() + place.heightAdjust)});
             }
         }
         if (!Save(Sheet(tiles, 11 - size), out, letter + QStringLiteral("-v") + suffix + ".png"))
@@ -218,10 +246,12 @@ bool ShipSheets(const QDir& run, const QDir& out, const QImage& stage, bool outl
                 const presentation::ShipPlace& place = table.At(kind, row, column, 2);
                 tiles.push_back({ShipTile(stage, keyed, place, cells, outline),
                                  QStringLiteral("%1 h row %2 col %3  adj %4  %5x%6")
-                                     .arg(kNames[kind]).arg(row).arg(column)
+                                     .arg(kNames[kind])
+                                     .arg(row)
+                                     .arg(column)
                                      .arg(place.widthAdjust)
-                                     .arg(picture.width() + place.widthAdjust)
-                                     .arg(picture.height() + place.heightAdjust)});
+                                     .arg(SizeOf(picture).width() + place.widthAdjust)
+                                     .arg(SizeOf(picture).height() + place.heightAdjust)});
             }
         }
         if (!Save(Sheet(tiles, 11 - size), out, letter + QStringLiteral("-h") + suffix + ".png"))
@@ -242,8 +272,7 @@ bool MarkerSheet(const QDir& run, const QDir& out, const QImage& stage, const QS
         for (int column = 0; column < 10; ++column) {
             const presentation::MarkerPlace& place = table.At(row, column, slot);
             Blend(work,
-                  QRect(place.x, place.y, floor.width() - place.shrink,
-                        floor.height() - place.shrink),
+                  QRect(place.x, place.y, SizeOf(floor).width() - place.shrink, SizeOf(floor).height() - place.shrink),
                   floorKeyed);
         }
     }
@@ -254,8 +283,7 @@ bool MarkerSheet(const QDir& run, const QDir& out, const QImage& stage, const QS
         const QImage gridKeyed = Keyed(grid);
         for (int row = 0; row < 10; ++row) {
             for (int column = 0; column < 10; ++column) {
-                Blend(work, QRect(196 + 25 * column, 2 + 22 * row, sizeOf.width(), sizeOf.height()),
-                      gridKeyed);
+                Blend(work, QRect(QPoint(196 + 25 * column, 2 + 22 * row), SizeOf(sizeOf)), gridKeyed);
             }
         }
     }
@@ -272,9 +300,8 @@ bool EffectsSheet(const QDir& run, const QDir& out, const QImage& stage) {
     QImage work = stage.copy();
     for (const auto& [row, column] : std::vector<std::pair<int, int>>{{9, 0}, {5, 5}, {0, 9}}) {
         const presentation::MarkerPlace& place = table.At(row, column, presentation::HitSlot);
-        Blend(work, QRect(place.x + 5, place.y - 40, bomb.width(), bomb.height()), Keyed(bomb));
-        Blend(work, QRect(place.x - 10 + 40, place.y - 90, plane.width(), plane.height()),
-              Keyed(plane));
+        Blend(work, QRect(QPoint(place.x + 5, place.y - 40), SizeOf(bomb)), Keyed(bomb));
+        Blend(work, QRect(QPoint(place.x - 10 + 40, place.y - 90), SizeOf(plane)), Keyed(plane));
     }
     std::vector<QImage> blasts;
     for (int stageNo = 1; stageNo <= 5; ++stageNo) {
@@ -283,14 +310,13 @@ bool EffectsSheet(const QDir& run, const QDir& out, const QImage& stage) {
     }
     for (int step = 0; step <= 4; ++step) {
         const QImage& blast = blasts[static_cast<std::size_t>(step)];
-        Blend(work, QRect(200 + 45 * step, 10 + 40 * step, blast.width(), blast.height()),
-              Keyed(blast));
+        Blend(work, QRect(QPoint(200 + 45 * step, 10 + 40 * step), SizeOf(blast)), Keyed(blast));
     }
     // A sinking's explosions over the near row, as over a ship lying across it.
     for (int column = 0; column < 5; ++column) {
         const presentation::MarkerPlace& place = table.At(9, column, presentation::SunkSlot);
         const QImage& blast = blasts[static_cast<std::size_t>(column)];
-        Blend(work, QRect(place.x - 30, place.y - 40, blast.width(), blast.height()), Keyed(blast));
+        Blend(work, QRect(QPoint(place.x - 30, place.y - 40), SizeOf(blast)), Keyed(blast));
     }
     return Save(work, out, QStringLiteral("effects.png"));
 }
@@ -325,8 +351,8 @@ bool BattleSheet(const QDir& run, const QDir& out, const QImage& stage) {
     }
     const auto marker = [&](const QImage& picture, int row, int column, int slot) {
         const presentation::MarkerPlace& place = cells.At(row, column, slot);
-        Blend(work, QRect(place.x, place.y, picture.width() - place.shrink,
-                          picture.height() - place.shrink),
+        Blend(work,
+              QRect(place.x, place.y, SizeOf(picture).width() - place.shrink, SizeOf(picture).height() - place.shrink),
               Keyed(picture));
     };
     for (const auto& [row, column] :
@@ -334,7 +360,7 @@ bool BattleSheet(const QDir& run, const QDir& out, const QImage& stage) {
         marker(miss2, row, column, presentation::MissSlot);
     }
     for (const auto& [row, column] : std::vector<std::pair<int, int>>{{2, 3}, {5, 6}, {8, 1}}) {
-        Blend(work, QRect(196 + 25 * column, 2 + 22 * row, miss.width(), miss.height()), Keyed(miss));
+        Blend(work, QRect(QPoint(196 + 25 * column, 2 + 22 * row), SizeOf(miss)), Keyed(miss));
     }
     for (const Placed& ship : fleet) {
         const presentation::ShipPlace& place = ships.At(ship.kind, ship.row, ship.column, ship.orientation);
@@ -343,8 +369,9 @@ bool BattleSheet(const QDir& run, const QDir& out, const QImage& stage) {
                                  : QStringLiteral("ships/%1h.bmp").arg(QChar::fromLatin1(kLetters[ship.kind]));
         const QImage picture = Load(run, file);
         if (picture.isNull()) return false;
-        Blend(work, QRect(place.x, place.y, picture.width() + place.widthAdjust,
-                          picture.height() + place.heightAdjust),
+        Blend(work,
+              QRect(place.x, place.y, SizeOf(picture).width() + place.widthAdjust,
+                    SizeOf(picture).height() + place.heightAdjust),
               Keyed(picture));
         // The Carrier has taken two hits, the Battleship one.
         if (ship.kind == 0) {
@@ -489,25 +516,33 @@ void PrintFits() {
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList args = QGuiApplication::arguments();
-    if (args.size() == 2 && args.at(1) == QStringLiteral("--fit")) {
+    QStringList args = QGuiApplication::arguments().mid(1);
+    if (args.size() == 1 && args.at(0) == QStringLiteral("--fit")) {
         PrintFits();
         return 0;
     }
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: darivo-contact-sheet RUN_FOLDER OUT_FOLDER\n");
+    if (args.size() == 4 && args.at(0) == QStringLiteral("--scale")) {
+        g_scale = args.at(1).toInt();
+        args = args.mid(2);
+    }
+    const bool drawn = g_scale == 1 || std::find(assetgen::kVariantScales.begin(), assetgen::kVariantScales.end(),
+                                                 g_scale) != assetgen::kVariantScales.end();
+    if (args.size() != 2 || !drawn) {
+        std::fprintf(stderr, "usage: darivo-contact-sheet [--scale 2|3] RUN_FOLDER OUT_FOLDER\n");
         return 2;
     }
-    const QDir run(args.at(1));
-    QDir out(args.at(2));
+    const QDir run(args.at(0));
+    QDir out(args.at(1));
     if (!out.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "darivo-contact-sheet: cannot create %s\n", qPrintable(args.at(2)));
+        std::fprintf(stderr, "darivo-contact-sheet: cannot create %s\n", qPrintable(args.at(1)));
         return 1;
     }
     const QImage background = Load(run, QStringLiteral("bmp/sunset4.bmp"));
     bool ok = !background.isNull();
     if (ok) {
-        const QImage stage = Stage(background.scaled(kAreaWidth, kAreaHeight));
+        QImage area = background.scaled(QSize(kAreaWidth, kAreaHeight) * g_scale);
+        area.setDevicePixelRatio(g_scale);
+        const QImage stage = Stage(area);
         ok = Save(stage, out, QStringLiteral("grids.png")) &&
              MarkerSheet(run, out, stage, QStringLiteral("bmp/hit2.bmp"), presentation::HitSlot,
                          QStringLiteral("bmp/hit.bmp"), QStringLiteral("bmp/miss.bmp")) &&
