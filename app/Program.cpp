@@ -8,12 +8,22 @@
 #include "toolkit/RealClock.h"
 #include "toolkit/SdlAudioDevice.h"
 
+#include "toolkit/Timer.h"
+
 #include <QApplication>
+#include <QSettings>
 #include <QStyleFactory>
 
 #include <chrono>
 
 namespace app {
+
+namespace {
+// Long enough for the main window to be on the screen before a box comes over it.
+constexpr int kNoticeDelayMs = 100;
+
+const QString kFullScreenSetting = QStringLiteral("FullScreen");
+}  // namespace
 
 Program::Program(toolkit::Application& app, model::RandomSource& random) : app_(app) {
     app_.SetTitle(QStringLiteral("Brimvale Darivo"));
@@ -44,13 +54,21 @@ Program::~Program() = default;
 
 void Program::Run() {
     // Without a sound device the show still runs, silently and with the same timing; the
-    // operator hears about it once, before the room notices.
-    if (!app_.SoundAvailable()) app_.ShowError(toolkit::kNoSoundText);
+    // operator hears about it once, over the window it concerns, before the room notices.
+    if (!app_.SoundAvailable()) {
+        noSoundNotice_ = std::make_unique<toolkit::Timer>(app_.GetScheduler(), kNoticeDelayMs);
+        noSoundNotice_->OnTimer = [this] {
+            noSoundNotice_->SetEnabled(false);
+            app_.ShowWarning(toolkit::kNoSoundText);
+        };
+        noSoundNotice_->SetEnabled(true);
+    }
     app_.Run(*mainForm_);
 }
 
 int RunDarivo(int argc, char** argv) {
     QApplication qtApp(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Brimvale"));
     QApplication::setApplicationName(QStringLiteral("Brimvale Darivo"));
     // One look on every desktop, and one that honours the controls' own colours.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -67,6 +85,11 @@ int RunDarivo(int argc, char** argv) {
     const auto wallClock = std::chrono::system_clock::now().time_since_epoch().count();
     model::SeededRandom random(static_cast<std::uint32_t>(wallClock ^ (wallClock >> 32)));
     Program program(app, random);
+    // The room's screen is chosen once, before the event, and kept for the next start.
+    program.MainForm().OnFullScreenChosen = [](bool fullScreen) {
+        QSettings().setValue(kFullScreenSetting, fullScreen);
+    };
+    if (QSettings().value(kFullScreenSetting, false).toBool()) program.MainForm().ShowFullScreen(true);
     program.Run();
     return 0;
 }

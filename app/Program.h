@@ -11,6 +11,7 @@
 
 namespace toolkit {
 class Application;
+class Timer;
 }
 
 namespace app {
@@ -39,6 +40,7 @@ private:
     std::unique_ptr<dialogs::TAboutBox> aboutBox_;
     std::unique_ptr<dialogs::TWinnerDlg> winnerDlg_;
     std::unique_ptr<dialogs::TProfilesDlg> profilesDlg_;
+    std::unique_ptr<toolkit::Timer> noSoundNotice_;
 };
 
 /** The product: Qt, the real clock, the real boxes and dialogs, the sound device. */

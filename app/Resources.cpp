@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <cmath>
+
 namespace app {
 
 QIcon ProgramIcon() {
@@ -24,12 +26,15 @@ QIcon ProgramIcon() {
     return QIcon(pixmap);
 }
 
-QCursor FireCursorResource() {
+QCursor FireCursorResource(double scale) {
     // Monochrome cursors are a bitmap and a mask: mask 1 with bitmap 1 is black, mask 1 with
-    // bitmap 0 is white, mask 0 lets the screen through.
-    const auto drawSights = [](QBitmap& bitmap, int penWidth) {
+    // bitmap 0 is white, mask 0 lets the screen through. On a full screen the sights are drawn
+    // as much larger as the show is, so the room can follow them.
+    const int side = static_cast<int>(std::lround(32 * scale));
+    const auto drawSights = [scale](QBitmap& bitmap, int penWidth) {
         bitmap.fill(Qt::color0);
         QPainter painter(&bitmap);
+        painter.scale(scale, scale);
         painter.setPen(QPen(Qt::color1, penWidth));
         painter.drawEllipse(QRect(8, 8, 16, 16));
         painter.drawLine(16, 1, 16, 12);
@@ -39,11 +44,11 @@ QCursor FireCursorResource() {
         painter.drawPoint(16, 16);
     };
     // A white halo under thin black strokes keeps the sights visible on dark sea and on sky.
-    QBitmap shape(32, 32);
-    QBitmap mask(32, 32);
+    QBitmap shape(side, side);
+    QBitmap mask(side, side);
     drawSights(shape, 1);
     drawSights(mask, 3);
-    return QCursor(shape, mask, 16, 16);
+    return QCursor(shape, mask, side / 2, side / 2);
 }
 
 QImage FireCursorPicture() {

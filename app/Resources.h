@@ -10,7 +10,7 @@ namespace app {
 QIcon ProgramIcon();
 
 /** The "FIRE" cursor: 32 by 32, monochrome, hot spot in the middle (16, 16). */
-QCursor FireCursorResource();
+QCursor FireCursorResource(double scale = 1.0);
 
 /** The same cursor as a picture with an alpha channel, for drawing it where it cannot be set. */
 QImage FireCursorPicture();

@@ -2,10 +2,10 @@
 
 #include "app/OnScopeExit.h"
 #include "app/Resources.h"
-#include "dialogs/TAboutBox.h"
-#include "dialogs/TProfilesDlg.h"
 #include "dialogs/NameFile.h"
 #include "dialogs/PlayerDraw.h"
+#include "dialogs/TAboutBox.h"
+#include "dialogs/TProfilesDlg.h"
 #include "model/FleetPlacement.h"
 #include "toolkit/Application.h"
 #include "toolkit/Control.h"
@@ -36,13 +36,22 @@ constexpr std::array<int, 5> kPlayerSlotLeft{8, 136, 264, 392, 520};
 constexpr std::array<int, 5> kGaugeLeft{80, 208, 336, 464, 592};
 constexpr int kPlayerRowTop = 384;
 
+// The space a name may take before it shrinks or breaks into lines. The team's and the
+// opponent's names have the column of their side, centred over its flag and above it; the
+// countries the same column, down to the Weapon button; a player's name (with its "RIP: ")
+// the place its character leaves, between the gauges and down to the window's bottom. Below
+// the smallest size the letters lose their shapes at the window's own size.
+constexpr int kSmallestNamePixels = 8;
+constexpr toolkit::TextFit kSideCaptionFit{186, 30, kSmallestNamePixels, 0};
+constexpr toolkit::TextFit kCountryFit{186, 44, kSmallestNamePixels, 0};
+constexpr toolkit::TextFit kPlayerNameFit{68, kClientHeight - kPlayerRowTop, kSmallestNamePixels, 0};
+
 Font ArialFont(int pixels, bool bold, bool italic, const QColor& color = Qt::black) {
     return Font{QStringLiteral("Arial"), pixels, bold, italic, color};
 }
 }  // namespace
 
-TMainForm::TMainForm(toolkit::Application& app, model::GameData& game, BattleState& state,
-                     model::RandomSource& random)
+TMainForm::TMainForm(toolkit::Application& app, model::GameData& game, BattleState& state, model::RandomSource& random)
     : Form(app),
       Files(app),
       Screen({WorkBitmap, BackgroundBitmap, HitBitmap, MissBitmap, SunkBitmap, Hit2Bitmap, Miss2Bitmap, ShipBitmaps},
@@ -80,6 +89,8 @@ TMainForm::TMainForm(toolkit::Application& app, model::GameData& game, BattleSta
     OnPaint = [this] { MainPaint(); };
     OnClose = [this](toolkit::CloseAction& action) { ExitButtonClose(action); };
     OnMouseDown = [this](toolkit::MouseButton button, int x, int y) { FormMouseDown(button, x, y); };
+    OnFullScreenKey = [this](bool fullScreen) { ShowFullScreen(fullScreen); };
+    OnRatioChange = [this] { RatioChanged(); };
     GridImage.OnMouseDown = [this](toolkit::MouseButton button, int x, int y) { GridImageMouseDown(button, x, y); };
     DoItBtn.OnClick = [this] { DoItBtnClick(); };
     WeaponXBtn.OnClick = [this] { WeaponXBtnClick(); };
@@ -102,19 +113,23 @@ void TMainForm::LayOutControls() {
     const Font nameFont = ArialFont(16, true, true);
     Player1Name.SetBounds(8, 16, 99, 18);
     Player1Name.SetFont(nameFont);
+    Player1Name.SetTextFit(kSideCaptionFit);
     Player1Name.SetVisible(false);
     Player2Name.SetBounds(498, 16, 101, 18);
     Player2Name.SetFont(nameFont);
+    Player2Name.SetTextFit(kSideCaptionFit);
     Player2Name.SetVisible(false);
 
     const Font countryFont = ArialFont(16, false, true);
     Player1Country.SetBounds(16, 128, 96, 19);
     Player1Country.SetFont(countryFont);
     Player1Country.SetAlignment(toolkit::Alignment::Center);
+    Player1Country.SetTextFit(kCountryFit);
     Player1Country.SetVisible(false);
     Player2Country.SetBounds(520, 128, 44, 19);
     Player2Country.SetFont(countryFont);
     Player2Country.SetAlignment(toolkit::Alignment::Center);
+    Player2Country.SetTextFit(kCountryFit);
     Player2Country.SetVisible(false);
 
     for (int i = 0; i < 5; ++i) {
@@ -123,6 +138,7 @@ void TMainForm::LayOutControls() {
         Names[i]->SetFont(ArialFont(13, false, false));
         Names[i]->SetAlignment(toolkit::Alignment::Center);
         Names[i]->SetWordWrap(true);
+        Names[i]->SetTextFit(kPlayerNameFit);
         Names[i]->SetVisible(false);
 
         Damages[i] = std::make_unique<toolkit::PieGauge>(*this);
@@ -176,6 +192,8 @@ void TMainForm::BuildMenu() {
     Sound1->SetChecked(true);
     Animations1 = &Options->AddItem(QStringLiteral("&Animations"), [this] { Animations1Click(); });
     Animations1->SetChecked(true);
+    Options->AddSeparator();
+    FullScreen1 = &Options->AddItem(QStringLiteral("&Full Screen\tF11"), [this] { FullScreen1Click(); });
     Options->AddSeparator();
     NewPlayer = &Options->AddItem(QStringLiteral("&Play"), [this] { NewPlayerClick(); });
     NewPlayer->SetEnabled(false);
@@ -242,7 +260,7 @@ void TMainForm::FormCreate() {
 
 void TMainForm::MainShow() {
     // The client area keeps its fixed size on every desktop, so there is no outer size to set.
-    toolkit::RegisterCursor(kFireCursor, FireCursorResource());
+    toolkit::RegisterCursor(kFireCursor, FireCursorResource(ViewScale()));
 }
 
 void TMainForm::WaitForNextPass() {
@@ -389,8 +407,10 @@ void TMainForm::New1Click() {
     Memo1.SetText(dialogs::ReadNameFile(OpenDialog1.FileName()));
     ShowNameEditor();
     DoItBtn.SetFocus();
-    if (Memo1.DisplayedLineCount() >= kPlayers) NewPlayer->SetEnabled(true);
-    else App().ShowError(kTooFewNames);
+    if (Memo1.DisplayedLineCount() >= kPlayers)
+        NewPlayer->SetEnabled(true);
+    else
+        App().ShowError(kTooFewNames);
 }
 
 void TMainForm::Save1Click() {
@@ -455,6 +475,22 @@ void TMainForm::HideNames1Click() {
 void TMainForm::Sound1Click() { Sound1->SetChecked(!Sound1->Checked()); }
 
 void TMainForm::Animations1Click() { Animations1->SetChecked(!Animations1->Checked()); }
+
+void TMainForm::FullScreen1Click() { ShowFullScreen(!FullScreen1->Checked()); }
+
+void TMainForm::ShowFullScreen(bool fullScreen) {
+    FullScreen1->SetChecked(fullScreen);
+    SetFullScreen(fullScreen);
+    toolkit::RegisterCursor(kFireCursor, FireCursorResource(ViewScale()));
+    if (GridImage.Cursor() == kFireCursor) GridImage.SetCursor(kFireCursor);
+    if (OnFullScreenChosen) OnFullScreenChosen(fullScreen);
+}
+
+void TMainForm::RatioChanged() {
+    // What is drawn from now on is drawn at the screen's density; what was drawn before stays,
+    // scaled, until it is drawn again.
+    if (!WorkBitmap.Empty()) WorkBitmap.SetSize(kBattleWidth, kBattleHeight);
+}
 
 void TMainForm::About1Click() {
     if (AboutBox != nullptr) AboutBox->ShowModal();

@@ -158,7 +158,14 @@ public:
     void Sound1Click();
     void Animations1Click();
     void NewPlayerClick();
+    void FullScreen1Click();
+    /** The screen's density changed: working pictures are made again at the new one. */
+    void RatioChanged();
     void About1Click();
+    /** Options > Full Screen, F11 and Escape: the show fills the screen, or goes back into its window. */
+    void ShowFullScreen(bool fullScreen);
+    /** Told each time the operator chooses, so the choice can be kept for the next start. */
+    std::function<void(bool)> OnFullScreenChosen;
 
     /**
      * WaitProcessing and ProcessMessages for the battle's handlers: when the game was started
@@ -232,6 +239,7 @@ public:
     toolkit::MenuItem* Sound1 = nullptr;
     toolkit::MenuItem* Animations1 = nullptr;
     toolkit::MenuItem* NewPlayer = nullptr;
+    toolkit::MenuItem* FullScreen1 = nullptr;
     toolkit::MenuItem* About1 = nullptr;
 
     model::GameData& Data;
@@ -273,6 +281,7 @@ private:
     QString RandomCaption(const QString& fileName, const QString& fallback);
 
     bool drawPointer_ = false;
+    int missedMoves_ = 0;
     QPoint drawnPointer_;
 
     model::RandomSource& random_;

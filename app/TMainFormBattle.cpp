@@ -12,12 +12,12 @@
 #include "model/FleetPlacement.h"
 #include "model/ShipKind.h"
 #include "model/ShotResolution.h"
+#include "presentation/Sprites.h"
 #include "toolkit/Application.h"
 #include "toolkit/CursorService.h"
 #include "toolkit/Cursors.h"
 #include "toolkit/HandlerAbandoned.h"
 #include "toolkit/ModalResult.h"
-#include "presentation/Sprites.h"
 
 #include <cstdlib>
 
@@ -36,6 +36,8 @@ constexpr std::array<int, 11> kCrossLineRight{445, 457, 469, 481, 495, 511, 527,
 constexpr std::array<int, 5> kGaugeStep{20, 25, 33, 33, 50};
 
 constexpr int kCursorHotSpot = 16;
+// Moves in a row the pointer may fail to follow before the cursor is drawn instead.
+constexpr int kMissedMovesBeforeDrawing = 3;
 
 using model::IsBlank;
 
@@ -143,7 +145,8 @@ void TMainForm::DropBomb(int row, int column) {
     const presentation::FallPath path = presentation::PlanFall(x, y, target, step.fall, 0, false);
     FallOnWindow(BombBitmap, area, save, path, step.pauseMs);
     // What lay under the bomb goes back: the window is as the bomb found it.
-    WindowCanvas().CopyRect(QRect(path.end, save.Image().size()), save, QRect(QPoint(0, 0), save.Image().size()));
+    const QSize saved(save.Width(), save.Height());
+    WindowCanvas().CopyRect(QRect(path.end, saved), save, QRect(QPoint(0, 0), saved));
 }
 
 void TMainForm::KamikazeRun() {
@@ -248,8 +251,8 @@ void TMainForm::PlayGame() {
     State.Record = BattleRecord{};
 
     MainLabel.SetVisible(false);
-    for (presentation::TAnimated* resting : {G1Blink.get(), G1Look.get(), G2Blink.get(), G3Look.get(), G4Blink.get(),
-                                              G5Blink.get(), G5Look.get()})
+    for (presentation::TAnimated* resting :
+         {G1Blink.get(), G1Look.get(), G2Blink.get(), G3Look.get(), G4Blink.get(), G5Blink.get(), G5Look.get()})
         resting->SetVisible(true);
 
     for (int i = 0; i < model::kShipCount; ++i) {
@@ -288,14 +291,15 @@ void TMainForm::PlayGame() {
 
     // From now on the game's background holds the grids, the flags and the side labels.
     HideDrawnPointer();
-    BackgroundBitmap.Assign(CaptureClient().copy(0, 0, kBattleWidth, kBattleHeight));
+    BackgroundBitmap.Assign(CaptureClient(QRect(0, 0, kBattleWidth, kBattleHeight)));
     WorkBitmap.GetCanvas().Draw(0, 0, BackgroundBitmap);
     RenderShips();
 
     model::PlaceFleet(Data, random_);
 
     if (SoundOn()) {
-        PlaySound(random_.Random(2) == 0 ? QStringLiteral("sounds\\bugle.wav") : QStringLiteral("sounds\\battcall.wav"));
+        PlaySound(random_.Random(2) == 0 ? QStringLiteral("sounds\\bugle.wav")
+                                         : QStringLiteral("sounds\\battcall.wav"));
         Wait(3000);
     }
 
@@ -344,17 +348,25 @@ void TMainForm::Timer1Timer() {
     MovePointer(pointer);
 }
 
-QPoint TMainForm::PointerPosition() { return drawPointer_ ? drawnPointer_ : App().Cursor().Position(); }
+QPoint TMainForm::PointerPosition() {
+    return drawPointer_ || missedMoves_ > 0 ? drawnPointer_ : ScreenToPointer(App().Cursor().Position());
+}
 
 void TMainForm::MovePointer(const QPoint& desktopPosition) {
-    if (!drawPointer_) {
-        App().Cursor().SetPosition(desktopPosition);
-        if (App().Cursor().Position() == desktopPosition) return;
-        // The window system keeps the pointer to the user (Wayland does): from now on the
-        // cursor is drawn over the window instead, along the same path.
-        drawPointer_ = true;
-    }
     drawnPointer_ = desktopPosition;
+    // The real pointer is always tried first, so it takes over again as soon as it follows.
+    App().Cursor().SetPosition(PointerToScreen(desktopPosition));
+    if (ScreenToPointer(App().Cursor().Position()) == desktopPosition) {
+        missedMoves_ = 0;
+        if (drawPointer_) HideDrawnPointer();
+        drawPointer_ = false;
+        return;
+    }
+    // One miss is a hand on the mouse at the wrong moment, and the glide goes on along its
+    // path regardless; several in a row are a window system that keeps the pointer to the
+    // user (Wayland does), and from then on the cursor is drawn over the window instead.
+    if (++missedMoves_ < kMissedMovesBeforeDrawing && !drawPointer_) return;
+    drawPointer_ = true;
     const QPoint client = desktopPosition - ClientToScreen(QPoint(0, 0));
     GlideCursor.SetBounds(client.x() - kCursorHotSpot, client.y() - kCursorHotSpot, 2 * kCursorHotSpot,
                           2 * kCursorHotSpot);
@@ -454,20 +466,20 @@ void TMainForm::Player2Eval() {
 
     DropBomb(row, column);
     switch (result) {
-    case model::ShotResult::Hit:
-        ++State.Record.Hits;
-        P1ShipHit(row, column);
-        State.FollowUpCount = -1;
-        break;
-    case model::ShotResult::Miss:
-        ++State.Record.Misses;
-        P1ShipMiss(row, column);
-        State.TurnOwner = 1;
-        break;
-    case model::ShotResult::Sunk:
-        ++State.Record.Hits;
-        P1ShipSunk(row, column);
-        break;
+        case model::ShotResult::Hit:
+            ++State.Record.Hits;
+            P1ShipHit(row, column);
+            State.FollowUpCount = -1;
+            break;
+        case model::ShotResult::Miss:
+            ++State.Record.Misses;
+            P1ShipMiss(row, column);
+            State.TurnOwner = 1;
+            break;
+        case model::ShotResult::Sunk:
+            ++State.Record.Hits;
+            P1ShipSunk(row, column);
+            break;
     }
     UpdateScreen();
 }
@@ -528,12 +540,23 @@ void TMainForm::P1ShipSunk(int row, int column) {
     }
 
     switch (letter) {
-    case 'C': HideAll(); break;
-    case 'B': G2Blink->SetVisible(false); break;
-    case 'R': G3Look->SetVisible(false); break;
-    case 'S': G4Blink->SetVisible(false); break;
-    case 'D': HideAll2(); break;
-    default: break;
+        case 'C':
+            HideAll();
+            break;
+        case 'B':
+            G2Blink->SetVisible(false);
+            break;
+        case 'R':
+            G3Look->SetVisible(false);
+            break;
+        case 'S':
+            G4Blink->SetVisible(false);
+            break;
+        case 'D':
+            HideAll2();
+            break;
+        default:
+            break;
     }
     toolkit::Label& name = *Names[kind];
     name.SetCaption(QStringLiteral("RIP: ") + name.Caption());

@@ -75,7 +75,7 @@ void TMainForm::CreateCharacters() {
         strip->SetBounds(entry.left, kCharacterTop, 65, 55);
         strip->SetFrameCount(entry.frames);
         strip->SetInterval(entry.interval);
-        strip->SetBitMap(QImage(QStringLiteral(":/characters/%1.png").arg(QLatin1String(entry.name))));
+        strip->SetBitMap(toolkit::Picture::FromResource(QStringLiteral(":/characters/%1.png").arg(QLatin1String(entry.name))));
         strip->SetLoop(false);
         strip->SetVisible(false);
         this->*entry.strip = std::move(strip);

@@ -23,6 +23,10 @@ namespace {
 constexpr int kClientWidth = 447;
 constexpr int kClientHeight = 397;
 constexpr int kNameCentreX = 185;
+// A player's name has the width between the character and the ship's frame, centred under the
+// title, and the height down to the next row's character; a longer one breaks into lines and
+// shrinks, down to the smallest size whose letters keep their shapes at the window's own size.
+constexpr toolkit::TextFit kNameFit{178, 48, 8, 0};
 // Centred on the main window, a little lower than its middle.
 constexpr int kBelowMainCentre = 10;
 
@@ -83,7 +87,10 @@ toolkit::Font ArialFont(int pixels, bool bold, bool italic, const QColor& color)
     return toolkit::Font{QStringLiteral("Arial"), pixels, bold, italic, color};
 }
 
-QImage Resource(const QString& name) { return QImage(QStringLiteral(":/profiles/%1.png").arg(name)); }
+// With its finer copies, so the dialog is sharp however large the show is.
+toolkit::Picture Resource(const QString& name) {
+    return toolkit::Picture::FromResource(QStringLiteral(":/profiles/%1.png").arg(name));
+}
 
 }  // namespace
 
@@ -151,12 +158,15 @@ TProfilesDlg::TProfilesDlg(toolkit::Application& app)
         row.character.SetFrame(character.frames - 1);
 
         row.name.SetFont(ArialFont(16, true, true, Qt::black));
+        // The lines of a name broken in two are centred on each other, as the name is on the row.
+        row.name.SetAlignment(toolkit::Alignment::Center);
+        row.name.SetTextFit(kNameFit);
         row.name.SetBounds(design.name.x(), design.name.y(), 0, 0);
         row.name.SetCaption(QStringLiteral("Name%1").arg(i + 1));
 
         row.bevel.SetBounds(design.bevel.x(), design.bevel.y(), kBevelSize.width(), kBevelSize.height());
 
-        row.ship.GetPicture().Assign(Resource(QStringLiteral("Ship%1").arg(i + 1)));
+        row.ship.GetPicture() = Resource(QStringLiteral("Ship%1").arg(i + 1));
         row.ship.GetPicture().SetTransparent(true);
         row.ship.SetStretch(design.shipStretched);
         row.ship.SetBounds(design.ship.x(), design.ship.y(), design.ship.width(), design.ship.height());
@@ -169,7 +179,7 @@ TProfilesDlg::TProfilesDlg(toolkit::Application& app)
     }
     HideRows();
 
-    SayingImg.GetPicture().Assign(Resource(QStringLiteral("Saying")));
+    SayingImg.GetPicture() = Resource(QStringLiteral("Saying"));
     SayingImg.GetPicture().SetTransparent(true);
     SayingImg.SetBounds(92, 120, 145, 110);
     SayingImg.PictureChanged();

@@ -4,14 +4,25 @@
 #include "toolkit/ModalResult.h"
 
 #include <QImage>
-#include <QWidget>
+#include <QRect>
 
 namespace dialogs {
 
 namespace {
+constexpr int kClientWidth = 447;
+constexpr int kClientHeight = 266;
+
 toolkit::Font ArialFont(int pixels, const QColor& color) {
     return toolkit::Font{QStringLiteral("Arial"), pixels, true, true, color};
 }
+
+// The name has the band under the picture's corner frames, inside the outer frame, centred on
+// the dialog. A short name grows to the band's height; a long one shrinks and breaks into lines,
+// down to a size still read from the back of the room.
+constexpr int kNameCentreX = kClientWidth / 2;
+const QRect kNameBand(22, 177, 403, 46);
+constexpr int kNamePixels = 21;
+constexpr int kNameMinPixels = 12;
 }  // namespace
 
 TWinnerDlg::TWinnerDlg(toolkit::Application& app)
@@ -24,7 +35,7 @@ TWinnerDlg::TWinnerDlg(toolkit::Application& app)
       Timer1(app.GetScheduler(), 100) {
     SetCaption(QStringLiteral("Winner"));
     SetBorderStyle(toolkit::BorderStyle::Dialog);
-    SetClientSize(447, 266);
+    SetClientSize(kClientWidth, kClientHeight);
     SetFont(toolkit::Font{QStringLiteral("MS Sans Serif"), 11, true, false, Qt::black});
 
     Bevel7.SetBounds(8, 8, 425, 217);
@@ -42,13 +53,15 @@ TWinnerDlg::TWinnerDlg(toolkit::Application& app)
     for (std::size_t i = 0; i < PlayerImgs.size(); ++i) {
         PlayerImgs[i] = std::make_unique<toolkit::ImageControl>(*this);
         PlayerImgs[i]->SetBounds(192, 104, 65, 55);
-        PlayerImgs[i]->GetPicture().Assign(QImage(QStringLiteral(":/winner/Player%1.png").arg(i + 1)));
+        PlayerImgs[i]->GetPicture() = toolkit::Picture::FromResource(QStringLiteral(":/winner/Player%1.png").arg(i + 1));
         PlayerImgs[i]->PictureChanged();
         PlayerImgs[i]->SetVisible(false);
     }
 
-    WinnerName.SetBounds(0, 184, 120, 24);
-    WinnerName.SetFont(ArialFont(21, Qt::black));
+    WinnerName.SetFont(ArialFont(kNamePixels, Qt::black));
+    WinnerName.SetAlignment(toolkit::Alignment::Center);
+    WinnerName.SetTextFit({kNameBand.width(), kNameBand.height(), kNameMinPixels, kNameBand.height()});
+    WinnerName.SetBounds(kNameCentreX, kNameBand.top(), 0, 0);
     WinnerName.SetCaption(QStringLiteral("WinnerName"));
 
     OKBtn.SetBounds(180, 232, 93, 27);
@@ -67,10 +80,7 @@ void TWinnerDlg::FormActivate() {
     if (PlaySound) PlaySound(QStringLiteral("sounds\\jungle.wav"));
     // The music starts over each time it ends, until the dialog closes.
     if (Music != nullptr) Music->SetNotify(true);
-    // Centred on the outer window, frame included, as the window system measures it.
-    const int outerWidth = Window()->frameGeometry().width();
-    WinnerName.SetBounds(outerWidth / 2 - WinnerName.Width() / 2, WinnerName.Top(), WinnerName.Width(),
-                         WinnerName.Height());
+    CentreName();
     Timer1.SetEnabled(true);
     OKBtn.SetFocus();
 }
@@ -80,11 +90,16 @@ void TWinnerDlg::Timer1Timer() {
     // The title bar's close button gives Cancel, which does not end the show; OK does. A
     // program that is closing ends it too, or the flashing would spin without waiting.
     while (GetModalResult() != toolkit::mrOk && !App().Terminated()) {
-        WinnerName.SetFont(toolkit::Font{QStringLiteral("Arial"), 21, true, true, Qt::red});
+        WinnerName.SetFont(ArialFont(kNamePixels, Qt::red));
         App().WaitProcessing(100);
-        WinnerName.SetFont(toolkit::Font{QStringLiteral("Arial"), 21, true, true, Qt::black});
+        WinnerName.SetFont(ArialFont(kNamePixels, Qt::black));
         App().WaitProcessing(100);
     }
+}
+
+void TWinnerDlg::CentreName() {
+    // However many lines the name took, and however large, it sits in the middle of its band.
+    WinnerName.SetBounds(kNameCentreX, kNameBand.top() + (kNameBand.height() - WinnerName.Height()) / 2, 0, 0);
 }
 
 void TWinnerDlg::FormClose() {

@@ -27,6 +27,8 @@ public:
 
     /** Starts the music, puts the name in the middle whatever its length, and the flashing. */
     void FormActivate();
+    /** Puts the name, as large as its band holds it, in the middle of the band. */
+    void CentreName();
     /** Flashes the name until OK is pressed. */
     void Timer1Timer();
     void FormClose();

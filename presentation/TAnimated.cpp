@@ -92,18 +92,23 @@ void TAnimated::Step() {
 }
 
 void TAnimated::PrepareStrip() {
-    if (transparentColor_ < 0 || bitMap_.Empty()) {
-        shown_ = bitMap_.Image();
-        return;
-    }
-    const QRgb key = 0xff000000u | (static_cast<QRgb>(transparentColor_) & 0x00ffffffu);
-    shown_ = bitMap_.Image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < shown_.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(shown_.scanLine(y));
-        for (int x = 0; x < shown_.width(); ++x) {
-            if ((line[x] | 0xff000000u) == key) line[x] = 0;
-        }
-    }
+    shown_ = QImage();
+    shownRatio_ = 0;
+}
+
+void TAnimated::PrepareStrip(int ratio) {
+    shownRatio_ = ratio;
+    const QImage copy = ratio > 1 ? bitMap_.Copy(ratio) : QImage();
+    const QImage& source = copy.isNull() ? bitMap_.Image() : copy;
+    QImage keyed = transparentColor_ < 0
+                       ? source
+                       : toolkit::CutOut(source, static_cast<QRgb>(transparentColor_) & 0x00ffffffu)
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Cut out first, then scaled: the key colour never bleeds into a figure's edge.
+    const QSize size(bitMap_.Width() * ratio, bitMap_.Height() * ratio);
+    if (keyed.size() != size) keyed = keyed.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    keyed.setDevicePixelRatio(ratio);
+    shown_ = keyed;
 }
 
 void TAnimated::Paint(QPainter& painter) {
@@ -115,10 +120,15 @@ void TAnimated::Paint(QPainter& painter) {
     // Keyed-out pixels and any part of the frame past the strip's end show the control's colour.
     painter.fillRect(area, Color());
     const std::int64_t left = static_cast<std::int64_t>(frame_) * Width();
-    if (area.isEmpty() || left >= shown_.width()) return;
-    const QRect source(static_cast<int>(left), 0, std::min<std::int64_t>(Width(), shown_.width() - left),
-                       std::min(Height(), shown_.height()));
-    painter.drawImage(QPoint(0, 0), shown_, source);
+    if (area.isEmpty() || left >= bitMap_.Width()) return;
+    const double scale = PaintScale();
+    const int ratio = toolkit::DrawingRatioFor(scale);
+    if (ratio != shownRatio_) PrepareStrip(ratio);
+    const QRect source(static_cast<int>(left), 0, std::min<std::int64_t>(Width(), bitMap_.Width() - left),
+                       std::min(Height(), bitMap_.Height()));
+    if (std::abs(scale - ratio) > 0.01) painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(source.translated(static_cast<int>(-left), 0)), shown_,
+                      QRectF(source.x() * ratio, source.y() * ratio, source.width() * ratio, source.height() * ratio));
 }
 
 }  // namespace presentation

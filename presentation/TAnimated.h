@@ -71,13 +71,16 @@ protected:
 private:
     void Step();
     void StartTimer();
+    /** Forgets the strip made for the screen; Paint makes it again at the screen's density. */
     void PrepareStrip();
+    void PrepareStrip(int ratio);
 
     toolkit::Scheduler& scheduler_;
     toolkit::Picture bitMap_;
     // The strip as painted: the transparent colour keyed out once here, so a frame change only
     // copies pixels already in memory.
     QImage shown_;
+    int shownRatio_ = 0;
     std::int32_t frameCount_ = 1;
     std::int32_t frame_ = 0;
     std::int32_t interval_ = 0;

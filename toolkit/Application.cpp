@@ -6,6 +6,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/HandlerAbandoned.h"
 #include "toolkit/MessageService.h"
+#include "toolkit/Picture.h"
 
 #include <QCoreApplication>
 
@@ -22,7 +23,10 @@ Application::Application(const Services& services)
     scheduler_.SetGuard([this](const std::function<void()>& handler) { Guard(handler); });
 }
 
-Application::~Application() = default;
+Application::~Application() {
+    // The next application starts on a plain screen until its forms say otherwise.
+    SetDrawingRatio(1);
+}
 
 bool Application::SoundAvailable() { return mixer_->SoundAvailable(); }
 
@@ -41,6 +45,12 @@ void Application::Guard(const std::function<void()>& handler) {
         failure = QString::fromStdString(error.what());
     }
     ShowError(failure);
+}
+
+void Application::SetViewScale(double viewScale) {
+    if (viewScale <= 0 || viewScale == viewScale_) return;
+    viewScale_ = viewScale;
+    for (Form* form : forms_) form->ApplyViewScale(viewScale_);
 }
 
 void Application::ProcessMessages() {
@@ -121,14 +131,20 @@ void Application::ShowError(const QString& text) {
     });
 }
 
+void Application::ShowWarning(const QString& text) {
+    WithBox([&] {
+        messages_.ShowWarning(title_, text);
+        return 0;
+    });
+}
+
 bool Application::Confirm(const QString& text) {
     return WithBox([&] { return messages_.Confirm(title_, text); });
 }
 
 std::optional<QString> Application::ChooseFile(const FileDialogRequest& request, bool save) {
-    return WithBox([&] {
-        return save ? fileDialogs_.GetSaveFileName(request) : fileDialogs_.GetOpenFileName(request);
-    });
+    return WithBox(
+        [&] { return save ? fileDialogs_.GetSaveFileName(request) : fileDialogs_.GetOpenFileName(request); });
 }
 
 }  // namespace toolkit

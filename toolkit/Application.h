@@ -56,6 +56,13 @@ public:
      */
     bool SoundAvailable();
 
+    /**
+     * Screen pixels per design pixel for every form (1 in a window, larger on a full screen),
+     * so the dialogs and boxes over the show are as large as the show.
+     */
+    double ViewScale() const { return viewScale_; }
+    void SetViewScale(double viewScale);
+
     void SetTitle(const QString& title) { title_ = title; }
     const QString& Title() const { return title_; }
 
@@ -104,6 +111,9 @@ public:
     /** The error box; the form that was active runs its activation again afterwards. */
     void ShowError(const QString& text);
 
+    /** The warning box; the form that was active runs its activation again afterwards. */
+    void ShowWarning(const QString& text);
+
     /** The Yes/No box; the form that was active runs its activation again afterwards. */
     bool Confirm(const QString& text);
 
@@ -128,6 +138,7 @@ private:
     Form* mainForm_ = nullptr;
     Form* active_ = nullptr;
     bool terminated_ = false;
+    double viewScale_ = 1.0;
     QString title_;
 };
 

@@ -1,6 +1,11 @@
 #include "toolkit/Bevel.h"
 
+#include "toolkit/Form.h"
+
 #include <QFrame>
+
+#include <algorithm>
+#include <cmath>
 
 namespace toolkit {
 
@@ -8,6 +13,12 @@ Bevel::Bevel(Form& owner) : Control(owner, std::make_unique<QFrame>()) {
     auto* frame = static_cast<QFrame*>(Widget());
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     SetStyle(BevelStyle::Lowered);
+    ApplyViewScale();
+}
+
+void Bevel::ApplyViewScale() {
+    Control::ApplyViewScale();
+    static_cast<QFrame*>(Widget())->setLineWidth(std::max(1, static_cast<int>(std::lround(Owner().ViewScale()))));
 }
 
 void Bevel::SetStyle(BevelStyle style) {

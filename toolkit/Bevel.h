@@ -11,6 +11,8 @@ class Bevel final : public Control {
 public:
     explicit Bevel(Form& owner);
     void SetStyle(BevelStyle style);
+    /** The frame's lines grow with the show, so a bevel on a full screen is not a hairline. */
+    void ApplyViewScale() override;
 };
 
 }  // namespace toolkit

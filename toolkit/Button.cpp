@@ -9,15 +9,20 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace toolkit {
 
 namespace {
 QPushButton* AsButton(QWidget* widget) { return static_cast<QPushButton*>(widget); }
 
-QIcon CancelGlyph() {
-    QPixmap pixmap(16, 16);
+// The cross is drawn, not scaled, so it stays sharp at any size.
+QIcon CancelGlyph(double deviceScale) {
+    const int side = static_cast<int>(std::lround(16 * deviceScale));
+    QPixmap pixmap(side, side);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
+    painter.scale(deviceScale, deviceScale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(0xc0, 0, 0), 3, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(3, 3, 13, 13);
@@ -30,6 +35,8 @@ Button::Button(Form& owner) : Control(owner, std::make_unique<QPushButton>()) {
     AsButton(Widget())->setAutoDefault(false);
     QObject::connect(AsButton(Widget()), &QPushButton::clicked, [this] { Dispatch([this] { Click(); }); });
 }
+
+Button::~Button() = default;
 
 void Button::SetCaption(const QString& caption) {
     caption_ = caption;
@@ -47,9 +54,13 @@ void Button::SetCancel(bool isCancel) {
 
 void Button::SetGlyph(Glyph glyph) {
     QPushButton* button = AsButton(Widget());
+    builtInGlyph_ = glyph;
+    if (glyph != Glyph::None) glyph_.reset();
     if (glyph == Glyph::Cancel) {
-        button->setIcon(CancelGlyph());
-        button->setIconSize(QSize(16, 16));
+        const double scale = Owner().ViewScale();
+        button->setIcon(CancelGlyph(DeviceScale()));
+        button->setIconSize(
+            QSize(static_cast<int>(std::lround(16 * scale)), static_cast<int>(std::lround(16 * scale))));
         // The glyph stands after the caption, so "Weapon" and its cross read as one word.
         button->setLayoutDirection(Qt::RightToLeft);
     } else {
@@ -59,21 +70,50 @@ void Button::SetGlyph(Glyph glyph) {
 }
 
 void Button::SetGlyph(const QImage& strip, int states) {
-    QPushButton* button = AsButton(Widget());
     Picture picture;
     picture.Assign(strip);
-    picture.SetTransparent(true);
-    const QImage& keyed = picture.DrawableImage();
-    if (keyed.isNull() || states < 1) {
+    SetGlyph(picture, states);
+}
+
+void Button::SetGlyph(const Picture& strip, int states) {
+    glyph_ = std::make_unique<Picture>(strip);
+    glyph_->SetTransparent(true);
+    glyphStates_ = states;
+    ShowGlyph();
+}
+
+void Button::ApplyViewScale() {
+    Control::ApplyViewScale();
+    if (glyph_)
+        ShowGlyph();
+    else if (builtInGlyph_ != Glyph::None)
+        SetGlyph(builtInGlyph_);
+}
+
+void Button::ShowGlyph() {
+    QPushButton* button = AsButton(Widget());
+    if (glyph_->Empty() || glyphStates_ < 1) {
+        glyph_.reset();
         SetGlyph(Glyph::None);
         return;
     }
-    const int side = keyed.width() / states;
+    const double ratio = DeviceScale();
+    const QImage keyed = glyph_->DrawableImageAt(ratio);
+    const int side = glyph_->Width() / glyphStates_;
+    const QSize device(static_cast<int>(std::lround(side * ratio)), keyed.height());
+    const auto state = [&](int index) {
+        QPixmap pixmap = QPixmap::fromImage(
+            keyed.copy(static_cast<int>(std::lround(side * index * ratio)), 0, device.width(), device.height()));
+        pixmap.setDevicePixelRatio(button->devicePixelRatioF());
+        return pixmap;
+    };
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(keyed.copy(0, 0, side, keyed.height())), QIcon::Normal);
-    if (states > 1) icon.addPixmap(QPixmap::fromImage(keyed.copy(side, 0, side, keyed.height())), QIcon::Disabled);
+    icon.addPixmap(state(0), QIcon::Normal);
+    if (glyphStates_ > 1) icon.addPixmap(state(1), QIcon::Disabled);
     button->setIcon(icon);
-    button->setIconSize(QSize(side, keyed.height()));
+    const double scale = Owner().ViewScale();
+    button->setIconSize(
+        QSize(static_cast<int>(std::lround(side * scale)), static_cast<int>(std::lround(glyph_->Height() * scale))));
     button->setLayoutDirection(Qt::LeftToRight);
 }
 

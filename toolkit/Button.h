@@ -5,10 +5,13 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QImage;
 
 namespace toolkit {
+
+class Picture;
 
 enum class Glyph { None, Cancel };
 
@@ -19,6 +22,7 @@ enum class Glyph { None, Cancel };
 class Button : public Control {
 public:
     explicit Button(Form& owner);
+    ~Button() override;
 
     void SetCaption(const QString& caption);
     QString Caption() const { return caption_; }
@@ -34,6 +38,10 @@ public:
      * bottom-left pixel is see-through.
      */
     void SetGlyph(const QImage& strip, int states);
+    /** As above, from a picture that may have sharper copies for a dense screen. */
+    void SetGlyph(const class Picture& strip, int states);
+
+    void ApplyViewScale() override;
 
     /** Presses the button from code, as a click would. */
     void Click();
@@ -41,8 +49,13 @@ public:
     std::function<void()> OnClick;
 
 private:
+    void ShowGlyph();
+
     QString caption_;
     int modalResult_ = mrNone;
+    std::unique_ptr<Picture> glyph_;
+    int glyphStates_ = 0;
+    Glyph builtInGlyph_ = Glyph::None;
 };
 
 }  // namespace toolkit

@@ -39,7 +39,7 @@ public:
     /** Draws `picture` at its own size, honouring its transparency. */
     void Draw(int x, int y, const Picture& picture);
 
-    /** Draws `picture` scaled into `rect`, honouring its transparency. */
+    /** Draws `picture` scaled smoothly into `rect`, honouring its transparency. */
     void StretchDraw(const QRect& rect, const Picture& picture);
 
     /** Copies `source` rectangle of `picture`'s pixels (transparency ignored) into `dest`. */
@@ -56,6 +56,9 @@ public:
 
     /** The pixels drawn on, for copying an area of a window's surface elsewhere. */
     const QImage& Pixels() const { return *target_; }
+
+    /** Device pixels per design pixel of what is drawn on; every coordinate is in design pixels. */
+    double Ratio() const;
 
 private:
     /** Runs `paint` with a painter on the target, then reports the affected area. */

@@ -22,10 +22,13 @@ QHash<int, QCursor>& CustomCursors() {
 
 QCursor CursorFor(int cursorId) {
     switch (cursorId) {
-    case crDefault:
-    case crArrow: return QCursor(Qt::ArrowCursor);
-    case crHourGlass: return QCursor(Qt::WaitCursor);
-    default: return CustomCursors().value(cursorId, QCursor(Qt::ArrowCursor));
+        case crDefault:
+        case crArrow:
+            return QCursor(Qt::ArrowCursor);
+        case crHourGlass:
+            return QCursor(Qt::WaitCursor);
+        default:
+            return CustomCursors().value(cursorId, QCursor(Qt::ArrowCursor));
     }
 }
 
@@ -39,10 +42,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::MouseButtonPress && control_.OnMouseDown) {
             auto* mouse = static_cast<QMouseEvent*>(event);
-            const MouseButton button = mouse->button() == Qt::RightButton   ? MouseButton::Right
+            const MouseButton button = mouse->button() == Qt::RightButton    ? MouseButton::Right
                                        : mouse->button() == Qt::MiddleButton ? MouseButton::Middle
                                                                              : MouseButton::Left;
-            const QPoint at = mouse->position().toPoint();
+            const QPoint at = control_.Owner().WidgetToClient(mouse->position());
             control_.Dispatch([&] { control_.OnMouseDown(button, at.x(), at.y()); });
         }
         return QObject::eventFilter(watched, event);
@@ -56,24 +59,37 @@ Control::Control(Form& owner, std::unique_ptr<QWidget> widget)
     : owner_(owner), widget_(std::move(widget)), filter_(std::make_unique<MouseFilter>(*this)) {
     widget_->setParent(owner.ClientWidget());
     widget_->installEventFilter(filter_.get());
+    bounds_ = widget_->geometry();
+    owner_.ControlCreated(this);
     widget_->show();
 }
 
 Control::~Control() {
+    owner_.ControlDestroyed(this);
     widget_->removeEventFilter(filter_.get());
     widget_.reset();
 }
 
 void Control::Dispatch(const std::function<void()>& handler) { owner_.App().Guard(handler); }
 
-void Control::SetBounds(int left, int top, int width, int height) { widget_->setGeometry(left, top, width, height); }
-int Control::Left() const { return widget_->x(); }
-int Control::Top() const { return widget_->y(); }
-int Control::Width() const { return widget_->width(); }
-int Control::Height() const { return widget_->height(); }
-QRect Control::BoundsRect() const { return widget_->geometry(); }
-void Control::SetWidth(int width) { widget_->resize(width, widget_->height()); }
-void Control::SetHeight(int height) { widget_->resize(widget_->width(), height); }
+void Control::SetBounds(int left, int top, int width, int height) {
+    bounds_ = QRect(left, top, width, height);
+    widget_->setGeometry(owner_.ClientToWidget(bounds_));
+}
+int Control::Left() const { return bounds_.x(); }
+int Control::Top() const { return bounds_.y(); }
+int Control::Width() const { return bounds_.width(); }
+int Control::Height() const { return bounds_.height(); }
+QRect Control::BoundsRect() const { return bounds_; }
+void Control::SetWidth(int width) { SetBounds(bounds_.x(), bounds_.y(), width, bounds_.height()); }
+void Control::SetHeight(int height) { SetBounds(bounds_.x(), bounds_.y(), bounds_.width(), height); }
+
+void Control::ApplyViewScale() {
+    widget_->setGeometry(owner_.ClientToWidget(bounds_));
+    if (ownFont_) widget_->setFont(ScreenFont(font_, owner_.ViewScale()));
+}
+
+double Control::DeviceScale() const { return owner_.ViewScale() * widget_->devicePixelRatioF(); }
 
 void Control::SetVisible(bool visible) {
     visible_ = visible;
@@ -85,7 +101,8 @@ bool Control::Enabled() const { return widget_->isEnabled(); }
 
 void Control::SetFont(const Font& font) {
     font_ = font;
-    widget_->setFont(ToQFont(font));
+    ownFont_ = true;
+    widget_->setFont(ScreenFont(font, owner_.ViewScale()));
     QPalette palette = widget_->palette();
     palette.setColor(QPalette::WindowText, font.color);
     palette.setColor(QPalette::ButtonText, font.color);

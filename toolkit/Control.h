@@ -25,6 +25,7 @@ public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
+    /** Bounds in the design's pixels; the form maps them to the screen at its view scale. */
     virtual void SetBounds(int left, int top, int width, int height);
     int Left() const;
     int Top() const;
@@ -59,9 +60,14 @@ public:
 
     std::function<void(MouseButton, int, int)> OnMouseDown;
 
+    /** Places the widget and sizes its font again for the form's view scale. */
+    virtual void ApplyViewScale();
+
 protected:
     Control(Form& owner, std::unique_ptr<QWidget> widget);
     void Dispatch(const std::function<void()>& handler);
+    /** Device pixels per design pixel where the control is shown: view scale times the screen's ratio. */
+    double DeviceScale() const;
 
 private:
     class MouseFilter;
@@ -70,6 +76,8 @@ private:
     std::unique_ptr<QWidget> widget_;
     std::unique_ptr<QObject> filter_;
     Font font_;
+    bool ownFont_ = false;
+    QRect bounds_;
     bool visible_ = true;
     int cursor_ = 0;
 };

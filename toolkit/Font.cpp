@@ -14,10 +14,44 @@ QString FaceFor(const QString& name) {
     };
     return faces.value(name, name);
 }
+
+// A name can be in any script, and fontconfig's own choice of a face for a character depends on
+// the machine's locale and on which faces it happens to rank first. Naming the faces makes every
+// machine with the fonts of scripts/setup draw a name with the same glyphs.
+//
+// Arabic, Devanagari and Thai come in their UI cuts, made to keep a line as tall as a Latin
+// one: the book cuts take up to twice the height, and would make a short Arabic name shrink to
+// fit the line over the battle. Qt asks each face in turn whether it can shape Devanagari and
+// warns of each that cannot, so the Devanagari face comes straight after the design face.
+// Chinese comes before Japanese and Korean only because one of them has to: each of the three
+// holds every Han character, kana and hangul.
+const QStringList kSansFaces{
+    QStringLiteral("Noto Sans Devanagari UI"), QStringLiteral("Noto Sans"),
+    QStringLiteral("Noto Sans Arabic UI"),     QStringLiteral("Noto Sans Hebrew"),
+    QStringLiteral("Noto Sans Thai UI"),       QStringLiteral("Noto Sans CJK SC"),
+    QStringLiteral("Noto Sans CJK JP"),        QStringLiteral("Noto Sans CJK KR"),
+};
+// Serif text keeps serif letters where a serif face of the script exists; the sans faces stay
+// behind them for the rest.
+const QStringList kSerifFaces{
+    QStringLiteral("Noto Serif Devanagari"), QStringLiteral("Noto Serif"),
+    QStringLiteral("Noto Naskh Arabic UI"),  QStringLiteral("Noto Serif Hebrew"),
+    QStringLiteral("Noto Serif Thai"),       QStringLiteral("Noto Serif CJK SC"),
+    QStringLiteral("Noto Serif CJK JP"),     QStringLiteral("Noto Serif CJK KR"),
+};
 }  // namespace
 
+QStringList FacesFor(const Font& font) {
+    const QString face = FaceFor(font.name);
+    QStringList faces{face};
+    if (face == QLatin1String("Liberation Serif")) faces << kSerifFaces;
+    faces << kSansFaces;
+    return faces;
+}
+
 QFont ToQFont(const Font& font) {
-    QFont result(FaceFor(font.name));
+    QFont result;
+    result.setFamilies(FacesFor(font));
     result.setPixelSize(font.pixelSize);
     result.setBold(font.bold);
     result.setItalic(font.italic);

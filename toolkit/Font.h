@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace toolkit {
 
@@ -17,8 +18,16 @@ struct Font {
 
 /**
  * The Qt font for `font`. The program's Windows family names render with metric-compatible
- * faces (Arial as Liberation Sans, and so on) so that text fits where it was laid out.
+ * faces (Arial as Liberation Sans, and so on) so that text fits where it was laid out; behind
+ * that face come faces that cover every script a player's name may be written in.
  */
 QFont ToQFont(const Font& font);
+
+/**
+ * The faces `font` is drawn with, in the order Qt looks for a character's glyph: the design
+ * face first, so that Latin text keeps the metrics it was laid out with, then the Noto faces
+ * of the other scripts (fonts-noto-core and fonts-noto-cjk).
+ */
+QStringList FacesFor(const Font& font);
 
 }  // namespace toolkit

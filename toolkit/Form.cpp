@@ -3,6 +3,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/Button.h"
 #include "toolkit/Control.h"
+#include "toolkit/Picture.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -10,33 +11,42 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
+
+#include <cmath>
 
 namespace toolkit {
+
+QFont ScreenFont(const Font& font, double viewScale) {
+    QFont result = ToQFont(font);
+    if (viewScale != 1.0) result.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize * viewScale))));
+    return result;
+}
 
 namespace detail {
 
 class ClientArea final : public QWidget {
 public:
-    ClientArea(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
+    ClientArea(Form& form, QWidget* parent) : QWidget(parent), form_(form) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
+        form_.MatchSurfaceToScreen();
         form_.PaintSurface(event->region(), !form_.flushing_);
         QPainter painter(this);
-        painter.drawImage(event->rect(), form_.surface_, event->rect());
+        form_.Present(painter, event->region());
     }
 
     void mousePressEvent(QMouseEvent* event) override {
         if (!form_.OnMouseDown) return;
-        const MouseButton button = event->button() == Qt::RightButton   ? MouseButton::Right
+        const MouseButton button = event->button() == Qt::RightButton    ? MouseButton::Right
                                    : event->button() == Qt::MiddleButton ? MouseButton::Middle
                                                                          : MouseButton::Left;
-        const QPoint at = event->position().toPoint();
+        const QPoint at = form_.WidgetToClient(event->position());
         form_.App().Guard([&] { form_.OnMouseDown(button, at.x(), at.y()); });
     }
 
@@ -57,22 +67,41 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override { form_.HandleKey(event->key()); }
 
+    void resizeEvent(QResizeEvent*) override { form_.PlaceClient(); }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        // The black margin of a full screen is part of the show: its right button stops the
+        // battle as the battle area's does.
+        if (!form_.fullScreen_ || !form_.OnMouseDown || event->button() != Qt::RightButton) return;
+        form_.App().Guard([&] { form_.OnMouseDown(MouseButton::Right, -1, -1); });
+    }
+
+    void showEvent(QShowEvent*) override {
+        if (QWindow* handle = windowHandle(); handle && !watching_) {
+            watching_ = true;
+            QObject::connect(handle, &QWindow::screenChanged, this,
+                             [this] { form_.App().Guard([this] { form_.MatchSurfaceToScreen(); }); });
+        }
+    }
+
 private:
     Form& form_;
+    bool watching_ = false;
 };
 
 }  // namespace detail
 
-Form::Form(Application& app) : app_(app), window_(std::make_unique<detail::FormWindow>(*this)) {
+Form::Form(Application& app)
+    : app_(app), window_(std::make_unique<detail::FormWindow>(*this)), viewScale_(app.ViewScale()) {
     app_.FormCreated(this);
-    window_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(window_.get());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     client_ = new detail::ClientArea(*this, window_.get());
-    layout->addWidget(client_);
+    layout->addWidget(client_, 0, Qt::AlignCenter);
     windowCanvas_ = std::make_unique<Canvas>(&surface_, [this](const QRect& rect) { FlushSurface(rect); });
     SetClientSize(300, 200);
     SetFont(font_);
@@ -86,47 +115,136 @@ Form::~Form() {
 void Form::SetCaption(const QString& caption) { window_->setWindowTitle(caption); }
 QString Form::Caption() const { return window_->windowTitle(); }
 
+int Form::SurfaceRatio() const { return DrawingRatioFor(viewScale_ * client_->devicePixelRatioF()); }
+
 void Form::SetClientSize(int width, int height) {
-    client_->setFixedSize(width, height);
-    QImage surface(width, height, QImage::Format_RGB32);
+    designSize_ = QSize(width, height);
+    client_->setFixedSize(ClientToWidget(QRect(0, 0, width, height)).size());
+    const int ratio = SurfaceRatio();
+    QImage surface(width * ratio, height * ratio, QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
     surface.fill(color_);
     surface_ = surface;
+    SetDrawingRatio(ratio);
 }
 
-int Form::ClientWidth() const { return client_->width(); }
-int Form::ClientHeight() const { return client_->height(); }
+int Form::ClientWidth() const { return designSize_.width(); }
+int Form::ClientHeight() const { return designSize_.height(); }
 
 void Form::SetColor(const QColor& color) {
     color_ = color;
     QPalette palette = window_->palette();
-    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::Window, fullScreen_ ? QColor(Qt::black) : color);
     window_->setPalette(palette);
+    // The controls take the form's colour from the client area, whatever the margins show.
+    palette = client_->palette();
+    palette.setColor(QPalette::Window, color);
+    client_->setPalette(palette);
     surface_.fill(color_);
 }
 
 void Form::SetFont(const Font& font) {
     font_ = font;
-    client_->setFont(ToQFont(font));
+    client_->setFont(ScreenFont(font, viewScale_));
 }
 
 void Form::SetIcon(const QIcon& icon) { window_->setWindowIcon(icon); }
 
 void Form::SetBorderStyle(BorderStyle style) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (style == BorderStyle::Single) flags |= Qt::WindowMinimizeButtonHint;
-    else flags |= Qt::Dialog;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint;
+    if (style == BorderStyle::Single)
+        flags |= Qt::WindowMinimizeButtonHint;
+    else
+        flags |= Qt::Dialog;
     window_->setWindowFlags(flags);
 }
 
 void Form::CenterOnScreen() {
+    centred_ = true;
     window_->adjustSize();
-    QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+    // A dialog belongs over the show: on the main window's screen when there is one.
+    QWidget* over = app_.MainForm() && app_.MainForm() != this ? app_.MainForm()->Window() : window_.get();
+    QScreen* screen = over->screen() ? over->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     const QSize size = window_->frameGeometry().size();
     window_->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
 }
+
+void Form::SetFullScreen(bool fullScreen) {
+    if (fullScreen == fullScreen_) return;
+    fullScreen_ = fullScreen;
+    QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+    QLayout* layout = window_->layout();
+    if (fullScreen_) {
+        if (menuBar_) menuBar_->hide();
+        // On a full screen the client area is placed by hand, in the middle of the black.
+        layout->removeWidget(client_);
+        layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+        // The window's fixed size was the layout's doing; it must be free to fill the screen.
+        window_->setMinimumSize(0, 0);
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        const QSize room = screen ? screen->geometry().size() : client_->size();
+        app_.SetViewScale(
+            std::min(room.width() / double(designSize_.width()), room.height() / double(designSize_.height())));
+        SetColor(color_);
+        ShowOnWholeScreen();
+    } else {
+        if (menuBar_) menuBar_->show();
+        app_.SetViewScale(1.0);
+        SetColor(color_);
+        window_->showNormal();
+        static_cast<QVBoxLayout*>(layout)->addWidget(client_, 0, Qt::AlignCenter);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        window_->adjustSize();
+        if (centred_) CenterOnScreen();
+    }
+    Invalidate();
+}
+
+void Form::PlaceClient() {
+    if (!fullScreen_) return;
+    const QSize room = window_->size();
+    client_->move((room.width() - client_->width()) / 2, (room.height() - client_->height()) / 2);
+}
+
+void Form::ShowOnWholeScreen() {
+    // Without a window manager to honour the full-screen state, the window is put there itself.
+    if (QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen())
+        window_->setGeometry(screen->geometry());
+    window_->showFullScreen();
+}
+
+void Form::ApplyViewScale(double viewScale) {
+    viewScale_ = viewScale;
+    client_->setFixedSize(ClientToWidget(QRect(QPoint(0, 0), designSize_)).size());
+    client_->setFont(ScreenFont(font_, viewScale_));
+    for (Control* control : controls_) control->ApplyViewScale();
+    PlaceClient();
+    MatchSurfaceToScreen();
+    if (centred_ && !fullScreen_ && window_->layout()->sizeConstraint() == QLayout::SetFixedSize) CenterOnScreen();
+    Invalidate();
+}
+
+bool Form::MatchSurfaceToScreen() {
+    const int ratio = SurfaceRatio();
+    if (!surface_.isNull() && std::lround(surface_.devicePixelRatio()) == ratio) return false;
+    QImage surface(designSize_ * ratio, QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
+    surface.fill(color_);
+    if (!surface_.isNull()) {
+        QPainter painter(&surface);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(designSize_)), surface_);
+    }
+    surface_ = surface;
+    SetDrawingRatio(ratio);
+    if (OnRatioChange) app_.Guard(OnRatioChange);
+    return true;
+}
+
+void Form::ControlDestroyed(Control* control) { std::erase(controls_, control); }
 
 void Form::SetCursor(int cursorId) {
     cursor_ = cursorId;
@@ -135,9 +253,13 @@ void Form::SetCursor(int cursorId) {
 
 void Form::Show() {
     if (!window_->isVisible() && OnShow) app_.Guard(OnShow);
-    window_->show();
+    if (fullScreen_)
+        ShowOnWholeScreen();
+    else
+        window_->show();
     window_->raise();
     window_->activateWindow();
+    MatchSurfaceToScreen();
     if (app_.ActiveForm() != this) app_.Activate(this);
 }
 
@@ -189,34 +311,105 @@ int Form::ShowModal() {
 
 void Form::Invalidate() { client_->update(); }
 
-QImage Form::CaptureClient() {
+QImage Form::CaptureClient(const QRect& area) {
     // What is on the window now, as a screen copy would take it: no erase, no paint handler.
+    // The controls are drawn again at the surface's density rather than copied off the screen,
+    // so a capture laid back on the surface matches it pixel for pixel.
+    const QRect wanted =
+        area.isNull() ? QRect(QPoint(0, 0), designSize_) : area.intersected(QRect(QPoint(0, 0), designSize_));
+    const int ratio = std::lround(surface_.devicePixelRatio());
+    QImage capture(wanted.size() * ratio, QImage::Format_RGB32);
+    capture.setDevicePixelRatio(ratio);
+    capture.fill(color_);
     flushing_ = true;
-    const QImage capture = client_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    {
+        QPainter painter(&capture);
+        painter.translate(-wanted.topLeft());
+        painter.drawImage(QPointF(0, 0), surface_);
+        painter.scale(1.0 / viewScale_, 1.0 / viewScale_);
+        for (QObject* object : client_->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (!child || child->isWindow() || !child->isVisible()) continue;
+            child->render(&painter, child->pos(), QRegion(), QWidget::DrawChildren);
+        }
+    }
     flushing_ = false;
     return capture;
 }
 
-QPoint Form::ClientToScreen(const QPoint& clientPoint) const { return client_->mapToGlobal(clientPoint); }
+QRect Form::ClientToWidget(const QRect& clientRect) const {
+    if (viewScale_ == 1.0) return clientRect;
+    const auto at = [this](int v) { return static_cast<int>(std::lround(v * viewScale_)); };
+    // Edges mapped, not sizes, so neighbouring controls stay neighbours.
+    return QRect(
+        QPoint(at(clientRect.left()), at(clientRect.top())),
+        QPoint(at(clientRect.left() + clientRect.width()) - 1, at(clientRect.top() + clientRect.height()) - 1));
+}
+
+QPoint Form::WidgetToClient(const QPointF& widgetPoint) const {
+    return QPoint(static_cast<int>(std::floor(widgetPoint.x() / viewScale_)),
+                  static_cast<int>(std::floor(widgetPoint.y() / viewScale_)));
+}
+
+QRect Form::WidgetToClient(const QRect& widgetRect) const {
+    if (viewScale_ == 1.0) return widgetRect;
+    const QRectF design(widgetRect.x() / viewScale_, widgetRect.y() / viewScale_, widgetRect.width() / viewScale_,
+                        widgetRect.height() / viewScale_);
+    return design.toAlignedRect();
+}
+
+QPoint Form::ScreenToPointer(const QPoint& screenPoint) const {
+    if (viewScale_ == 1.0) return screenPoint;
+    return QPoint(static_cast<int>(std::lround(screenPoint.x() / viewScale_)),
+                  static_cast<int>(std::lround(screenPoint.y() / viewScale_)));
+}
+
+QPoint Form::PointerToScreen(const QPoint& pointerPoint) const {
+    if (viewScale_ == 1.0) return pointerPoint;
+    return QPoint(static_cast<int>(std::lround(pointerPoint.x() * viewScale_)),
+                  static_cast<int>(std::lround(pointerPoint.y() * viewScale_)));
+}
+
+QPoint Form::ClientToScreen(const QPoint& clientPoint) const {
+    if (viewScale_ == 1.0) return client_->mapToGlobal(clientPoint);
+    const QPointF origin = client_->mapToGlobal(QPointF(0, 0)) / viewScale_;
+    return QPoint(static_cast<int>(std::lround(origin.x())), static_cast<int>(std::lround(origin.y()))) + clientPoint;
+}
 
 QWidget* Form::ClientWidget() { return client_; }
 QWidget* Form::Window() { return window_.get(); }
 
-void Form::SetMenuBar(QMenuBar* menuBar) { window_->layout()->setMenuBar(menuBar); }
+void Form::SetMenuBar(QMenuBar* menuBar) {
+    menuBar_ = menuBar;
+    window_->layout()->setMenuBar(menuBar);
+    if (fullScreen_ && menuBar_) menuBar_->hide();
+}
 
 void Form::HandleActivate() {
     if (OnActivate) OnActivate();
 }
 
 void Form::HandleKey(int key) {
+    // The screen is the main window's to fill, whichever window of the show has the keyboard.
+    Form* screenOwner = OnFullScreenKey || !app_.MainForm() ? this : app_.MainForm();
+    if (key == Qt::Key_F11 && screenOwner->OnFullScreenKey) {
+        app_.Guard([screenOwner] { screenOwner->OnFullScreenKey(!screenOwner->fullScreen_); });
+        return;
+    }
+    if (key == Qt::Key_Escape && screenOwner->fullScreen_ && screenOwner->OnFullScreenKey && !cancelButton_) {
+        app_.Guard([screenOwner] { screenOwner->OnFullScreenKey(false); });
+        return;
+    }
     Button* target = nullptr;
     if (key == Qt::Key_Return || key == Qt::Key_Enter) target = defaultButton_;
     if (key == Qt::Key_Escape) target = cancelButton_;
     if (target && target->Visible() && target->Enabled()) app_.Guard([target] { target->Click(); });
 }
 
-void Form::PaintSurface(const QRegion& region, bool systemRequest) {
+void Form::PaintSurface(const QRegion& widgetRegion, bool systemRequest) {
     if (!systemRequest) return;
+    QRegion region;
+    for (const QRect& rect : widgetRegion) region += WidgetToClient(rect);
     // The window system lost what was on screen: start from the form's colour, as an erase
     // would, and let the paint handler draw it again.
     {
@@ -234,10 +427,22 @@ void Form::PaintSurface(const QRegion& region, bool systemRequest) {
     inPaint_ = false;
 }
 
+void Form::Present(QPainter& painter, const QRegion& region) {
+    const double deviceScale = viewScale_ * client_->devicePixelRatioF();
+    // The surface is whole device pixels per design pixel; only a screen between two such
+    // densities scales it, smoothly, on its way out.
+    if (std::abs(deviceScale - surface_.devicePixelRatio()) > 0.01)
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setClipRegion(region);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(client_->size())), surface_);
+}
+
 void Form::FlushSurface(const QRect& rect) {
     if (inPaint_ || !client_->isVisible()) return;
     flushing_ = true;
-    client_->repaint(rect.intersected(client_->rect()));
+    // A smoothly scaled surface reads a pixel beyond each edge.
+    const int margin = viewScale_ == 1.0 ? 0 : 2;
+    client_->repaint(ClientToWidget(rect).adjusted(-margin, -margin, margin, margin).intersected(client_->rect()));
     flushing_ = false;
 }
 

@@ -13,14 +13,18 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QMenuBar;
+class QPainter;
+class QPointF;
 class QWidget;
 
 namespace toolkit {
 
 class Application;
 class Button;
+class Control;
 
 namespace detail {
 class ClientArea;
@@ -29,11 +33,19 @@ class FormWindow;
 
 enum class BorderStyle { Single, Dialog };
 
+/** The Qt font for a control's font shown at `viewScale` times its design size. */
+QFont ScreenFont(const Font& font, double viewScale);
+
 /**
  * A top-level window of the program: a client area of fixed size (below the menu bar, if the
  * form has one) that holds the controls, and a window surface that the paint handler and the
  * program's direct drawing both act on. Activation belongs to the toolkit, not to the window
  * system, so it behaves the same with or without a window manager.
+ *
+ * Everything the program says about a form is in design pixels. The form shows them at the
+ * application's view scale (larger on a full screen), and keeps its surface at the screen's
+ * pixel density, so the same drawing is sharp on any screen. This is the one place design
+ * pixels are mapped to the screen.
  */
 class Form {
 public:
@@ -55,8 +67,20 @@ public:
     const Font& GetFont() const { return font_; }
     void SetIcon(const QIcon& icon);
     void SetBorderStyle(BorderStyle style);
-    /** Places the window in the middle of the screen it is on. */
+    /** Places the window in the middle of the screen it is on (again whenever it is rescaled). */
     void CenterOnScreen();
+
+    /**
+     * Fills the screen the window is on: the client area, without the menu bar, is scaled
+     * uniformly to the largest size that fits and centred on black; every form of the
+     * application is scaled alike. F11 and Escape ask OnFullScreenKey to change it.
+     */
+    void SetFullScreen(bool fullScreen);
+    bool FullScreen() const { return fullScreen_; }
+    /** Screen pixels per design pixel (before the screen's own device pixel ratio). */
+    double ViewScale() const { return viewScale_; }
+    /** Device pixels per design pixel of the window surface: 1, 2 or 3. */
+    int SurfaceRatio() const;
     /** The cursor over the whole window: crDefault, crArrow, crHourGlass or a registered one. */
     void SetCursor(int cursorId);
     int Cursor() const { return cursor_; }
@@ -78,9 +102,23 @@ public:
     Canvas& WindowCanvas() { return *windowCanvas_; }
     /** Asks for the paint handler to run at the next message processing. */
     void Invalidate();
-    /** The client area as it looks now, the labels and other controls included. */
-    QImage CaptureClient();
+    /**
+     * The client area as it looks now, the labels and other controls included, in design
+     * pixels at the surface's ratio; `area` limits it to part of the client area.
+     */
+    QImage CaptureClient(const QRect& area = QRect());
+    /**
+     * Where a client point is on the desktop as the design measures it: desktop pixels divided
+     * by the view scale, so a glide moves in design pixels at any scale.
+     */
     QPoint ClientToScreen(const QPoint& clientPoint) const;
+    /** A desktop point as the design measures it, for the pointer, and back again. */
+    QPoint ScreenToPointer(const QPoint& screenPoint) const;
+    QPoint PointerToScreen(const QPoint& pointerPoint) const;
+
+    /** A rectangle of the client area in the client widget's own pixels, and a point back. */
+    QRect ClientToWidget(const QRect& clientRect) const;
+    QPoint WidgetToClient(const QPointF& widgetPoint) const;
 
     /** The parent of the form's controls. */
     QWidget* ClientWidget();
@@ -96,9 +134,20 @@ public:
     std::function<void()> OnPaint;
     std::function<void(CloseAction&)> OnClose;
     std::function<void(MouseButton, int, int)> OnMouseDown;
+    /**
+     * F11 (to `true` or `false`, the other way round) or Escape on a full screen (`false`),
+     * pressed in this window or in any other that has no handler of its own.
+     */
+    std::function<void(bool)> OnFullScreenKey;
+    /**
+     * The surface was made again at another ratio (a full screen, another screen): what was
+     * drawn on it is kept, scaled, until the program draws it afresh.
+     */
+    std::function<void()> OnRatioChange;
 
 private:
     friend class Application;
+    friend class Control;
     friend class detail::ClientArea;
     friend class detail::FormWindow;
     void HandleActivate();
@@ -106,10 +155,26 @@ private:
     void PaintSurface(const QRegion& region, bool systemRequest);
     void FlushSurface(const QRect& rect);
     bool RunCloseHandler();
+    void ControlCreated(Control* control) { controls_.push_back(control); }
+    void ControlDestroyed(Control* control);
+    /** Shows the form at `viewScale`, its controls and surface with it. */
+    void ApplyViewScale(double viewScale);
+    /** Makes the surface again when the screen's density changed; true when it did. */
+    bool MatchSurfaceToScreen();
+    void Present(QPainter& painter, const QRegion& region);
+    void ShowOnWholeScreen();
+    void PlaceClient();
+    QRect WidgetToClient(const QRect& widgetRect) const;
 
     Application& app_;
     std::unique_ptr<detail::FormWindow> window_;
     detail::ClientArea* client_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    std::vector<Control*> controls_;
+    QSize designSize_;
+    double viewScale_ = 1.0;
+    bool fullScreen_ = false;
+    bool centred_ = false;
     QImage surface_;
     std::unique_ptr<Canvas> windowCanvas_;
     QColor color_{0xc0, 0xc0, 0xc0};

@@ -17,6 +17,9 @@ protected:
     void paintEvent(QPaintEvent*) override {
         if (!control) return;
         QPainter painter(this);
+        // Derived controls paint in design pixels, whatever the view scale.
+        const double scale = control->Owner().ViewScale();
+        if (scale != 1.0) painter.scale(width() / double(control->Width()), height() / double(control->Height()));
         control->Paint(painter);
     }
 };
@@ -31,5 +34,7 @@ GraphicControl::~GraphicControl() { static_cast<View*>(Widget())->control = null
 void GraphicControl::Invalidate() { Widget()->update(); }
 
 QColor GraphicControl::Color() { return Owner().Color(); }
+
+double GraphicControl::PaintScale() const { return DeviceScale(); }
 
 }  // namespace toolkit

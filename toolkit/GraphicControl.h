@@ -24,7 +24,10 @@ public:
     QColor Color();
 
 protected:
+    /** Paints the control's area, in design pixels. */
     virtual void Paint(QPainter& painter) = 0;
+    /** Device pixels per design pixel on the screen being painted. */
+    double PaintScale() const;
 
 private:
     class View;

@@ -1,5 +1,7 @@
 #include "toolkit/ImageControl.h"
 
+#include "toolkit/Form.h"
+
 #include <QPainter>
 #include <QWidget>
 
@@ -13,9 +15,17 @@ protected:
     void paintEvent(QPaintEvent*) override {
         if (!control || control->picture_.Empty()) return;
         QPainter painter(this);
-        const QImage& image = control->picture_.DrawableImage();
-        if (control->stretch_) painter.drawImage(rect(), image);
-        else painter.drawImage(QPoint(0, 0), image);
+        const Picture& picture = control->picture_;
+        const double ratio = devicePixelRatioF();
+        if (control->stretch_) {
+            const QSize size = (QSizeF(this->size()) * ratio).toSize();
+            painter.drawImage(QPointF(0, 0), picture.DrawableImageSized(size, ratio));
+        } else {
+            // The picture is as many design pixels wide as it says, wherever it is shown.
+            const double scale = control->Owner().ViewScale();
+            painter.scale(scale, scale);
+            painter.drawImage(QPointF(0, 0), picture.DrawableImageAt(scale * ratio));
+        }
     }
 };
 

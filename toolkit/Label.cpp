@@ -1,6 +1,14 @@
 #include "toolkit/Label.h"
 
+#include "toolkit/Form.h"
+
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QRectF>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace toolkit {
 
@@ -19,24 +27,113 @@ QString WithoutAccessMarks(const QString& caption) {
 }
 
 QLabel* AsLabel(QWidget* widget) { return static_cast<QLabel*>(widget); }
+
+bool SameShape(const Font& a, const Font& b) {
+    return a.name == b.name && a.pixelSize == b.pixelSize && a.bold == b.bold && a.italic == b.italic;
+}
+
+bool Same(const Font& a, const Font& b) { return SameShape(a, b) && a.color == b.color; }
+
+Font AtSize(Font font, int pixelSize) {
+    font.pixelSize = pixelSize;
+    return font;
+}
+
+/** Text as laid out: its lines, and the space they take in the design's pixels. */
+struct Block {
+    QString text;
+    QSize size;
+    int lines = 0;
+};
+
+// A form may show its controls at a view scale, with the font's pixel size rounded to a whole
+// pixel: the text then comes out a few hundredths wider or taller than measured in the design's
+// pixels. The label keeps that much room, and a pixel more for each line, so that no screen clips
+// its last letter or line.
+constexpr double kScreenRounding = 1.04;
+
+int WithRoomForScreens(qreal length) { return static_cast<int>(std::ceil(length * kScreenRounding)) + 1; }
+
+/** The width a line may be measured at to take no more than `width` with that room. */
+qreal WithoutRoomForScreens(int width) { return std::max<qreal>(0, (width - 1) / kScreenRounding); }
+
+// Every size here is measured with the design font in the design's pixels, never with the
+// widget's own font: the form shows the widget larger or smaller at its view scale, and the
+// layout must not depend on the screen. The text keeps the lines it has, each measured as the
+// label paints a line of plain text, with the face's line spacing between them.
+Block Measure(const QString& text, const Font& font) {
+    const QFontMetricsF metrics(ToQFont(font));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    qreal width = 0;
+    int height = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        // An empty line keeps the height of a line, as an empty label has before its text comes.
+        const QString line = lines[i].isEmpty() ? QStringLiteral(" ") : lines[i];
+        const QRectF painted = metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop, line);
+        if (!lines[i].isEmpty()) width = std::max(width, painted.width());
+        height += WithRoomForScreens(painted.height() + (i > 0 ? std::max<qreal>(0, metrics.leading()) : 0));
+    }
+    return {text, QSize(WithRoomForScreens(width), height), static_cast<int>(lines.size())};
+}
+
+// The text broken into lines no wider than `width` where the script allows a break, the breaks
+// made explicit: the label then paints exactly these lines at any view scale, where its own
+// wrapping could break a line differently at a rounded font size.
+Block Broken(const QString& text, const Font& font, int width, QTextOption::WrapMode mode) {
+    QTextLayout layout(text, ToQFont(font));
+    QTextOption option;
+    option.setWrapMode(mode);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(WithoutRoomForScreens(width));
+        QString piece = text.mid(line.textStart(), line.textLength());
+        while (!piece.isEmpty() && piece.back().isSpace()) piece.chop(1);
+        lines << piece;
+    }
+    layout.endLayout();
+    return Measure(lines.join(QLatin1Char('\n')), font);
+}
+
+// The text broken at its spaces only, each line as full as `width` allows: a name is broken
+// between its words before it is broken inside one, as a Chinese name or a double-barrelled one
+// could be. Nothing when a word is wider than `width` on its own.
+std::optional<Block> BrokenAtSpaces(const QString& text, const Font& font, int width) {
+    QStringList lines;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = lines.isEmpty() ? word : lines.back() + QLatin1Char(' ') + word;
+        if (!lines.isEmpty() && Measure(longer, font).size.width() <= width) {
+            lines.back() = longer;
+        } else {
+            if (Measure(word, font).size.width() > width) return std::nullopt;
+            lines << word;
+        }
+    }
+    return Measure(lines.join(QLatin1Char('\n')), font);
+}
+
+bool Inside(const QSize& size, const TextFit& fit) {
+    return size.width() <= fit.maxWidth && size.height() <= fit.maxHeight;
+}
 }  // namespace
 
-Label::Label(Form& owner) : Control(owner, std::make_unique<QLabel>()) {
+Label::Label(Form& owner) : Control(owner, std::make_unique<QLabel>()), form_(owner) {
     AsLabel(Widget())->setTextFormat(Qt::PlainText);
-    placed_ = Widget()->geometry();
+    placed_ = BoundsRect();
     SetAlignment(Alignment::Left);
 }
 
 void Label::SetCaption(const QString& caption) {
     caption_ = caption;
-    AsLabel(Widget())->setText(WithoutAccessMarks(caption));
     FitText();
 }
 
 void Label::SetAlignment(Alignment alignment) {
     alignment_ = alignment;
+    // No text direction is forced: a name in Arabic or Hebrew reads from the right.
     Qt::Alignment flags = Qt::AlignTop;
-    flags |= alignment == Alignment::Center ? Qt::AlignHCenter
+    flags |= alignment == Alignment::Center  ? Qt::AlignHCenter
              : alignment == Alignment::Right ? Qt::AlignRight
                                              : Qt::AlignLeft;
     AsLabel(Widget())->setAlignment(flags);
@@ -45,7 +142,6 @@ void Label::SetAlignment(Alignment alignment) {
 
 void Label::SetWordWrap(bool wordWrap) {
     wordWrap_ = wordWrap;
-    AsLabel(Widget())->setWordWrap(wordWrap);
     FitText();
 }
 
@@ -54,7 +150,23 @@ void Label::SetAutoSize(bool autoSize) {
     FitText();
 }
 
+void Label::SetTextFit(const TextFit& fit) {
+    fit_ = fit;
+    FitText();
+}
+
+Font Label::DesignFont() const { return designFont_ ? *designFont_ : form_.GetFont(); }
+
 void Label::SetFont(const Font& font) {
+    const bool colourOnly = designFont_ && SameShape(font, *designFont_);
+    designFont_ = font;
+    if (colourOnly && shownFont_ && fit_.maxWidth > 0) {
+        // A flashing name changes only its colour: it keeps the size it was fitted at.
+        shownFont_->color = font.color;
+        Control::SetFont(*shownFont_);
+        return;
+    }
+    shownFont_ = font;
     Control::SetFont(font);
     FitText();
 }
@@ -65,37 +177,92 @@ void Label::SetBounds(int left, int top, int width, int height) {
     FitText();
 }
 
-void Label::SetWidth(int width) {
-    SetBounds(placed_.left(), placed_.top(), width, placed_.height());
-}
+void Label::SetWidth(int width) { SetBounds(placed_.left(), placed_.top(), width, placed_.height()); }
 
 void Label::FitText() {
+    const QString text = WithoutAccessMarks(caption_);
+    if (fit_.maxWidth > 0) {
+        FitToSpace();
+        return;
+    }
     if (!autoSize_) {
+        AsLabel(Widget())->setWordWrap(wordWrap_);
+        AsLabel(Widget())->setText(text);
         Control::SetBounds(placed_.left(), placed_.top(), placed_.width(), placed_.height());
         return;
     }
-    QLabel* label = AsLabel(Widget());
-    const auto anchoredLeft = [this](int width) {
-        const int spare = placed_.width() - width;
-        return alignment_ == Alignment::Center  ? placed_.left() + spare / 2
-               : alignment_ == Alignment::Right ? placed_.left() + spare
-                                                : placed_.left();
-    };
+    const Font font = DesignFont();
     if (wordWrap_) {
         // Lines break between words only; a word wider than the label widens it rather than
         // being cut, as a long surname under a player's gauge would be.
         int width = placed_.width();
-        for (const QString& word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            width = std::max(width, label->fontMetrics().horizontalAdvance(word) + 2);
-        const int height = std::max(label->heightForWidth(width), label->fontMetrics().height());
-        // Widened by a long word, it still stays inside the window.
-        int left = anchoredLeft(width);
-        if (const QWidget* parent = label->parentWidget()) left = std::min(left, parent->width() - width);
-        Control::SetBounds(std::max(left, 0), placed_.top(), width, height);
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            width = std::max(width, Measure(word, font).size.width());
+        const Block lines = Broken(text, font, width, QTextOption::WordWrap);
+        Place(lines.text, font, QSize(width, lines.size.height()), true);
         return;
     }
-    const QSize hint = label->sizeHint();
-    Control::SetBounds(anchoredLeft(hint.width()), placed_.top(), hint.width(), hint.height());
+    const Block line = Measure(text, font);
+    Place(line.text, font, line.size, false);
+}
+
+void Label::FitToSpace() {
+    const QString text = WithoutAccessMarks(caption_);
+    const Font design = DesignFont();
+    const int largest = std::max(design.pixelSize, fit_.maxPixelSize);
+    const int smallest = std::clamp(fit_.minPixelSize, 1, design.pixelSize);
+    for (int pixels = largest; pixels >= smallest; --pixels) {
+        const Font font = AtSize(design, pixels);
+        const Block oneLine = Measure(text, font);
+        if (Inside(oneLine.size, fit_)) {
+            Place(oneLine.text, font, oneLine.size, true);
+            return;
+        }
+        const std::optional<Block> atSpaces = BrokenAtSpaces(text, font, fit_.maxWidth);
+        if (atSpaces && Inside(atSpaces->size, fit_)) {
+            Place(atSpaces->text, font, atSpaces->size, true);
+            return;
+        }
+        // Then where the script allows a break: after a hyphen, between Chinese characters.
+        const Block lines = Broken(text, font, fit_.maxWidth, QTextOption::WordWrap);
+        if (Inside(lines.size, fit_)) {
+            Place(lines.text, font, lines.size, true);
+            return;
+        }
+    }
+    // Too long for its space even at the smallest size: it takes the lines it needs, broken
+    // inside a word if one is wider than the space, rather than being cut.
+    const Font font = AtSize(design, smallest);
+    Block lines = Broken(text, font, fit_.maxWidth, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Measured whole, the lines can come out a pixel wider than each was broken at.
+    for (int width = fit_.maxWidth - 1; lines.size.width() > fit_.maxWidth && width > 0; --width)
+        lines = Broken(text, font, width, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Place(lines.text, font, lines.size, true);
+}
+
+void Label::Place(const QString& text, const Font& font, const QSize& size, bool keepInside) {
+    // A label given no font of its own keeps following its form's, until fitting resizes it.
+    if (shownFont_ ? !Same(*shownFont_, font) : !Same(font, DesignFont())) {
+        shownFont_ = font;
+        Control::SetFont(font);
+    }
+    QLabel* label = AsLabel(Widget());
+    label->setWordWrap(false);
+    label->setText(text);
+
+    const int spare = placed_.width() - size.width();
+    int left = alignment_ == Alignment::Center  ? placed_.left() + spare / 2
+               : alignment_ == Alignment::Right ? placed_.left() + spare
+                                                : placed_.left();
+    int top = placed_.top();
+    // Widened by a long word, or fitted to a space near the form's edge, it stays inside the form.
+    if (keepInside) {
+        const int formWidth = form_.ClientWidth();
+        const int formHeight = form_.ClientHeight();
+        if (formWidth > 0) left = std::max(std::min(left, formWidth - size.width()), 0);
+        if (formHeight > 0 && fit_.maxWidth > 0) top = std::max(std::min(top, formHeight - size.height()), 0);
+    }
+    Control::SetBounds(left, top, size.width(), size.height());
 }
 
 }  // namespace toolkit

@@ -6,12 +6,37 @@
 #include <QImage>
 #include <QString>
 
+#include <map>
+#include <memory>
+
 namespace toolkit {
 
+/** The ratio of device pixels to design pixels that new working pictures are made at. */
+int DrawingRatio();
+void SetDrawingRatio(int ratio);
+
 /**
- * An off-screen picture. Loads Windows bitmap files; when marked transparent it is drawn
- * without the colour of its bottom-left pixel. An empty picture (never loaded, or failed to
- * load) draws nothing.
+ * The whole ratio pictures are kept at for a screen showing `deviceScale` device pixels per
+ * design pixel: the next whole number up, at most the largest the art is drawn at, so blits
+ * between pictures stay on whole pixels and only the window's last step scales.
+ */
+int DrawingRatioFor(double deviceScale);
+
+/** `image` with every pixel of colour `key` (whatever its alpha) made see-through. */
+QImage CutOut(const QImage& image, QRgb key);
+
+/** The largest ratio the program's own art comes in. */
+inline constexpr int kMaxDrawingRatio = 3;
+
+/**
+ * An off-screen picture, measured in design pixels whatever its resolution. Loads Windows
+ * bitmap files; when marked transparent it is drawn without the colour of its bottom-left
+ * pixel. An empty picture (never loaded, or failed to load) draws nothing.
+ *
+ * A picture loaded from a file or a resource also finds the sharper copies drawn beside it
+ * ("hit@2x.png", "hit@3x.png") and draws from the one nearest the screen's density; a copy
+ * made for another picture than the file now holds (an operator replaced the file) is ignored
+ * and the file itself is scaled smoothly instead.
  */
 class Picture {
 public:
@@ -25,19 +50,27 @@ public:
     /** Loads a bitmap file's bytes; `programFileName` only names it in the error. Throws FileError. */
     void LoadFromBytes(const QString& programFileName, const QByteArray& bytes);
 
-    /** Resizes to `width` by `height`; new pixels are white, as a fresh bitmap's are. */
-    void SetSize(int width, int height);
-    int Width() const { return image_.width(); }
-    int Height() const { return image_.height(); }
-    bool Empty() const { return image_.isNull() || image_.width() == 0 || image_.height() == 0; }
+    /** A picture compiled into the program (":/winner/Player1.png"), with its sharper copies. */
+    static Picture FromResource(const QString& resourcePath);
 
-    void SetTransparent(bool transparent) { transparent_ = transparent; }
+    /**
+     * Resizes to `width` by `height` design pixels at the current drawing ratio; new pixels
+     * are white, as a fresh bitmap's are.
+     */
+    void SetSize(int width, int height);
+    int Width() const;
+    int Height() const;
+    bool Empty() const { return image_.isNull() || image_.width() == 0 || image_.height() == 0; }
+    /** Device pixels per design pixel of the stored pixels. */
+    double Ratio() const { return image_.isNull() ? 1.0 : image_.devicePixelRatio(); }
+
+    void SetTransparent(bool transparent);
     bool Transparent() const { return transparent_; }
 
     /** Makes the picture empty again, releasing its pixels. */
     void Release();
 
-    /** Replaces the pixels, e.g. with a capture of a window. */
+    /** Replaces the pixels, e.g. with a capture of a window; the image's own ratio is kept. */
     void Assign(const QImage& image);
 
     Canvas& GetCanvas() { return canvas_; }
@@ -48,13 +81,30 @@ public:
     /** The pixels as they are drawn: with the transparent colour cut out when transparent. */
     const QImage& DrawableImage() const;
 
+    /** The pixels as stored, at `ratio` device pixels per design pixel, from the nearest copy. */
+    QImage ImageAt(double ratio) const;
+
+    /** As DrawableImage, at `ratio`: cut out first, then scaled, so no key colour bleeds in. */
+    QImage DrawableImageAt(double ratio) const;
+
+    /** As DrawableImage, scaled smoothly to `size` device pixels and marked with `ratio`. */
+    QImage DrawableImageSized(const QSize& size, double ratio) const;
+
+    /** The sharper copy drawn for `ratio` (2 or 3), or a null image when there is none that fits. */
+    QImage Copy(int ratio) const;
+
 private:
-    void Changed() { maskValid_ = false; }
+    struct Source;
+    void Changed();
 
     QImage image_;
     bool transparent_ = false;
+    std::shared_ptr<const Source> source_;
     mutable QImage masked_;
     mutable bool maskValid_ = false;
+    mutable std::map<int, QImage> copies_;
+    mutable std::map<std::pair<int, bool>, QImage> atRatio_;
+    mutable QImage sized_;
     Canvas canvas_;
 };
 

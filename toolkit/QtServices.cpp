@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QStyle>
+
+#include <cmath>
 
 namespace toolkit {
 
@@ -14,6 +17,23 @@ namespace {
 // modal loop, so the program's timers and waits go on meanwhile.
 int RunDialog(Application* app, QDialog& dialog) {
     dialog.setWindowModality(Qt::ApplicationModal);
+    // Over a full screen a box is as much larger as the show, so the room is not left with a
+    // speck in the middle of the projection.
+    if (const double scale = app->ViewScale(); scale != 1.0) {
+        QFont font = dialog.font();
+        font.setPointSizeF(font.pointSizeF() * scale);
+        dialog.setFont(font);
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+            const int side =
+                static_cast<int>(std::lround(box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize) * scale));
+            const QStyle::StandardPixmap standard = box->icon() == QMessageBox::Critical ? QStyle::SP_MessageBoxCritical
+                                                    : box->icon() == QMessageBox::Warning ? QStyle::SP_MessageBoxWarning
+                                                    : box->icon() == QMessageBox::Question
+                                                        ? QStyle::SP_MessageBoxQuestion
+                                                        : QStyle::SP_MessageBoxInformation;
+            box->setIconPixmap(box->style()->standardIcon(standard).pixmap(side, side));
+        }
+    }
     bool finished = false;
     int result = 0;
     QObject::connect(&dialog, &QDialog::finished, [&](int code) {
@@ -28,6 +48,11 @@ int RunDialog(Application* app, QDialog& dialog) {
 
 void QtMessageService::ShowError(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    RunDialog(app_, box);
+}
+
+void QtMessageService::ShowWarning(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);
     RunDialog(app_, box);
 }
 

@@ -13,6 +13,7 @@ class QtMessageService final : public MessageService {
 public:
     void Attach(Application& app) { app_ = &app; }
     void ShowError(const QString& title, const QString& text) override;
+    void ShowWarning(const QString& title, const QString& text) override;
     bool Confirm(const QString& title, const QString& text) override;
 
 private:

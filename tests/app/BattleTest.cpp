@@ -389,9 +389,11 @@ TEST(Battle, AWholeGameEndsWithOneSurvivorWhoWasDrawn) {
 
 TEST(Battle, WhereThePointerCannotBeMovedTheCursorIsDrawnAlongTheSamePath) {
     // The same game twice: once with a pointer that follows, once with one the window system
-    // keeps still. The gliding cursor must take the same path either way.
+    // keeps still. Once drawn (after a few missed moves), the gliding cursor must take the
+    // same path either way.
     std::vector<QPoint> paths[2];
     QString winners[2];
+    bool cornerChecked = false;
     for (const bool frozen : {false, true}) {
         GameRun game(7);
         game.run.toolkit().cursor.frozen = frozen;
@@ -405,8 +407,23 @@ TEST(Battle, WhereThePointerCannotBeMovedTheCursorIsDrawnAlongTheSamePath) {
             } else if (form.GlideCursor.Visible()) {
                 const QPoint hotSpot = form.GlideCursor.BoundsRect().topLeft() + QPoint(16, 16);
                 path.push_back(hotSpot + form.ClientToScreen(QPoint(0, 0)));
-            } else {
-                path.push_back(QPoint(3, 4));
+                if (!cornerChecked && QRect(0, 0, 640, 445).contains(form.GlideCursor.BoundsRect())) {
+                    // The sights are drawn over the battle, not in a box of their own.
+                    cornerChecked = true;
+                    const QRect cursorArea = form.GlideCursor.BoundsRect();
+                    const QPoint corner(1, 1);
+                    const QImage withCursor = form.CaptureClient(cursorArea);
+                    form.GlideCursor.SetVisible(false);
+                    const QImage without = form.CaptureClient(cursorArea);
+                    form.GlideCursor.SetVisible(true);
+                    EXPECT_EQ(withCursor.pixel(corner), without.pixel(corner));
+                    int changed = 0;
+                    for (int y = 0; y < withCursor.height(); ++y)
+                        for (int x = 0; x < withCursor.width(); ++x)
+                            changed += withCursor.pixel(x, y) != without.pixel(x, y);
+                    EXPECT_GT(changed, 40) << "the sights themselves show";
+                    EXPECT_LT(changed, 32 * 32 / 2) << "and only they";
+                }
             }
         });
         game.Play();
@@ -416,9 +433,39 @@ TEST(Battle, WhereThePointerCannotBeMovedTheCursorIsDrawnAlongTheSamePath) {
         }
     }
     EXPECT_FALSE(winners[1].isEmpty()) << "the show goes on with a drawn cursor";
+    EXPECT_TRUE(cornerChecked);
     EXPECT_EQ(winners[0], winners[1]);
     EXPECT_GT(paths[0].size(), 50u);
-    EXPECT_EQ(paths[0], paths[1]);
+    // The first moves are missed before the cursor is drawn; from then on the paths agree.
+    ASSERT_LE(paths[1].size(), paths[0].size());
+    EXPECT_LE(paths[0].size() - paths[1].size(), 3u);
+    EXPECT_TRUE(std::equal(paths[1].rbegin(), paths[1].rend(), paths[0].rbegin()));
+}
+
+TEST(Battle, AHandOnTheMouseForAMomentDoesNotSwitchToTheDrawnCursor) {
+    // The pointer is held for one tick of a glide, then let go: the glide carries on with
+    // the real pointer, and the drawn cursor never shows. Held for longer, the drawn cursor
+    // takes over, and it goes away again as soon as the pointer follows.
+    for (const int heldTicks : {1, 6}) {
+        SCOPED_TRACE(heldTicks);
+        GameRun game(7);
+        app::TMainForm& form = game.run.form();
+        auto& cursor = game.run.toolkit().cursor;
+        int glideTicks = 0;
+        bool drawnSeen = false;
+        bool drawnAfterRelease = false;
+        game.run.Every(20, [&] {
+            if (!form.Timer1.Enabled() || glideTicks > 40) return;
+            ++glideTicks;
+            cursor.frozen = glideTicks >= 5 && glideTicks < 5 + heldTicks;
+            drawnSeen = drawnSeen || form.GlideCursor.Visible();
+            if (glideTicks == 5 + heldTicks + 2) drawnAfterRelease = form.GlideCursor.Visible();
+        });
+        game.Play();
+        EXPECT_FALSE(game.winner.isEmpty());
+        EXPECT_EQ(drawnSeen, heldTicks > 2);
+        EXPECT_FALSE(drawnAfterRelease) << "the real pointer is used again once it follows";
+    }
 }
 
 TEST(Battle, PlayInTheMiddleOfABattleStartsOverAndTheNewGameEndsWithAWinner) {

@@ -2,6 +2,7 @@
 // the Sound option.
 
 #include "BattleFixtures.h"
+#include "toolkit/AudioMixer.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,35 @@ TEST_F(Sound, HitsAndMissesUseTheirOwnPlayers) {
     EXPECT_TRUE(form().MediaPlayer3.Playing());
     EXPECT_FALSE(form().MediaPlayer6.Playing()) << "each new sound stops the others first";
     EXPECT_EQ(form().MediaPlayer3.FileName(), QStringLiteral("sounds\\whoosh.wav"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NoSound, TheOperatorIsWarnedOnceOverTheShownWindowAndTheShowGoesOn) {
+    testing_support::CountingClock clock(1000);
+    testing_support::ScriptedMessages messages;
+    testing_support::ScriptedFileDialogs fileDialogs;
+    testing_support::FakeCursor cursor;
+    testing_support::RecordingAudio audio;
+    audio.available = false;
+    toolkit::Application app({&clock, &messages, &fileDialogs, &cursor, &audio});
+    const QString previousFolder = QDir::currentPath();
+    QDir::setCurrent(QStringLiteral(DARIVO_RUN_DIR));
+    model::SeededRandom random(1);
+    app::Program program(app, random);
+    bool windowShown = false;
+    messages.whileOpen = [&] { windowShown = program.MainForm().Visible(); };
+    toolkit::Timer end(app.GetScheduler(), 2000);
+    end.OnTimer = [&] { program.MainForm().Close(); };
+    end.SetEnabled(true);
+    program.Run();
+    QDir::setCurrent(previousFolder);
+
+    EXPECT_EQ(messages.warnings, QStringList{QString::fromLatin1(toolkit::kNoSoundText)});
+    EXPECT_TRUE(messages.errors.isEmpty()) << "not an error: the show goes on";
+    EXPECT_TRUE(windowShown) << "the box comes over the window it concerns";
 }
 
 }  // namespace

@@ -496,12 +496,56 @@ TEST_P(TransparencyTest, KeyColourIsLeftOutOnlyWhenTransparent) {
 
 INSTANTIATE_TEST_SUITE_P(Pictures, TransparencyTest,
                          testing::Values(TransparencyCase{"transparent, own size", true, 1},
-                                         TransparencyCase{"transparent, doubled", true, 2},
                                          TransparencyCase{"opaque, own size", false, 1}),
                          [](const testing::TestParamInfo<TransparencyCase>& tested) {
                              return std::string(tested.param.transparent ? "Transparent" : "Opaque") + "x" +
                                     std::to_string(tested.param.scale);
                          });
+
+class ScaledTransparencyTest : public BattleScreenTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ScaledTransparencyTest, ScalingSmoothsTheEdgesWithoutBleedingTheKeyColour) {
+    // A picture is scaled smoothly, so its edges blend with what lies under it; the key colour
+    // is cut out before that, so it is blended into nothing.
+    const int scale = GetParam();
+    constexpr QRgb kBody = 0xffe0e040;
+    constexpr QRgb kKey = 0xff00ff00;
+    constexpr QSize kSize(12, 10);
+    const QRect hole(4, 3, 3, 3);
+    QImage image(kSize, QImage::Format_RGB32);
+    image.fill(kBody);
+    image.setPixel(0, kSize.height() - 1, kKey);
+    for (int y = hole.top(); y <= hole.bottom(); ++y)
+        for (int x = hole.left(); x <= hole.right(); ++x) image.setPixel(x, y, kKey);
+    Picture picture;
+    picture.Assign(image);
+    picture.SetTransparent(true);
+
+    const QPoint at(100, 80);
+    const QRect rect(at, kSize * scale);
+    screen.DrawBmp(rect, picture);
+
+    const QImage& shown = work.Image();
+    const auto between = [](int value, int a, int b) {
+        return value >= std::min(a, b) - 1 && value <= std::max(a, b) + 1;
+    };
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QRgb p = shown.pixel(x, y);
+            ASSERT_TRUE(between(qRed(p), qRed(kBody), qRed(kWorkColour)) &&
+                        between(qGreen(p), qGreen(kBody), qGreen(kWorkColour)) &&
+                        between(qBlue(p), qBlue(kBody), qBlue(kWorkColour)))
+                << "pixel " << x << "," << y << " is " << std::hex << p << ": not a blend of the picture and the work";
+        }
+    }
+    EXPECT_EQ(shown.pixel(at + (hole.center() * scale) + QPoint(scale / 2, scale / 2)), kWorkColour)
+        << "the middle of the hole shows what was there";
+    EXPECT_EQ(shown.pixel(at + QPoint(10, 1) * scale), kBody) << "away from the edges the picture is itself";
+    EXPECT_EQ(shown.pixel(at - QPoint(1, 1)), kWorkColour);
+    EXPECT_EQ(shown.pixel(rect.bottomRight() + QPoint(1, 1)), kWorkColour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, ScaledTransparencyTest, testing::Values(2, 3));
 
 struct EmptyRectCase {
     const char* what;
@@ -561,5 +605,75 @@ TEST_F(BattleScreenTest, RebuildStartsFromTheBackgroundAndPutsShipsOverMarkers) 
     EXPECT_TRUE(
         SameArea(Shows(kBackgroundColour), QRegion(0, 0, kAreaWidth, kAreaHeight) - ship - floorMiss - uprightMiss));
 }
+
+// ---------------------------------------------------------------------------------------------
+// At a dense screen's drawing ratio
+
+/** A design-pixel region as the device pixels it covers at `ratio`. */
+QRegion Scaled(const QRegion& region, int ratio) {
+    QRegion scaled;
+    for (const QRect& r : region) scaled += QRect(r.topLeft() * ratio, r.size() * ratio);
+    return scaled;
+}
+
+class DrawingRatioTest : public BattleScreenTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        toolkit::SetDrawingRatio(GetParam());
+        work.SetSize(kAreaWidth, kAreaHeight);
+        work.GetCanvas().SetBrushColor(QColor(kWorkColour));
+        work.GetCanvas().FillRect(QRect(0, 0, kAreaWidth, kAreaHeight));
+    }
+    void TearDown() override { toolkit::SetDrawingRatio(1); }
+
+    /** The work picture's pixels of `colour`, in device pixels. */
+    QRegion Shows(QRgb colour) const { return Where(work.Image(), colour); }
+    testing::AssertionResult SameScaledArea(const QRegion& actual, const QRegion& expected) const {
+        const int k = GetParam();
+        const QRegion difference = actual ^ Scaled(expected & QRect(0, 0, kAreaWidth, kAreaHeight), k);
+        if (difference.isEmpty()) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "differs in " << Describe(difference);
+    }
+};
+
+TEST_P(DrawingRatioTest, EveryMarkerAndShipCoversItsTableRectangleScaledAndARebuildEqualsAFreshComposition) {
+    const int k = GetParam();
+    ASSERT_EQ(work.Image().size(), QSize(kAreaWidth, kAreaHeight) * k);
+    ASSERT_EQ(work.Width(), kAreaWidth) << "the work picture still measures in design pixels";
+    Show(model::Destroyer, 9, 5, model::Vertical, 5);
+    Show(model::Carrier, 6, 0, model::Horizontal, 4);
+    const FloorCell missed{9, 2};
+    FloorMark(missed) = 'M';
+    data.Player2Board.RowMajor(3, 4).Mark = 'M';
+    const QRect destroyer = ShipAt(model::Destroyer);
+    const QRect carrier = ShipAt(model::Carrier);
+    const QRect floorMiss = MarkerAt(missed, presentation::MissSlot, kMiss2Size);
+    const QRect uprightMiss(196 + 25 * 4, 2 + 22 * 3, kMissSize.width(), kMissSize.height());
+
+    screen.Rebuild();
+    EXPECT_TRUE(SameScaledArea(Shows(kShipColours[model::Destroyer]), QRegion(destroyer)));
+    EXPECT_TRUE(SameScaledArea(Shows(kShipColours[model::Carrier]), QRegion(carrier) - destroyer));
+    EXPECT_TRUE(SameScaledArea(Shows(kMiss2Colour), QRegion(floorMiss) - destroyer - carrier));
+    EXPECT_TRUE(SameScaledArea(Shows(kMissColour), QRegion(uprightMiss)));
+    EXPECT_TRUE(SameScaledArea(Shows(kBackgroundColour),
+                               QRegion(0, 0, kAreaWidth, kAreaHeight) - destroyer - carrier - floorMiss - uprightMiss));
+
+    // More marks drawn one at a time, then the whole area composed afresh by another screen
+    // on a new work picture: the same pixels.
+    FloorMark({8, 7}) = 'M';
+    screen.DrawMarker({8, 7}, presentation::MissSlot, miss2);
+    screen.DrawHits(model::Destroyer);
+    screen.ComposeShips();
+    screen.Rebuild();
+    Picture freshWork;
+    freshWork.SetSize(kAreaWidth, kAreaHeight);
+    BattleScreen fresh{BattlePictures{freshWork, background, hit, miss, sunk, hit2, miss2, ships}, data};
+    fresh.BuildCellScreenTable();
+    fresh.BuildShipScreenTable();
+    fresh.Rebuild();
+    EXPECT_TRUE(freshWork.Image() == work.Image());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, DrawingRatioTest, testing::Values(1, 2, 3));
 
 }  // namespace

@@ -4,17 +4,21 @@
 // hanging.
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRect>
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -401,6 +405,99 @@ TEST(Simulator, ClosingTheWindowAtAnyMomentEndsTheProgramWithinASecond) {
     }
 }
 
+// The frames of a run, oldest first (their names sort by virtual time).
+QStringList FramesIn(const QString& folder) {
+    QStringList frames = QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    for (QString& frame : frames) frame = QDir(folder).filePath(frame);
+    return frames;
+}
+
+// How far apart two images are over a rectangle of the same pixels: the mean difference of a
+// colour channel, 0 to 255.
+double MeanDifference(const QImage& a, const QImage& b, const QRect& area) {
+    double sum = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * area.width() * area.height());
+}
+
+QRect Scaled(const QRect& design, double scale) {
+    const auto at = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
+    return QRect(QPoint(at(design.left()), at(design.top())),
+                 QPoint(at(design.right() + 1) - 1, at(design.bottom() + 1) - 1));
+}
+
+// Where the battle screen shows the two sides' flags, and a strip of plain sky beside each that
+// nothing covers during a battle, in design pixels.
+constexpr QPoint kFlagCorners[] = {{35, 48}, {480, 48}};
+const QRect kSkyBesideFlags[] = {QRect(6, 60, 24, 50), QRect(612, 60, 24, 50)};
+// Each pixel of a flag is far from the sky it covers; the sky itself only differs from the
+// background file by how it was scaled.
+constexpr double kCoveredDifference = 40;
+constexpr double kPlainDifference = 8;
+
+// A display scale between the art's ratios (1.5) draws at the next ratio and scales on the way
+// out; the frames must show the screen's own pixels, and the flags drawn straight on the window
+// must be there like everything else (at 1.5 they once were not).
+TEST(Simulator, OnAScaledScreenTheGameReachesItsWinnerAndTheFramesShowTheScreensPixels) {
+    const QDir runFolder(QStringLiteral(DARIVO_RUN_DIR));
+    const QImage background(runFolder.filePath(QStringLiteral("bmp/sunset4.bmp")));
+    const QImage flag(runFolder.filePath(QStringLiteral("flags2/Un.bmp")));
+    ASSERT_FALSE(background.isNull() || flag.isNull()) << "the run folder holds the show's pictures";
+
+    QSize plainFrame;
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(testing::Message() << "--scale " << scale);
+        QTemporaryDir frames;
+        ASSERT_TRUE(frames.isValid());
+        // A frame a second is plenty to find the middle of the battle, and quick to write.
+        const SimRun run = RunSimulator({QStringLiteral("--seed"), QString::number(kBatchSeed),
+                                         QStringLiteral("--scale"), QString::number(scale), QStringLiteral("--frames"),
+                                         frames.path(), QStringLiteral("--frames-every"), QStringLiteral("1000")});
+        ASSERT_TRUE(run.finished) << "darivo-sim did not finish";
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        ASSERT_EQ(run.games.size(), 1u) << run.output.toStdString();
+        EveryGameIsAFairDraw(run.games);
+
+        const QStringList saved = FramesIn(frames.path());
+        ASSERT_GT(saved.size(), 10) << "frames all through the game";
+        const QImage first(saved.first());
+        const QImage last(saved.last());
+        ASSERT_FALSE(first.isNull() || last.isNull());
+        EXPECT_EQ(first.size(), last.size()) << "one screen, one frame size";
+        if (scale == 1.0) {
+            plainFrame = first.size();
+        } else {
+            ASSERT_TRUE(plainFrame.isValid());
+            EXPECT_NEAR(first.width(), plainFrame.width() * scale, 1.0);
+            EXPECT_NEAR(first.height(), plainFrame.height() * scale, 1.0);
+        }
+
+        // Half-way through, the battle is on: both flags are up, the sky beside them is bare.
+        const QImage middle = QImage(saved[saved.size() / 2]).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(middle.isNull());
+        const double frameScale = middle.width() / double(plainFrame.width());
+        const QSize battleArea(static_cast<int>(std::lround(background.width() * frameScale)),
+                               static_cast<int>(std::lround(background.height() * frameScale)));
+        const QImage sky = background.scaled(battleArea, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .convertToFormat(QImage::Format_RGB32);
+        for (int side = 0; side < 2; ++side) {
+            SCOPED_TRACE(testing::Message()
+                         << "flag " << side + 1 << ", frame " << saved[saved.size() / 2].toStdString());
+            // A margin inside the flag's edges, which a smooth scale blends with the sky.
+            const QRect flagArea = Scaled(QRect(kFlagCorners[side], flag.size()), frameScale).adjusted(4, 4, -4, -4);
+            EXPECT_GT(MeanDifference(middle, sky, flagArea), kCoveredDifference) << "the flag is drawn";
+            EXPECT_LT(MeanDifference(middle, sky, Scaled(kSkyBesideFlags[side], frameScale)), kPlainDifference)
+                << "the frame lines up with the background";
+        }
+    }
+}
+
 TEST(Simulator, RejectsABadCommandLineWithExitCodeTwo) {
     const QStringList cases[] = {
         {QStringLiteral("--games"), QStringLiteral("0")},
@@ -414,6 +511,12 @@ TEST(Simulator, RejectsABadCommandLineWithExitCodeTwo) {
         {QStringLiteral("--restart-at"), QStringLiteral("soon")},
         {QStringLiteral("--close-at"), QStringLiteral("-5")},
         {QStringLiteral("--one-program"), QStringLiteral("--restart-at"), QStringLiteral("100")},
+        {QStringLiteral("--scale"), QStringLiteral("0")},
+        {QStringLiteral("--scale"), QStringLiteral("-1.5")},
+        {QStringLiteral("--scale=big")},
+        {QStringLiteral("--scale"), QStringLiteral("nan")},
+        {QStringLiteral("--scale"), QStringLiteral("100")},
+        {QStringLiteral("--frames-every"), QStringLiteral("0")},
         {QStringLiteral("extra")},
     };
     for (const QStringList& arguments : cases) {

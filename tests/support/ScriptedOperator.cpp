@@ -8,6 +8,12 @@ void ScriptedMessages::ShowError(const QString& title, const QString& text) {
     if (whileOpen) whileOpen();
 }
 
+void ScriptedMessages::ShowWarning(const QString& title, const QString& text) {
+    lastTitle = title;
+    warnings << text;
+    if (whileOpen) whileOpen();
+}
+
 bool ScriptedMessages::Confirm(const QString& title, const QString& text) {
     lastTitle = title;
     questions << text;

@@ -19,9 +19,11 @@ namespace testing_support {
 class ScriptedMessages final : public toolkit::MessageService {
 public:
     void ShowError(const QString& title, const QString& text) override;
+    void ShowWarning(const QString& title, const QString& text) override;
     bool Confirm(const QString& title, const QString& text) override;
 
     QStringList errors;
+    QStringList warnings;
     QStringList questions;
     QString lastTitle;
     std::deque<bool> answers;

@@ -4,9 +4,11 @@
 #include "toolkit/Label.h"
 #include "toolkit/Picture.h"
 
+#include <QCryptographicHash>
 #include <QDir>
-#include <QWidget>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +90,105 @@ TEST(Picture, LoadsByTheProgramsFileNameAndAMissingFileIsReportedByName) {
     text.close();
     EXPECT_THROW(missing.LoadFromFile(QStringLiteral("bmp\\text.bmp")), toolkit::FileError);
     QDir::setCurrent(previous);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sharper copies
+
+/** A run folder holding "bmp/mark.bmp" (4 by 2, red on the key colour) and its copies. */
+class SharperCopies : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("bmp")));
+        previous = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        QImage one(4, 2, QImage::Format_RGB32);
+        one.fill(kRed);
+        one.setPixel(0, 1, kKey);
+        oneX = WriteBmp(one);
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+
+    QByteArray WriteBmp(const QImage& image) {
+        QFile file(folder.filePath(QStringLiteral("bmp/mark.bmp")));
+        EXPECT_TRUE(image.save(&file, "BMP"));
+        file.close();
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
+    /** A copy at `ratio`, all `colour` but for a see-through bottom-left corner, made for `source`. */
+    void WriteCopy(int ratio, QRgb colour, const QByteArray& source, bool withAlpha) {
+        QImage copy(4 * ratio, 2 * ratio, withAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        copy.fill(colour);
+        for (int y = ratio; y < 2 * ratio; ++y)
+            for (int x = 0; x < ratio; ++x) copy.setPixel(x, y, withAlpha ? 0u : kKey);
+        copy.setText(QStringLiteral("Darivo-Source"),
+                     QString::fromLatin1(QCryptographicHash::hash(source, QCryptographicHash::Sha1).toHex()));
+        ASSERT_TRUE(copy.save(folder.filePath(QStringLiteral("bmp/mark@%1x.png").arg(ratio))));
+    }
+
+    QTemporaryDir folder;
+    QString previous;
+    QByteArray oneX;
+};
+
+TEST_F(SharperCopies, TheCopyNearestTheScreensDensityIsDrawnInsteadOfTheFileScaled) {
+    const QRgb kBlue = qRgb(0, 0, 255);
+    const QRgb kGreen = qRgb(0, 160, 0);
+    WriteCopy(2, kBlue, oneX, true);
+    WriteCopy(3, kGreen, oneX, false);
+    toolkit::Picture mark;
+    mark.LoadFromFile(QStringLiteral("bmp\\mark.bmp"));
+    EXPECT_EQ(mark.Width(), 4) << "a picture measures in design pixels whatever copies it has";
+
+    struct Case {
+        double ratio;
+        bool transparent;
+        QRgb body;
+        QRgb corner;  // what the bottom-left corner shows on a white target
+    };
+    const Case cases[] =
+        {
+            {1.0, true, kRed, kWhite},  {1.0, false, kRed, kKey},    {2.0, true, kBlue, kWhite},
+            {2.0, false, kBlue, kKey},  {3.0, true, kGreen, kWhite}, {3.0, false, kGreen, kKey},
+            {1.5, true, kBlue, kWhite},  // between two densities: the next one up, scaled down
+        };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ratio << (c.transparent ? " transparent" : " opaque"));
+        mark.SetTransparent(c.transparent);
+        const QImage shown = mark.DrawableImageAt(c.ratio);
+        ASSERT_EQ(shown.size(), QSize(qRound(4 * c.ratio), qRound(2 * c.ratio)));
+        EXPECT_EQ(shown.devicePixelRatio(), c.ratio);
+        QImage onWhite(shown.size(), QImage::Format_RGB32);
+        onWhite.fill(kWhite);
+        QPainter(&onWhite).drawImage(QRect(QPoint(0, 0), shown.size()), shown);
+        EXPECT_EQ(onWhite.pixel(shown.width() - 1, 0), c.body);
+        EXPECT_EQ(onWhite.pixel(0, shown.height() - 1), c.corner);
+    }
+}
+
+TEST_F(SharperCopies, ACopyMadeForAnotherPictureIsIgnoredAndTheFileIsScaledSmoothly) {
+    // The operator replaced the picture with one of their own (yellow); the copies beside it
+    // still show the old one and must not be drawn.
+    WriteCopy(2, qRgb(0, 0, 255), oneX, true);
+    QImage own(4, 2, QImage::Format_RGB32);
+    own.fill(qRgb(255, 255, 0));
+    own.setPixel(0, 1, kKey);
+    WriteBmp(own);
+    toolkit::Picture mark;
+    mark.LoadFromFile(QStringLiteral("bmp\\mark.bmp"));
+    mark.SetTransparent(true);
+    const QImage shown = mark.DrawableImageAt(2.0);
+    ASSERT_EQ(shown.size(), QSize(8, 4));
+    EXPECT_EQ(shown.pixel(7, 0) | 0xff000000u, qRgb(255, 255, 0));
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb p = shown.pixel(x, y);
+            EXPECT_TRUE(qAlpha(p) == 0 || qBlue(p) == 0) << "no key colour blended into " << x << "," << y;
+        }
+    }
 }
 
 TEST(Canvas, LinesLeaveOutTheirEndPointAndKeepThePen) {

@@ -20,7 +20,8 @@ struct GameSettings {
     QString nameListPath;  // absolute, so the program's own idea of the current folder cannot matter
     bool animations = false;
     bool sound = false;
-    QString framesFolder;  // where to save the main window every 100 virtual ms; empty for none
+    QString framesFolder;  // where to save the main window every framesEveryMs virtual ms; empty for none
+    int framesEveryMs = 100;
     // When the operator confirms Options > Play, and when it closes the main window, in virtual
     // ms after Start; a random moment is resolved from the seed before the game starts.
     std::optional<std::int64_t> restartAtMs;

@@ -13,6 +13,7 @@ namespace sim {
 class OperatorMessages final : public toolkit::MessageService {
 public:
     void ShowError(const QString& title, const QString& text) override;
+    void ShowWarning(const QString& title, const QString& text) override;
     bool Confirm(const QString& title, const QString& text) override;
 
     /** Every box's text so far, errors and questions alike. */

@@ -4,6 +4,9 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include <cmath>
+#include <cstring>
+
 namespace sim {
 
 namespace {
@@ -21,6 +24,30 @@ std::optional<Moment> MomentOf(const QString& value) {
     return Moment{false, ms};
 }
 }  // namespace
+
+std::optional<double> ScaleOf(const QString& value) {
+    bool ok = false;
+    const double scale = value.toDouble(&ok);
+    if (!ok || !std::isfinite(scale) || scale <= 0.0 || scale > kMaxScale) return std::nullopt;
+    return scale;
+}
+
+QString RawScaleArgument(int argc, const char* const* argv) {
+    static constexpr char kName[] = "--scale";
+    static constexpr std::size_t kLength = sizeof kName - 1;
+    QString value;
+    for (int i = 1; i < argc; ++i) {
+        const char* argument = argv[i];
+        // Whatever follows "--" is no option, as the parser sees it.
+        if (std::strcmp(argument, "--") == 0) break;
+        if (std::strcmp(argument, kName) == 0) {
+            if (i + 1 < argc) value = QString::fromLocal8Bit(argv[++i]);
+        } else if (std::strncmp(argument, kName, kLength) == 0 && argument[kLength] == '=') {
+            value = QString::fromLocal8Bit(argument + kLength + 1);
+        }
+    }
+    return value;
+}
 
 ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -46,6 +73,10 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         QStringLiteral("frames"),
         QStringLiteral("Save the main window as a PNG file into DIR every 100 virtual ms, to review a game."),
         QStringLiteral("DIR"));
+    const QCommandLineOption framesEveryOption(
+        QStringLiteral("frames-every"),
+        QStringLiteral("Save the --frames every MS virtual ms instead (default 100), for fewer files from a long run."),
+        QStringLiteral("MS"), QStringLiteral("100"));
     const QCommandLineOption restartOption(
         QStringLiteral("restart-at"),
         QStringLiteral("Confirm Options > Play MS virtual ms after Start, or at a moment drawn from the game's seed; "
@@ -62,8 +93,13 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         QStringLiteral("one-program"),
         QStringLiteral("Play every game on one program, as at an event: after each winner the operator chooses "
                        "Options > Play. Every line then carries the first seed, and only the whole run replays."));
-    parser.addOptions({gamesOption, seedOption, namesOption, animationsOption, soundOption, framesOption, restartOption,
-                       closeOption, memoryOption, oneProgramOption});
+    const QCommandLineOption scaleOption(
+        QStringLiteral("scale"),
+        QStringLiteral("Run as on a screen with display scale F (1, 1.25, 1.5, 2, 3...), as QT_SCALE_FACTOR does; "
+                       "--frames are then saved at that screen's pixels (default 1)."),
+        QStringLiteral("F"), QStringLiteral("1"));
+    parser.addOptions({gamesOption, seedOption, namesOption, animationsOption, soundOption, framesOption,
+                       framesEveryOption, restartOption, closeOption, memoryOption, oneProgramOption, scaleOption});
 
     ParsedCommandLine result;
     result.helpText = parser.helpText();
@@ -124,6 +160,12 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         }
         options.framesFolder = frames.absoluteFilePath();
     }
+    options.framesEveryMs = parser.value(framesEveryOption).toInt(&ok);
+    if (!ok || options.framesEveryMs < 1) {
+        result.error = QStringLiteral("--frames-every wants a whole number of milliseconds of at least 1, not \"%1\"")
+                           .arg(parser.value(framesEveryOption));
+        return result;
+    }
 
     for (const auto& [option, target] :
          {std::pair{&restartOption, &options.restartAt}, std::pair{&closeOption, &options.closeAt}}) {
@@ -135,6 +177,15 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
             return result;
         }
     }
+
+    const std::optional<double> scale = ScaleOf(parser.value(scaleOption));
+    if (!scale) {
+        result.error = QStringLiteral("--scale wants a number above 0 and at most %1, not \"%2\"")
+                           .arg(kMaxScale)
+                           .arg(parser.value(scaleOption));
+        return result;
+    }
+    options.scale = *scale;
 
     options.reportMemory = parser.isSet(memoryOption);
     options.oneProgram = parser.isSet(oneProgramOption);

@@ -19,10 +19,12 @@ struct SimOptions {
     bool animations = false;
     bool sound = false;
     QString framesFolder;  // absolute; empty for no frames
+    int framesEveryMs = 100;
     std::optional<Moment> restartAt;
     std::optional<Moment> closeAt;
     bool reportMemory = false;
     bool oneProgram = false;
+    double scale = 1.0;  // the screen's display scale, applied through QT_SCALE_FACTOR
 };
 
 /** The outcome of reading the command line: options, a request for help, or what is wrong. */
@@ -35,5 +37,18 @@ struct ParsedCommandLine {
 
 /** Reads `arguments` (the program name first); relative paths are taken from the current folder. */
 ParsedCommandLine ParseCommandLine(const QStringList& arguments);
+
+/** The largest display scale --scale takes: beyond any screen's, where a frame passes 5000 pixels across. */
+inline constexpr double kMaxScale = 8.0;
+
+/** A display scale as --scale gives it: a number above 0 and at most kMaxScale, or nothing. */
+std::optional<double> ScaleOf(const QString& value);
+
+/**
+ * The last value of --scale in the raw command line ("--scale F" or "--scale=F"), read before
+ * Qt starts, since Qt takes the display scale from QT_SCALE_FACTOR only while it starts; an
+ * empty string when there is none. The parser checks the same option again with the rest.
+ */
+QString RawScaleArgument(int argc, const char* const* argv);
 
 }  // namespace sim

@@ -7,18 +7,40 @@
 #include "SilentAudioDevice.h"
 #include "app/Program.h"
 #include "model/SeededRandom.h"
+#include "toolkit/Application.h"
+#include "toolkit/Form.h"
+#include "toolkit/Timer.h"
+#include "toolkit/VirtualClock.h"
 
 #include <QImage>
 #include <QPixmapCache>
-#include "toolkit/Application.h"
-#include "toolkit/Timer.h"
-#include "toolkit/VirtualClock.h"
+#include <QWidget>
+
+#include <cmath>
 
 namespace sim {
 
 namespace {
 // Any value will do; a fixed one keeps the clock-derived draws of a seed the same on every run.
 constexpr toolkit::Tick kStartTick = 1000;
+
+// zlib's fastest level: a game's frames at a display scale of 2 are written in half the time
+// of the default level, for files about a sixth larger.
+constexpr int kFramePngQuality = 80;
+
+/**
+ * Saves the client area as the screen shows it, at the screen's own pixels: the capture comes at
+ * the window surface's whole ratio, and a screen between two ratios (1.5) scales it smoothly on
+ * the way out, as the window does.
+ */
+void SaveFrame(toolkit::Form& form, const QString& fileName) {
+    QImage frame = form.CaptureClient();
+    const double deviceScale = form.ViewScale() * form.Window()->devicePixelRatioF();
+    const QSize onScreen(static_cast<int>(std::lround(form.ClientWidth() * deviceScale)),
+                         static_cast<int>(std::lround(form.ClientHeight() * deviceScale)));
+    if (frame.size() != onScreen) frame = frame.scaled(onScreen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    frame.save(fileName, "PNG", kFramePngQuality);
+}
 
 /** The real program on a fresh virtual clock, with silent sound and the operator's answers. */
 struct SimulatedProgram {
@@ -28,19 +50,20 @@ struct SimulatedProgram {
           app({&clock, &messages, &fileDialogs, &cursor, &audio}),
           random(settings.seed),
           program(app, random),
-          camera(app.GetScheduler(), 100) {
+          camera(app.GetScheduler(), settings.framesEveryMs) {
         app::TMainForm& form = program.MainForm();
         form.Sound1->SetChecked(settings.sound);
         form.Animations1->SetChecked(settings.animations);
 
-        // For reviewing a game by eye: the window as the room would see it, ten times a second.
+        // For reviewing a game by eye: the window as the room would see it, ten times a second
+        // unless asked otherwise.
         if (!settings.framesFolder.isEmpty()) {
             camera.OnTimer = [this, &form, settings] {
                 const QString name = QStringLiteral("%1/g%2-%3.png")
                                          .arg(settings.framesFolder)
                                          .arg(settings.game, 3, 10, QLatin1Char('0'))
                                          .arg(clock.TickCount() - kStartTick, 7, 10, QLatin1Char('0'));
-                form.CaptureClient().save(name);
+                SaveFrame(form, name);
             };
             camera.SetEnabled(true);
         }

@@ -58,6 +58,10 @@ std::uint32_t SeedFromClock() {
 
 int main(int argc, char** argv) {
     qtHandler = qInstallMessageHandler(DropOffscreenNotes);
+    // Qt reads the display scale only while the application starts, so --scale is picked out
+    // here; a value that is no scale is left for the parser to refuse with the other mistakes.
+    if (const auto scale = sim::ScaleOf(sim::RawScaleArgument(argc, argv)))
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(*scale, 'g', 17));
     // No screen is needed, but a caller may still ask for a platform of its choice.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qtApp(argc, argv);
@@ -100,6 +104,7 @@ int main(int argc, char** argv) {
         settings.animations = options.animations;
         settings.sound = options.sound;
         settings.framesFolder = options.framesFolder;
+        settings.framesEveryMs = options.framesEveryMs;
         // Random moments fall anywhere from Start to a little past the usual end of a game.
         if (options.restartAt)
             settings.restartAtMs = sim::ResolveMoment(*options.restartAt, settings.seed, kRestartSalt, kMomentSpanMs);
