@@ -29,30 +29,17 @@ struct StripSpec {
 
 // Within each character, bottom of the stack first.
 const StripSpec kStrips[] = {
-    {&TMainForm::Fish4, "Fish4", 8, 24, 100, 0},
-    {&TMainForm::G1Talk1, "G1Talk1", 8, 6, 100, 0},
-    {&TMainForm::G1Blink, "G1Blink", 8, 4, 1, 3},
-    {&TMainForm::G1Look, "G1Look", 8, 10, 100, 0},
-    {&TMainForm::G1Drown, "G1Drown", 8, 15, 100, 0},
-    {&TMainForm::G2Static, "G2Static", 136, 12, 100, 0},
-    {&TMainForm::G2Blink, "G2Blink", 136, 4, 100, 3},
-    {&TMainForm::G2Red, "G2Red", 136, 6, 400, 0},
-    {&TMainForm::G3Fear, "G3Fear", 267, 10, 100, 0},
-    {&TMainForm::G3Look, "G3Look", 267, 10, 100, 9},
-    {&TMainForm::G3Smash, "G3Smash", 267, 24, 50, 0},
-    {&TMainForm::G4Talk, "G4Talk", 392, 12, 100, 0},
-    {&TMainForm::G4Vanish, "G4Vanish", 392, 15, 50, 0},
-    {&TMainForm::G4Blink, "G4Blink", 392, 4, 100, 3},
-    {&TMainForm::G4Toilet, "G4Toilet", 392, 17, 50, 0},
-    {&TMainForm::G5Expl, "G5Expl", 520, 8, 1, 0},
-    {&TMainForm::G5Up, "G5Up", 520, 9, 100, 0},
-    {&TMainForm::G5Look, "G5Look", 520, 10, 100, 0},
-    {&TMainForm::G5Blink, "G5Blink", 520, 4, 100, 0},
-    {&TMainForm::G5Fall, "G5Fall", 520, 8, 1, 0},
+    {&TMainForm::Fish4, "Fish4", 8, 24, 100, 0},        {&TMainForm::G1Talk1, "G1Talk1", 8, 6, 100, 0},
+    {&TMainForm::G1Blink, "G1Blink", 8, 4, 1, 3},       {&TMainForm::G1Look, "G1Look", 8, 10, 100, 0},
+    {&TMainForm::G1Drown, "G1Drown", 8, 15, 100, 0},    {&TMainForm::G2Static, "G2Static", 136, 12, 100, 0},
+    {&TMainForm::G2Blink, "G2Blink", 136, 4, 100, 3},   {&TMainForm::G2Red, "G2Red", 136, 6, 400, 0},
+    {&TMainForm::G3Fear, "G3Fear", 267, 10, 100, 0},    {&TMainForm::G3Look, "G3Look", 267, 10, 100, 9},
+    {&TMainForm::G3Smash, "G3Smash", 267, 24, 50, 0},   {&TMainForm::G4Talk, "G4Talk", 392, 12, 100, 0},
+    {&TMainForm::G4Vanish, "G4Vanish", 392, 15, 50, 0}, {&TMainForm::G4Blink, "G4Blink", 392, 4, 100, 3},
+    {&TMainForm::G4Toilet, "G4Toilet", 392, 17, 50, 0}, {&TMainForm::G5Expl, "G5Expl", 520, 8, 1, 0},
+    {&TMainForm::G5Up, "G5Up", 520, 9, 100, 0},         {&TMainForm::G5Look, "G5Look", 520, 10, 100, 0},
+    {&TMainForm::G5Blink, "G5Blink", 520, 4, 100, 0},   {&TMainForm::G5Fall, "G5Fall", 520, 8, 1, 0},
 };
-
-// The frame the admiral's blink rests on when the program starts.
-constexpr int kG1BlinkRestingFrame = 3;
 
 // Idle chances are per pass of the battle loop, out of this many.
 constexpr int kIdleDraw = 60000;
@@ -75,8 +62,11 @@ void TMainForm::CreateCharacters() {
         strip->SetBounds(entry.left, kCharacterTop, 65, 55);
         strip->SetFrameCount(entry.frames);
         strip->SetInterval(entry.interval);
-        strip->SetBitMap(toolkit::Picture::FromResource(QStringLiteral(":/characters/%1.png").arg(QLatin1String(entry.name))));
+        strip->SetBitMap(
+            toolkit::Picture::FromResource(QStringLiteral(":/characters/%1.png").arg(QLatin1String(entry.name))));
         strip->SetLoop(false);
+        // A resting character shows the frame its idle blink or look ends on.
+        strip->SetFrame(entry.startFrame);
         strip->SetVisible(false);
         this->*entry.strip = std::move(strip);
     }
@@ -86,7 +76,7 @@ void TMainForm::CreateCharacters() {
 
 void TMainForm::RestCharacters() {
     const std::unique_ptr<presentation::TAnimated> TMainForm::*const resting[] = {
-        &TMainForm::G1Blink, &TMainForm::G1Look, &TMainForm::G2Blink, &TMainForm::G3Look,
+        &TMainForm::G1Blink, &TMainForm::G1Look,  &TMainForm::G2Blink, &TMainForm::G3Look,
         &TMainForm::G4Blink, &TMainForm::G5Blink, &TMainForm::G5Look};
     for (const StripSpec& entry : kStrips) {
         presentation::TAnimated& strip = *(this->*entry.strip);
@@ -95,7 +85,7 @@ void TMainForm::RestCharacters() {
             // Caught in the middle of an idle blink or look: back to the frame it started from.
             if (strip.Play()) {
                 strip.SetPlay(false);
-                strip.SetFrame(entry.strip == &TMainForm::G1Blink ? kG1BlinkRestingFrame : 0);
+                strip.SetFrame(entry.startFrame);
             }
             continue;
         }
@@ -132,8 +122,10 @@ void TMainForm::RandomAnim() {
     const int a = random_.Random(kIdleDraw);
     const int b = random_.Random(kIdleDraw);
     if (Afloat(0)) {
-        if (a < 100 && b < 22000) G1BlinkAnim();
-        else if (a < 100 && b < 50000) G1LookAnim();
+        if (a < 100 && b < 22000)
+            G1BlinkAnim();
+        else if (a < 100 && b < 50000)
+            G1LookAnim();
     }
     if (Afloat(1)) {
         const int c = random_.Random(kIdleDraw);
@@ -153,8 +145,10 @@ void TMainForm::RandomAnim() {
     if (Afloat(4)) {
         const int c = random_.Random(kIdleDraw);
         const int d = random_.Random(kIdleDraw);
-        if (c < 100 && d < 20000) G5BlinkAnim();
-        else if (c < 100 && d < 40000) G5LookAnim();
+        if (c < 100 && d < 20000)
+            G5BlinkAnim();
+        else if (c < 100 && d < 40000)
+            G5LookAnim();
     }
 }
 
@@ -200,12 +194,23 @@ void TMainForm::CheckRandAnim() {
 
 void TMainForm::StartReaction(int kind) {
     switch (kind) {
-    case 0: G1GreatAnim(); break;
-    case 1: G2RedAnim(); break;
-    case 2: G3FearAnim(); break;
-    case 3: G4ToiletAnim(); break;
-    case 4: G5FallAnim(); break;
-    default: break;
+        case 0:
+            G1GreatAnim();
+            break;
+        case 1:
+            G2RedAnim();
+            break;
+        case 2:
+            G3FearAnim();
+            break;
+        case 3:
+            G4ToiletAnim();
+            break;
+        case 4:
+            G5FallAnim();
+            break;
+        default:
+            break;
     }
 }
 
@@ -273,12 +278,23 @@ void TMainForm::G5UpAnim() {
 
 void TMainForm::StartElimination(char letter) {
     switch (letter) {
-    case 'C': G1DrownAnim(); break;
-    case 'B': G2StaticAnim(); break;
-    case 'R': G3SmashAnim(); break;
-    case 'S': G4VanishAnim(); break;
-    case 'D': G5ExplAnim(); break;
-    default: break;
+        case 'C':
+            G1DrownAnim();
+            break;
+        case 'B':
+            G2StaticAnim();
+            break;
+        case 'R':
+            G3SmashAnim();
+            break;
+        case 'S':
+            G4VanishAnim();
+            break;
+        case 'D':
+            G5ExplAnim();
+            break;
+        default:
+            break;
     }
 }
 

@@ -171,19 +171,27 @@ void DrawGridMiss(QPainter& painter, const QRect& area) {
 }
 
 void DrawFloorHit(QPainter& painter, const QRect& area) {
-    // A flame standing on the deck: it is drawn over the ship picture, base at the bottom.
-    const QPointF base(area.center().x() + 0.5, area.bottom() - 4.0);
+    // A flame standing on the deck: it is drawn over the ship picture, base at the bottom. The
+    // cell table puts every hit marker at a row's x plus a fixed step per column, which runs
+    // ahead of the cells on the left of the far rows and lags on the right of the near ones,
+    // and shrinks it by the row; seen through that, a flame 22 wide, standing 7 right of the
+    // middle and 24 high on the bottom edge stays within its cell's width at every cell, its
+    // base within the cell's depth, and no taller than the next row, so it fits on the deck
+    // of even the smallest ship. (darivo-contact-sheet's hit2-all-cells.png shows every cell.)
+    const double w = area.width() / 40.0;
+    const double h = area.height() / 40.0;
+    const QPointF base(area.left() + 28.0 * w, area.top() + 38.5 * h);
+    const double half = 10.5 * w;
+    const double high = 23.0 * h;
+    const auto at = [&](double x, double y) { return QPointF(base.x() + x * half, base.y() - y * high); };
     QPainterPath flame;
-    flame.moveTo(base.x() - 15, base.y());
-    flame.cubicTo(base.x() - 18, base.y() - 14, base.x() - 6, base.y() - 18, base.x() - 7,
-                  area.top() + 4);
-    flame.cubicTo(base.x() + 2, base.y() - 22, base.x() + 6, base.y() - 26, base.x() + 8,
-                  area.top() + 10);
-    flame.cubicTo(base.x() + 18, base.y() - 16, base.x() + 18, base.y() - 6, base.x() + 15,
-                  base.y());
+    flame.moveTo(at(-0.85, 0));
+    flame.cubicTo(at(-1.0, 0.55), at(-0.35, 0.7), at(-0.4, 1.0));
+    flame.cubicTo(at(0.1, 0.8), at(0.35, 0.95), at(0.45, 0.78));
+    flame.cubicTo(at(1.0, 0.6), at(1.0, 0.25), at(0.85, 0));
     flame.closeSubpath();
-    painter.setPen(QPen(QColor(140, 20, 0), 1.5));
-    QLinearGradient fill(QPointF(0, area.top()), QPointF(0, area.bottom()));
+    painter.setPen(QPen(QColor(140, 20, 0), 1.2));
+    QLinearGradient fill(at(0, 1), at(0, 0));
     fill.setColorAt(0.0, QColor(255, 220, 60));
     fill.setColorAt(0.6, QColor(250, 120, 20));
     fill.setColorAt(1.0, QColor(210, 40, 10));
@@ -191,7 +199,7 @@ void DrawFloorHit(QPainter& painter, const QRect& area) {
     painter.drawPath(flame);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 240, 150));
-    painter.drawEllipse(QPointF(base.x(), base.y() - 8), 5, 7);
+    painter.drawEllipse(at(0, 0.3), 0.3 * half, 0.22 * high);
 }
 
 void DrawFloorMiss(QPainter& painter, const QRect& area) {

@@ -1,17 +1,15 @@
 #include "dialogs/Captions.h"
 
+#include "dialogs/NameFile.h"
+
 #include <QFile>
-#include <QStringDecoder>
 
 #include <array>
 
 namespace dialogs {
 
 QStringList CaptionLines(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError()) text = QString::fromLatin1(bytes);
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    const QString text = DecodeTextFile(bytes);
     if (text.isEmpty()) return {};
 
     QStringList lines = text.split(QLatin1Char('\n'));

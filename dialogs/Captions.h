@@ -11,8 +11,8 @@ namespace dialogs {
 
 /**
  * The lines of a small caption file: a line ends at a line feed, with or without a carriage
- * return before it, and an empty line before the end of the file counts. UTF-8, or Latin-1
- * when the bytes are not valid UTF-8.
+ * return before it, and an empty line before the end of the file counts. The characters are
+ * read as DecodeTextFile reads them (UTF-16 or UTF-32 by their mark, UTF-8, else Windows-1252).
  */
 QStringList CaptionLines(const QByteArray& bytes);
 

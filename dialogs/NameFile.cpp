@@ -3,16 +3,61 @@
 #include "toolkit/FileError.h"
 #include "toolkit/WholeFile.h"
 
+#include <QByteArrayView>
+#include <QStringConverter>
 #include <QStringDecoder>
+
+#include <optional>
 
 namespace dialogs {
 
+namespace {
+
+/**
+ * The UTF-16 and UTF-32 decoders let a lone surrogate (or, from UTF-32, a number past U+10FFFF)
+ * through as half a character, which the editor cannot show and a save cannot write back.
+ */
+QString WithBrokenCharactersReplaced(QString text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+        } else if (text[i].isSurrogate()) {
+            text[i] = QChar(QChar::ReplacementCharacter);
+        }
+    }
+    return text;
+}
+
+QString FromWindows1252(QByteArrayView bytes) {
+    // ICU reads the five bytes Windows-1252 leaves undefined as the control characters of the
+    // same number, so every byte stays a character.
+    QStringDecoder windows1252("windows-1252", QStringDecoder::Flag::Stateless);
+    // A Qt built without ICU knows no code pages; Latin-1 then still keeps every letter.
+    if (!windows1252.isValid()) return QString::fromLatin1(bytes);
+    return windows1252.decode(bytes);
+}
+
+}  // namespace
+
+QString DecodeTextFile(const QByteArray& bytes) {
+    const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes);
+    if (marked && *marked != QStringConverter::Utf8) {
+        // Without ConvertInitialBom the decoder drops the mark itself.
+        QStringDecoder decoder(*marked, QStringDecoder::Flag::Stateless);
+        return WithBrokenCharactersReplaced(decoder.decode(bytes));
+    }
+    const QByteArrayView body = marked ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
+    // Decided on the whole file at once: a decoder fed the file would keep a cut-off last
+    // character as pending input and report nothing wrong, losing the file's last letter.
+    if (!body.isValidUtf8()) return FromWindows1252(body);
+    // The one mark is already gone; a second one is the text's own zero-width no-break space.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.decode(body);
+}
+
 QString DecodeNameFile(const QByteArray& bytes) {
-    QByteArray body = bytes;
-    if (body.startsWith("\xEF\xBB\xBF")) body.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(body);
-    if (utf8.hasError()) text = QString::fromLatin1(body);
+    QString text = DecodeTextFile(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;

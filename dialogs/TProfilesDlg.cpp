@@ -211,6 +211,9 @@ TProfilesDlg::TProfilesDlg(toolkit::Application& app)
     CancelBtn.OnClick = [this] { CancelBtnClick(); };
 
     Timer1.SetEnabled(false);
+    // A re-activation (New Players, any box) starts the introduction over inside the running
+    // one's wait, music and all, and the running one then goes on.
+    Timer1.SetReentrant(true);
     Timer1.OnTimer = [this] { Timer1Timer(); };
 
     OnActivate = [this] { FormActivate(); };

@@ -53,7 +53,8 @@ TWinnerDlg::TWinnerDlg(toolkit::Application& app)
     for (std::size_t i = 0; i < PlayerImgs.size(); ++i) {
         PlayerImgs[i] = std::make_unique<toolkit::ImageControl>(*this);
         PlayerImgs[i]->SetBounds(192, 104, 65, 55);
-        PlayerImgs[i]->GetPicture() = toolkit::Picture::FromResource(QStringLiteral(":/winner/Player%1.png").arg(i + 1));
+        PlayerImgs[i]->GetPicture() =
+            toolkit::Picture::FromResource(QStringLiteral(":/winner/Player%1.png").arg(i + 1));
         PlayerImgs[i]->PictureChanged();
         PlayerImgs[i]->SetVisible(false);
     }
@@ -72,7 +73,7 @@ TWinnerDlg::TWinnerDlg(toolkit::Application& app)
 
     Timer1.OnTimer = [this] { Timer1Timer(); };
     OnActivate = [this] { FormActivate(); };
-    OnClose = [this](toolkit::CloseAction&) { FormClose(); };
+    OnClose = [this](toolkit::CloseAction& action) { FormClose(action); };
     CenterOnScreen();
 }
 
@@ -89,7 +90,7 @@ void TWinnerDlg::Timer1Timer() {
     Timer1.SetEnabled(false);
     // The title bar's close button gives Cancel, which does not end the show; OK does. A
     // program that is closing ends it too, or the flashing would spin without waiting.
-    while (GetModalResult() != toolkit::mrOk && !App().Terminated()) {
+    while (GetModalResult() != toolkit::mrOk && IsModal() && !App().Terminated()) {
         WinnerName.SetFont(ArialFont(kNamePixels, Qt::red));
         App().WaitProcessing(100);
         WinnerName.SetFont(ArialFont(kNamePixels, Qt::black));
@@ -102,7 +103,14 @@ void TWinnerDlg::CentreName() {
     WinnerName.SetBounds(kNameCentreX, kNameBand.top() + (kNameBand.height() - WinnerName.Height()) / 2, 0, 0);
 }
 
-void TWinnerDlg::FormClose() {
+void TWinnerDlg::FormClose(toolkit::CloseAction& action) {
+    // The close button's Cancel does not end the show, even before the flashing has begun:
+    // the dialog would go, and its flashing start later behind it with nothing to end it.
+    if (GetModalResult() == toolkit::mrCancel && !App().Terminated()) {
+        action = toolkit::CloseAction::None;
+        return;
+    }
+    Timer1.SetEnabled(false);
     if (Music == nullptr) return;
     Music->SetNotify(false);
     if (Music->IsOpen()) Music->Stop();

@@ -31,7 +31,7 @@ public:
     void CentreName();
     /** Flashes the name until OK is pressed. */
     void Timer1Timer();
-    void FormClose();
+    void FormClose(toolkit::CloseAction& action);
 
     // Wired by the program: the main window's voice and music player, and its sound call,
     // which stays silent when sound is off.

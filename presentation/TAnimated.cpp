@@ -13,6 +13,10 @@ namespace presentation {
 namespace {
 // The height a control keeps when it is given a picture without one, its size at creation.
 constexpr int kDefaultSide = 30;
+
+// The quickest a desktop timer ticks: one frame of a 60 Hz display. An interval of 1 means
+// "as fast as the timer allows", and a blink of three frames must last long enough to be seen.
+constexpr std::int32_t kFastestIntervalMs = 16;
 }  // namespace
 
 TAnimated::TAnimated(toolkit::Form& owner) : GraphicControl(owner), scheduler_(owner.App().GetScheduler()) {
@@ -43,8 +47,10 @@ void TAnimated::SetFrame(std::int32_t frame) {
     const std::int32_t wrapped = frame < 0 ? frameCount_ - 1 : frame % frameCount_;
     if (wrapped == frame_) return;
     frame_ = wrapped;
+    // The new frame is on the screen before anyone is told of it: a handler that waits on the
+    // last frame of a scene holds that frame, not the one before.
+    PaintNow();
     if (OnChangeFrame) OnChangeFrame(*this);
-    Invalidate();
 }
 
 void TAnimated::SetInterval(std::int32_t ms) {
@@ -73,7 +79,7 @@ void TAnimated::SetTransparentColor(std::int32_t color) {
 }
 
 void TAnimated::StartTimer() {
-    timer_ = std::make_unique<toolkit::Timer>(scheduler_, interval_);
+    timer_ = std::make_unique<toolkit::Timer>(scheduler_, std::max(interval_, kFastestIntervalMs));
     timer_->OnTimer = [this] { Step(); };
     timer_->SetEnabled(true);
 }
@@ -100,10 +106,9 @@ void TAnimated::PrepareStrip(int ratio) {
     shownRatio_ = ratio;
     const QImage copy = ratio > 1 ? bitMap_.Copy(ratio) : QImage();
     const QImage& source = copy.isNull() ? bitMap_.Image() : copy;
-    QImage keyed = transparentColor_ < 0
-                       ? source
-                       : toolkit::CutOut(source, static_cast<QRgb>(transparentColor_) & 0x00ffffffu)
-                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage keyed = transparentColor_ < 0 ? source
+                                         : toolkit::CutOut(source, static_cast<QRgb>(transparentColor_) & 0x00ffffffu)
+                                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     // Cut out first, then scaled: the key colour never bleeds into a figure's edge.
     const QSize size(bitMap_.Width() * ratio, bitMap_.Height() * ratio);
     if (keyed.size() != size) keyed = keyed.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

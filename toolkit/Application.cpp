@@ -56,6 +56,9 @@ void Application::SetViewScale(double viewScale) {
 void Application::ProcessMessages() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     scheduler_.FireDue();
+    // What the timers changed is painted in this same pass, before the program's next step,
+    // as a window system paints what a timer message invalidated before the loop goes on.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
 void Application::WaitForWork(std::optional<Tick> deadline) {

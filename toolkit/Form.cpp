@@ -401,7 +401,14 @@ void Form::HandleKey(int key) {
         return;
     }
     Button* target = nullptr;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) target = defaultButton_;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // A button with the focus takes Enter; the default button only when no button has it.
+        target = defaultButton_;
+        const QWidget* focused = window_->focusWidget();
+        for (Control* control : controls_) {
+            if (auto* button = dynamic_cast<Button*>(control); button && button->Widget() == focused) target = button;
+        }
+    }
     if (key == Qt::Key_Escape) target = cancelButton_;
     if (target && target->Visible() && target->Enabled()) app_.Guard([target] { target->Click(); });
 }

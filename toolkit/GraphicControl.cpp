@@ -33,6 +33,13 @@ GraphicControl::~GraphicControl() { static_cast<View*>(Widget())->control = null
 
 void GraphicControl::Invalidate() { Widget()->update(); }
 
+void GraphicControl::PaintNow() {
+    if (Widget()->isVisible())
+        Widget()->repaint();
+    else
+        Widget()->update();
+}
+
 QColor GraphicControl::Color() { return Owner().Color(); }
 
 double GraphicControl::PaintScale() const { return DeviceScale(); }

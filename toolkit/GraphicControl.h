@@ -19,6 +19,8 @@ public:
 
     /** Asks for a repaint of the control's area when messages are next processed. */
     void Invalidate();
+    /** Repaints the control's area at once, even inside a handler that processes nothing. */
+    void PaintNow();
 
     /** The control's own colour, taken from its form. */
     QColor Color();

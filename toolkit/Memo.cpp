@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 
 namespace toolkit {
@@ -21,7 +22,13 @@ Memo::Memo(Form& owner) : Control(owner, std::make_unique<QPlainTextEdit>()) {
 
 void Memo::SetText(const QString& text) { AsEditor(Widget())->setPlainText(text); }
 
-QString Memo::Text() const { return AsEditor(Widget())->toPlainText(); }
+QString Memo::Text() const {
+    // toPlainText would make every no-break space a plain space, and a saved list would lose
+    // them; the raw text keeps every character and ends each line with U+2029 instead.
+    QString text = AsEditor(Widget())->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
 
 QStringList Memo::DisplayedLines() const {
     const QPlainTextEdit* editor = AsEditor(Widget());

@@ -13,6 +13,7 @@ public:
     explicit Memo(Form& owner);
 
     void SetText(const QString& text);
+    /** Every character as typed or set, a no-break space included; lines end with a line break. */
     QString Text() const;
 
     /**

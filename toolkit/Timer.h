@@ -11,7 +11,8 @@ class Scheduler;
 
 /**
  * A periodic timer on the toolkit's clock. It fires from message processing only, never while
- * its own handler is still running, and it may be destroyed from inside its own handler.
+ * its own handler is still running (unless made re-entrant), and it may be destroyed from
+ * inside its own handler.
  */
 class Timer {
 public:
@@ -28,6 +29,13 @@ public:
     void SetEnabled(bool enabled);
     bool Enabled() const { return enabled_; }
 
+    /**
+     * Lets the timer fire again inside its own handler, when that handler waits processing
+     * messages and the timer was armed anew meanwhile: a handler that starts something over
+     * then runs the new start inside the old one's wait, and the old one goes on after it.
+     */
+    void SetReentrant(bool reentrant) { reentrant_ = reentrant; }
+
     std::function<void()> OnTimer;
 
 private:
@@ -40,6 +48,7 @@ private:
     int interval_;
     bool enabled_ = false;
     bool firing_ = false;
+    bool reentrant_ = false;
     Tick due_ = 0;
 };
 

@@ -11,6 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPointF>
+#include <QPolygonF>
+#include <QProcess>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringDecoder>
@@ -21,7 +25,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -450,6 +456,204 @@ TEST(FlagTest, IraqsFlagCarriesAGreenMarkInItsWhiteBandAndNowhereElse) {
         EXPECT_GT(greenPerBand[1], band / 50);
         EXPECT_LT(greenPerBand[1], band / 4);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ships and flames where the battle screen puts them: every ship picture at every anchor it can
+// take, and the floor's hit flame on every cell, measured against the cells they stand for.
+
+// The floor's lines as the battle screen draws them: eleven lines across at these heights, and
+// eleven depth lines from the upright grid's foot (y 221, x 195 + 25 k) to the bottom edge
+// (y 366, x 40 + 56 k).
+constexpr std::array<int, 11> kFloorLineY{221, 232, 244, 257, 270, 284, 299, 315, 331, 348, 366};
+
+double DepthLineX(int k, double y) {
+    const double top = 195 + 25 * k;
+    const double bottom = 40 + 56 * k;
+    return top + (bottom - top) * (y - 221) / (366 - 221);
+}
+
+/** Columns `column`..`lastColumn` of the floor from the far side of `farRow`'s lines to the near side of `nearRow`'s. */
+QPolygonF FloorArea(double farY, double nearY, int column, int lastColumn) {
+    return QPolygonF{QPointF(DepthLineX(column, farY), farY), QPointF(DepthLineX(lastColumn + 1, farY), farY),
+                     QPointF(DepthLineX(lastColumn + 1, nearY), nearY), QPointF(DepthLineX(column, nearY), nearY)};
+}
+
+double DistanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b) {
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
+    const QPointF nearest = a + ab * t;
+    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+}
+
+/** How far `p` lies outside the convex `area`; 0 inside. */
+double DistanceOutside(const QPointF& p, const QPolygonF& area) {
+    if (area.containsPoint(p, Qt::OddEvenFill)) return 0;
+    double nearest = 1e9;
+    for (qsizetype i = 0; i < area.size(); ++i) nearest = std::min(nearest, DistanceToSegment(p, area[i], area[(i + 1) % area.size()]));
+    return nearest;
+}
+
+/**
+ * The placement tables as the program builds them, printed by the contact-sheet tool (this
+ * test cannot link the presentation layer): "ship ..." and "hit ..." lines, split in words.
+ */
+std::vector<QStringList> PlacementLines() {
+    const QString tool = QDir(QStringLiteral(DARIVO_RUN_DIR)).filePath(QStringLiteral("../tools/contact-sheet/darivo-contact-sheet"));
+    QProcess process;
+    process.start(tool, {QStringLiteral("--places")});
+    if (!process.waitForFinished(-1) || process.exitCode() != 0) return {};
+    std::vector<QStringList> lines;
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        if (!line.isEmpty()) lines.push_back(QString::fromLatin1(line).split(QLatin1Char(' ')));
+    }
+    return lines;
+}
+
+/** The pixels a keyed picture shows when stretched over `rect` as the screen does, unsmoothed. */
+std::vector<QPoint> DrawnPixels(const QImage& picture, const QRect& rect) {
+    const QRgb key = picture.pixel(0, picture.height() - 1);
+    std::vector<QPoint> drawn;
+    for (int y = 0; y < rect.height(); ++y) {
+        const int sy = std::min(picture.height() - 1, int((y + 0.5) * picture.height() / rect.height()));
+        for (int x = 0; x < rect.width(); ++x) {
+            const int sx = std::min(picture.width() - 1, int((x + 0.5) * picture.width() / rect.width()));
+            if (picture.pixel(sx, sy) != key) drawn.push_back(rect.topLeft() + QPoint(x, y));
+        }
+    }
+    return drawn;
+}
+
+struct ShipFitCase {
+    std::string picture;  // "ships/D3v.bmp"
+    double allowed;       // the farthest, in battle-area pixels, the hull's foot may stand off its cells
+};
+
+void PrintTo(const ShipFitCase& c, std::ostream* os) { *os << c.picture; }
+
+// How far each picture's foot stands off its cells at its worst anchor, as measured on the
+// pictures the generator draws, rounded up with half a pixel to spare. Most stay within two
+// pixels; the ones listed are the fit's known weak places, where the table's steps and the
+// floor's lines part ways (the Carrier pointing into the view from the edge columns leans its
+// wide flight deck past the column), kept here so they cannot grow unnoticed. The pictures
+// before the hull places were refitted stood up to 4.5 (Ch), 4.7 (C1v) and 2.8 (Bh) px off.
+constexpr double kShipAllowed = 2.0;
+
+double ShipAllowed(const std::string& picture) {
+    static const std::map<std::string, double> weak{
+        {"C0v", 12.0}, {"C1v", 4.5}, {"C2v", 3.0}, {"C3v", 2.5}, {"C7v", 5.5}, {"C8v", 7.0},
+        {"C9v", 11.0}, {"Ch", 1.5},  {"Bh", 3.0},  {"Rh", 2.0},  {"S1v", 3.0}, {"Sh", 2.5},
+        {"D0v", 4.0},  {"D1v", 2.0}, {"Dh", 9.0},
+    };
+    const auto found = weak.find(picture);
+    return found == weak.end() ? kShipAllowed : found->second;
+}
+
+std::vector<ShipFitCase> ShipFitCases() {
+    std::vector<ShipFitCase> cases;
+    for (const char letter : {'C', 'B', 'R', 'S', 'D'}) {
+        for (int column = 0; column <= 9; ++column) {
+            const std::string name = std::string(1, letter) + std::to_string(column) + "v";
+            cases.push_back({"ships/" + name + ".bmp", ShipAllowed(name)});
+        }
+        const std::string name = std::string(1, letter) + "h";
+        cases.push_back({"ships/" + name + ".bmp", ShipAllowed(name)});
+    }
+    return cases;
+}
+
+std::string ShipFitCaseName(const testing::TestParamInfo<ShipFitCase>& tested) {
+    std::string name;
+    for (const char ch : tested.param.picture) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return name;
+}
+
+class ShipOnItsCellsTest : public testing::TestWithParam<ShipFitCase> {};
+
+TEST_P(ShipOnItsCellsTest, AtEveryAnchorTheHullsFootStaysOnItsCells) {
+    // The foot is the lowest drawn pixel of each screen column the ship covers: the waterline
+    // along the near side, the stern and the bow. Masts and towers rise above the cells, so
+    // only the foot is held to them.
+    const ShipFitCase& c = GetParam();
+    const QImage picture(RunPath(c.picture), "BMP");
+    ASSERT_FALSE(picture.isNull());
+    const char letter = c.picture[6];
+    const bool intoView = c.picture.ends_with("v.bmp");
+    const int pictureColumn = intoView ? c.picture[7] - '0' : -1;
+    const std::vector<QStringList> lines = PlacementLines();
+    ASSERT_FALSE(lines.empty()) << "the contact-sheet tool, beside the run folder, prints no placement tables";
+    // Ship lengths in fleet order: Carrier 5, Battleship 4, Cruiser 3, Submarine 3, Destroyer 2.
+    const int length = letter == 'C' ? 5 : letter == 'B' ? 4 : letter == 'D' ? 2 : 3;
+    double worst = 0;
+    std::string worstAt;
+    int anchors = 0;
+    for (const QStringList& words : lines) {
+        if (words.size() != 9 || words[0] != QStringLiteral("ship") || words[1] != QString(QChar::fromLatin1(letter))) continue;
+        const int row = words[2].toInt();
+        const int column = words[3].toInt();
+        const int orientation = words[4].toInt();
+        if (intoView != (orientation == 1) || (intoView && column != pictureColumn)) continue;
+        ++anchors;
+        const QRect rect(words[5].toInt(), words[6].toInt(), picture.width() + words[7].toInt(),
+                         picture.height() + words[8].toInt());
+        const QPolygonF cells = intoView
+                                    ? FloorArea(kFloorLineY[std::size_t(row - length + 1)], kFloorLineY[std::size_t(row) + 1], column, column)
+                                    : FloorArea(kFloorLineY[std::size_t(row)], kFloorLineY[std::size_t(row) + 1], column, column + length - 1);
+        std::map<int, int> foot;
+        for (const QPoint& p : DrawnPixels(picture, rect)) foot[p.x()] = std::max(foot.count(p.x()) ? foot[p.x()] : p.y(), p.y());
+        ASSERT_FALSE(foot.empty()) << "row " << row << " column " << column << ": nothing drawn";
+        for (const auto& [x, y] : foot) {
+            const double off = DistanceOutside(QPointF(x + 0.5, y + 0.5), cells);
+            if (off > worst) {
+                worst = off;
+                worstAt = "row " + std::to_string(row) + " column " + std::to_string(column) + " at x " + std::to_string(x);
+            }
+        }
+    }
+    EXPECT_GT(anchors, 0) << "the tables place this picture nowhere";
+    EXPECT_LE(worst, c.allowed) << "stands " << worst << " px off its cells, " << worstAt;
+}
+
+INSTANTIATE_TEST_SUITE_P(RunFolder, ShipOnItsCellsTest, testing::ValuesIn(ShipFitCases()), ShipFitCaseName);
+
+// Measured: the flame keeps within 6.1 px of its cell at every cell, its worst on the right of
+// rows 7 and 8, where the table's step runs ahead of the cells; the flame before this one, as
+// wide as the whole marker, reached 16.3 px past.
+constexpr double kFlameAllowed = 6.5;
+
+TEST(HitFlameOnItsCell, OnEveryCellTheFlameStandsOnItsCellAndFitsTheSmallestShip) {
+    // A hit flame burns on a deck, so it may rise one row above its cell, as the Destroyer
+    // pointing into the view covers two rows, but no wider than the cell, and its base within it.
+    const QImage flame(RunPath("bmp/hit2.bmp"), "BMP");
+    ASSERT_FALSE(flame.isNull());
+    const std::vector<QStringList> lines = PlacementLines();
+    ASSERT_FALSE(lines.empty()) << "the contact-sheet tool, beside the run folder, prints no placement tables";
+    int cells = 0;
+    for (const QStringList& words : lines) {
+        if (words.size() != 6 || words[0] != QStringLiteral("hit")) continue;
+        ++cells;
+        const int row = words[1].toInt();
+        const int column = words[2].toInt();
+        SCOPED_TRACE("row " + std::to_string(row) + " column " + std::to_string(column));
+        const int shrink = words[5].toInt();
+        const QRect rect(words[3].toInt(), words[4].toInt(), flame.width() - shrink, flame.height() - shrink);
+        const double top = kFloorLineY[std::size_t(row)];
+        const double bottom = kFloorLineY[std::size_t(row) + 1];
+        const QPolygonF standing = FloorArea(top - (bottom - top), bottom, column, column);
+        const std::vector<QPoint> drawn = DrawnPixels(flame, rect);
+        ASSERT_FALSE(drawn.empty());
+        double outside = 0;
+        int base = drawn.front().y();
+        for (const QPoint& p : drawn) {
+            outside = std::max(outside, DistanceOutside(QPointF(p.x() + 0.5, p.y() + 0.5), standing));
+            base = std::max(base, p.y());
+        }
+        EXPECT_LE(outside, kFlameAllowed) << "flame reaches " << outside << " px past its cell";
+        EXPECT_GE(base + 0.5, top - kFlameAllowed) << "base above the cell";
+        EXPECT_LE(base + 0.5, bottom + kFlameAllowed) << "base below the cell";
+    }
+    EXPECT_EQ(cells, 100);
 }
 
 // ---------------------------------------------------------------------------------------------

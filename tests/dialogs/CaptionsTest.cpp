@@ -61,6 +61,13 @@ TEST_F(CaptionFile, LinesAreCountedAndOneIsDrawn) {
         {"a lone line break is one blank line", "\n", 0, 1, {}, blank},
         {"a line of spaces is kept", "A\r\n   \r\n", 1, 2, QStringLiteral("   "), {}},
         {"Latin-1 is read as such", "Ca\xf1on\r\n", 0, 1, QString::fromUtf8("Ca\xc3\xb1on"), {}},
+        {"an accented letter at the very end is kept", "Avast\r\nOl\xe9", 1, 2, QStringLiteral("Olé"), {}},
+        {"not UTF-8 is Windows-1252, its quote mark included", "O\x92Malley\r\n", 0, 1, QStringLiteral("O’Malley"), {}},
+        {"UTF-8 with its mark", "\xef\xbb\xbf" "Ahoy\r\nOl\xc3\xa9", 0, 2, QStringLiteral("Ahoy"), {}},
+        {"UTF-16 BE with its mark", QByteArray("\xfe\xff\0A\0h\0o\0y\0\r\0\n\0O\0l\0\xe9", 20), 1, 2,
+         QStringLiteral("Olé"), {}},
+        {"UTF-32 LE with its mark", QByteArray("\xff\xfe\0\0" "A\0\0\0\n\0\0\0\xe9\0\0\0", 16), 1, 2,
+         QStringLiteral("é"), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

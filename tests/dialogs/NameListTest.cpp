@@ -1,13 +1,22 @@
+#include "ScriptedOperator.h"
 #include "ScriptedRandom.h"
 #include "dialogs/NameFile.h"
 #include "dialogs/PlayerDraw.h"
 #include "model/SeededRandom.h"
+#include "toolkit/Application.h"
 #include "toolkit/FileError.h"
+#include "toolkit/Form.h"
+#include "toolkit/Memo.h"
+#include "toolkit/VirtualClock.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -16,7 +25,7 @@ using dialogs::EncodeNameFile;
 using dialogs::PickPlayers;
 using testing_support::ScriptedRandom;
 
-TEST(NameFile, DecodesUtf8WithoutItsMarkFallsBackToLatin1AndUnifiesLineEnds) {
+TEST(NameFile, ReadsEveryCharacterOfUtf8OrWindows1252AndUnifiesLineEnds) {
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -26,9 +35,18 @@ TEST(NameFile, DecodesUtf8WithoutItsMarkFallsBackToLatin1AndUnifiesLineEnds) {
         {"plain UTF-8", QByteArray("Zo\xC3\xAB\nJos\xC3\xA9"), QStringLiteral("Zoë\nJosé")},
         {"a byte-order mark is not part of the first name", QByteArray("\xEF\xBB\xBF" "Ann\r\nBob"),
          QStringLiteral("Ann\nBob")},
-        {"not UTF-8: read as Latin-1", QByteArray("Jos\xE9\r\nZo\xEB"), QStringLiteral("José\nZoë")},
+        {"only the first mark is the file's; a second is the text's", QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "Ann"),
+         QStringLiteral("\uFEFFAnn")},
+        {"not UTF-8: Windows-1252, its quote mark and an accented last letter included",
+         QByteArray("Sin\xE9" "ad O\x92" "Brien\r\nZo\xEB"), QStringLiteral("Sinéad O’Brien\nZoë")},
+        {"Windows-1252's euro sign, and a byte it leaves undefined kept as a character", QByteArray("\x80" "5\x81"),
+         QStringLiteral("€5\u0081")},
+        {"a UTF-8 letter cut short at the end makes the file Windows-1252", QByteArray("Caf\xC3"),
+         QStringLiteral("CafÃ")},
         {"bare CR and bare LF are line ends too", QByteArray("A\rB\nC\r\nD"), QStringLiteral("A\nB\nC\nD")},
         {"a final line end stays", QByteArray("A\r\nB\r\n"), QStringLiteral("A\nB\n")},
+        {"UTF-16 with a lone surrogate and a stray last byte: each broken character shows as such",
+         QByteArray("\xFF\xFE" "A\0\x00\xD8" "B\0" "C", 9), QStringLiteral("A\uFFFDB\uFFFD")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -36,6 +54,28 @@ TEST(NameFile, DecodesUtf8WithoutItsMarkFallsBackToLatin1AndUnifiesLineEnds) {
     }
     EXPECT_EQ(EncodeNameFile(QStringLiteral("Zoë\nBob")), QByteArray("Zo\xC3\xAB\r\nBob"))
         << "CR LF between lines, nothing added after the last";
+}
+
+TEST(NameFile, AListSavedAsUnicodeTextReadsAsTheSameNames) {
+    // Names from several scripts, one beyond the 16-bit range, with Windows line ends.
+    const QString names = QStringLiteral("Sinéad O’Brien\r\nZoë\u00A0Ng\r\n李娜\r\nΑλέξης 🙂\r\n");
+    const QString read = QStringLiteral("Sinéad O’Brien\nZoë\u00A0Ng\n李娜\nΑλέξης 🙂\n");
+    struct Case {
+        const char* name;
+        QStringConverter::Encoding encoding;
+        bool mark;
+    };
+    const Case cases[] = {
+        {"UTF-16 LE", QStringConverter::Utf16LE, true}, {"UTF-16 BE", QStringConverter::Utf16BE, true},
+        {"UTF-32 LE", QStringConverter::Utf32LE, true}, {"UTF-32 BE", QStringConverter::Utf32BE, true},
+        {"UTF-8 with its mark", QStringConverter::Utf8, true}, {"UTF-8", QStringConverter::Utf8, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringEncoder encoder(c.encoding, c.mark ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+        const QByteArray bytes = encoder.encode(names);
+        EXPECT_EQ(DecodeNameFile(bytes), read);
+    }
 }
 
 TEST(NameFile, SavingReplacesTheFileWholeAndAFailedSaveIsReported) {
@@ -51,6 +91,79 @@ TEST(NameFile, SavingReplacesTheFileWholeAndAFailedSaveIsReported) {
     const QString nowhere = folder.filePath(QStringLiteral("no/such/folder/names.txt"));
     EXPECT_THROW(dialogs::WriteNameFile(nowhere, QStringLiteral("Ann")), toolkit::FileError);
     EXPECT_THROW(dialogs::ReadNameFile(nowhere), toolkit::FileError);
+}
+
+/**
+ * The main window's editor, between the file opened into it and the file saved from it. This
+ * suite runs without the test support's Qt main, so it starts Qt and a toolkit of its own, with
+ * services that fail the test if the editor ever reaches for them.
+ */
+class NameEditor : public testing::Test {
+protected:
+    struct NoMessages final : toolkit::MessageService {
+        void ShowError(const QString&, const QString& text) override { ADD_FAILURE() << text.toStdString(); }
+        void ShowWarning(const QString&, const QString& text) override { ADD_FAILURE() << text.toStdString(); }
+        bool Confirm(const QString&, const QString& text) override {
+            ADD_FAILURE() << text.toStdString();
+            return false;
+        }
+    };
+    struct NoFileDialogs final : toolkit::FileDialogService {
+        std::optional<QString> GetOpenFileName(const toolkit::FileDialogRequest&) override { return std::nullopt; }
+        std::optional<QString> GetSaveFileName(const toolkit::FileDialogRequest&) override { return std::nullopt; }
+    };
+
+    static QApplication& StartQt() {
+        static int argc = 1;
+        static char name[] = "dialogs_test";
+        static char* argv[] = {name, nullptr};
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QApplication app(argc, argv);
+        return app;
+    }
+
+    QApplication& qt_ = StartQt();
+    toolkit::VirtualClock clock_;
+    NoMessages messages_;
+    NoFileDialogs fileDialogs_;
+    testing_support::FakeCursor cursor_;
+    testing_support::SilentAudio audio_;
+    toolkit::Application app_{{&clock_, &messages_, &fileDialogs_, &cursor_, &audio_}};
+    toolkit::Form form_{app_};
+    toolkit::Memo memo_{form_};
+    QTemporaryDir folder_;
+};
+
+TEST_F(NameEditor, AListOpenedAndSavedKeepsEveryCharacterAndIsSavedAsUtf8) {
+    struct Case {
+        const char* name;
+        QByteArray opened;
+        QByteArray saved;
+    };
+    const Case cases[] = {
+        {"UTF-8 with no-break spaces", QByteArray("Ann\xC2\xA0Lee\r\nBo\xC2\xA0\xC2\xA0" "Di\r\n"),
+         QByteArray("Ann\xC2\xA0Lee\r\nBo\xC2\xA0\xC2\xA0" "Di\r\n")},
+        {"Windows-1252 with a no-break space and a quote mark",
+         QByteArray("Jos\xE9\xA0Mar\xED" "a\r\nO\x92Neil"),
+         QByteArray("Jos\xC3\xA9\xC2\xA0Mar\xC3\xAD" "a\r\nO\xE2\x80\x99Neil")},
+        {"UTF-16 LE with its mark", QByteArray("\xFF\xFE" "A\0\xA0\0" "B\0\n\0", 10), QByteArray("A\xC2\xA0" "B\r\n")},
+    };
+    const QString opened = folder_.filePath(QStringLiteral("opened.txt"));
+    const QString saved = folder_.filePath(QStringLiteral("saved.txt"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile file(opened);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(c.opened);
+        }
+        memo_.SetText(dialogs::ReadNameFile(opened));
+        dialogs::WriteNameFile(saved, memo_.Text());
+        QFile file(saved);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), c.saved);
+        EXPECT_EQ(dialogs::ReadNameFile(saved), dialogs::ReadNameFile(opened)) << "the saved list opens as it was";
+    }
 }
 
 const QStringList kFive{QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy"), QStringLiteral("Di"),

@@ -469,6 +469,34 @@ TEST_F(ProfilesDlgTest, AnIntroductionDueWhenTheDialogClosesNeverStarts) {
 
 // The jungle music is opened at every activation and starts when the flashing ends; it is set
 // to go round again until the dialog closes, and it is heard only with sound on.
+TEST_F(ProfilesDlgTest, ABoxDuringTheIntroductionStartsItOverALittleLaterWithItsMusicAndTheFirstRunGoesOn) {
+    // Any box re-activates the dialog: the introduction runs again 100 ms later, inside the
+    // running one's wait, the music opened afresh and played after the new flashing; then the
+    // first run goes on to its end.
+    soundOn = true;
+    Watch({});
+    constexpr Tick kBoxAt = 4000;
+    struct Moment {
+        bool playing = false;
+    };
+    Moment beforeBox, flashingAgain, introducingAgain;
+    AtIntro(kBoxAt - 10, [&] { beforeBox.playing = music.Playing(); });
+    AtIntro(kBoxAt, [&] { toolkit.app.ShowError(QStringLiteral("Something to tell")); });
+    AtIntro(kBoxAt + kActivationToTick + 700, [&] { flashingAgain.playing = music.Playing(); });
+    AtIntro(kBoxAt + kActivationToTick + 1450, [&] { introducingAgain.playing = music.Playing(); });
+    AtIntro(30000, [&] { dlg.OKBtn.Click(); });
+
+    EXPECT_EQ(Show(), toolkit::mrOk);
+
+    ASSERT_EQ(ticks.size(), 2u);
+    EXPECT_EQ(Since(ticks[1]), kBoxAt + kActivationToTick) << "not after the first run ends";
+    ASSERT_EQ(introductionEnds.size(), 2u);
+    EXPECT_LT(introductionEnds[0], introductionEnds[1]) << "the new run ends inside the first one";
+    EXPECT_TRUE(beforeBox.playing);
+    EXPECT_FALSE(flashingAgain.playing) << "the music starts over with the new run";
+    EXPECT_TRUE(introducingAgain.playing);
+}
+
 class ProfilesDlgMusic : public ProfilesDlgTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ProfilesDlgMusic, PlaysFromTheEndOfTheFlashingUntilClosing) {

@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QImage>
 #include <QObject>
+#include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -356,19 +358,22 @@ protected:
     }
 };
 
-TEST(TAnimated, AFrameOrColourChangeIsRepaintedAtTheNextMessagesAndNothingElseIs) {
+TEST(TAnimated, ANewFrameIsPaintedAtOnceAColourChangeAtTheNextMessagesAndNothingElseIs) {
+    // A new frame is on the screen before its change is announced, so a handler that holds
+    // the program on it shows it; a colour change waits for the next messages.
     struct Case {
         const char* name;
         std::function<void(TAnimated&)> change;
+        bool atOnce;
         bool repainted;
     };
     const Case cases[] = {
-        {"a new frame", [](TAnimated& s) { s.SetFrame(2); }, true},
-        {"the current frame", [](TAnimated& s) { s.SetFrame(1); }, false},
-        {"a frame wrapping onto the current one", [](TAnimated& s) { s.SetFrame(5); }, false},
-        {"a frame count", [](TAnimated& s) { s.SetFrameCount(3); }, false},
-        {"a new transparent colour", [](TAnimated& s) { s.SetTransparentColor(0x00ff00); }, true},
-        {"the same transparent colour", [](TAnimated& s) { s.SetTransparentColor(0xff0000); }, false},
+        {"a new frame", [](TAnimated& s) { s.SetFrame(2); }, true, true},
+        {"the current frame", [](TAnimated& s) { s.SetFrame(1); }, false, false},
+        {"a frame wrapping onto the current one", [](TAnimated& s) { s.SetFrame(5); }, false, false},
+        {"a frame count", [](TAnimated& s) { s.SetFrameCount(3); }, false, false},
+        {"a new transparent colour", [](TAnimated& s) { s.SetTransparentColor(0x00ff00); }, false, true},
+        {"the same transparent colour", [](TAnimated& s) { s.SetTransparentColor(0xff0000); }, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -386,11 +391,65 @@ TEST(TAnimated, AFrameOrColourChangeIsRepaintedAtTheNextMessagesAndNothingElseIs
         stage.strip.Widget()->installEventFilter(&counter);
 
         c.change(stage.strip);
-        EXPECT_EQ(counter.paints, 0) << "not painted at once";
+        EXPECT_EQ(counter.paints > 0, c.atOnce);
         stage.toolkit.app.ProcessMessages();
         EXPECT_EQ(counter.paints > 0, c.repainted);
         stage.strip.Widget()->removeEventFilter(&counter);
     }
+}
+
+}  // namespace
+
+namespace {
+
+/** A strip of `frames` frames, 20 by 20, each all one colour of `colours`. */
+QImage ColouredStrip(const std::vector<QRgb>& colours) {
+    QImage strip(20 * static_cast<int>(colours.size()), 20, QImage::Format_RGB32);
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) strip.setPixel(20 * static_cast<int>(i) + x, y, colours[i]);
+    return strip;
+}
+
+TEST(TAnimated, TheLastFrameIsOnTheScreenWhenItsHandlerHoldsTheProgramOnIt) {
+    // A scene's end handler waits without processing anything; what the room sees meanwhile
+    // is what the screen holds, so read the screen, not the frame number.
+    const std::vector<QRgb> colours{0xff102030, 0xff405060, 0xff708090, 0xffa0b0c0};
+    Stage stage;
+    stage.form.SetClientSize(60, 40);
+    stage.strip.SetBounds(10, 10, 20, 20);
+    stage.strip.SetBitMap(ColouredStrip(colours));
+    stage.strip.SetFrameCount(4);
+    stage.strip.SetInterval(50);
+    stage.strip.SetLoop(false);
+    stage.form.Show();
+    stage.toolkit.app.ProcessMessages();
+    std::vector<QRgb> onScreen;
+    stage.strip.OnChangeFrame = [&](TAnimated& sender) {
+        const QImage screen = stage.form.Window()->screen()->grabWindow(stage.form.Window()->winId()).toImage();
+        const QPoint middle = stage.form.ClientWidget()->mapTo(stage.form.Window(), QPoint(20, 20));
+        onScreen.push_back(screen.pixel(middle) | 0xff000000u);
+        if (sender.Frame() == 3) stage.toolkit.app.WaitBusy(1000);
+    };
+    stage.strip.SetPlay(true);
+    stage.toolkit.app.WaitProcessing(400);
+    EXPECT_EQ(onScreen, (std::vector<QRgb>{colours[1], colours[2], colours[3]}));
+}
+
+TEST(TAnimated, AnIntervalOfOneStepsAsFastAsADesktopTimerNotEveryMillisecond) {
+    // The admiral's blink is four frames at interval 1: a millisecond a frame would be over
+    // before a display could show it.
+    Stage stage;
+    stage.strip.SetBitMap(ColouredStrip({0xff000000, 0xff111111, 0xff222222, 0xff333333}));
+    stage.strip.SetFrameCount(4);
+    stage.strip.SetInterval(1);
+    stage.strip.SetLoop(false);
+    stage.strip.SetPlay(true);
+    stage.toolkit.app.WaitProcessing(100);
+    const std::vector<toolkit::Tick> times = stage.Times();
+    ASSERT_EQ(times.size(), 3u);
+    for (std::size_t i = 1; i < times.size(); ++i) EXPECT_GE(times[i] - times[i - 1], 16);
+    EXPECT_GE(times.back() - times.front(), 32) << "the blink lasts long enough to be seen";
 }
 
 }  // namespace

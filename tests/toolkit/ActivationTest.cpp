@@ -199,4 +199,46 @@ TEST(Buttons, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
     }
 }
 
+TEST(Buttons, EnterPressesTheFocusedButtonAndTheDefaultOnlyWhenNoButtonHasTheFocus) {
+    // After File > Open... the start button has the focus; in Today's Players, Enter on Cancel
+    // or New Players must not press OK and start the battle.
+    enum Focus { None, OnOk, OnOther, OnCancel };
+    struct Case {
+        const char* name;
+        Focus focus;
+        const char* pressed;
+    };
+    const Case cases[] = {
+        {"no button focused", None, "ok"},
+        {"the default focused", OnOk, "ok"},
+        {"another button focused", OnOther, "other"},
+        {"the cancel button focused", OnCancel, "cancel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToolkitHarness toolkit;
+        toolkit::Form dialog(toolkit.app);
+        toolkit::Button ok(dialog), other(dialog), cancel(dialog);
+        ok.SetDefault(true);
+        cancel.SetCancel(true);
+        QString pressed;
+        ok.OnClick = [&] { pressed += QStringLiteral("ok"); };
+        other.OnClick = [&] { pressed += QStringLiteral("other"); };
+        cancel.OnClick = [&] { pressed += QStringLiteral("cancel"); };
+        dialog.Show();
+        toolkit::Button* focused = c.focus == OnOk       ? &ok
+                                   : c.focus == OnOther  ? &other
+                                   : c.focus == OnCancel ? &cancel
+                                                         : nullptr;
+        QWidget* receiver = dialog.Window();
+        if (focused) {
+            focused->SetFocus();
+            receiver = focused->Widget();
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(receiver, &press);
+        EXPECT_EQ(pressed, QString::fromLatin1(c.pressed));
+    }
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 // Usage: darivo-contact-sheet [--scale N] RUN_FOLDER OUT_FOLDER
 //        darivo-contact-sheet --fit   (prints the ship picture sizes and hull places that
 //                                     best fit the placement table)
+//        darivo-contact-sheet --places  (prints the placement tables, one place a line, for
+//                                        the asset tests, which cannot link them)
 
 #include "presentation/CellScreenTable.h"
 #include "presentation/ShipScreenTable.h"
@@ -450,6 +452,32 @@ Fit FitPicture(const std::vector<std::pair<presentation::ShipPlace, Footprint>>&
                 mean.sternHalf += foot.sternHalf * grow / n;
                 mean.bowHalf += foot.bowHalf * grow / n;
             }
+            // The mean in the picture favours the far anchors, which the table shrinks most;
+            // on screen it is the largest miss that shows, so each end's coordinates are
+            // moved to where the worst anchor misses least.
+            const auto minimax = [&](auto screenOf) {
+                double lo = -100, hi = 400;
+                const auto worstAt = [&](double g) {
+                    double worst = 0;
+                    for (const auto& [place, foot] : anchors) worst = std::max(worst, std::abs(screenOf(place, foot, g)));
+                    return worst;
+                };
+                // The worst miss is convex in the place: a ternary search finds its least.
+                for (int step = 0; step < 60; ++step) {
+                    const double a = lo + (hi - lo) / 3;
+                    const double b = hi - (hi - lo) / 3;
+                    if (worstAt(a) < worstAt(b)) hi = b;
+                    else lo = a;
+                }
+                return (lo + hi) / 2;
+            };
+            using Place = presentation::ShipPlace;
+            const auto sx = [&](const Place& place) { return double(w + place.widthAdjust) / w; };
+            const auto sy = [&](const Place& place) { return double(h + place.heightAdjust) / h; };
+            mean.stern.setX(minimax([&](const Place& p, const Footprint& f, double g) { return p.x + g * sx(p) - f.stern.x(); }));
+            mean.stern.setY(minimax([&](const Place& p, const Footprint& f, double g) { return p.y + g * sy(p) - f.stern.y(); }));
+            mean.bow.setX(minimax([&](const Place& p, const Footprint& f, double g) { return p.x + g * sx(p) - f.bow.x(); }));
+            mean.bow.setY(minimax([&](const Place& p, const Footprint& f, double g) { return p.y + g * sy(p) - f.bow.y(); }));
             // The hull and what stands on it must fit inside the picture.
             const double left = std::min(mean.stern.x() - mean.sternHalf, mean.bow.x() - mean.bowHalf);
             const double right = std::max(mean.stern.x() + mean.sternHalf, mean.bow.x() + mean.bowHalf);
@@ -511,6 +539,38 @@ void PrintFits() {
     }
 }
 
+/**
+ * Every ship place and hit-marker place of the tables, one a line:
+ * "ship KIND ROW COLUMN ORIENTATION X Y WIDTH_ADJUST HEIGHT_ADJUST" for each anchor a ship
+ * can take, "hit ROW COLUMN X Y SHRINK" for each floor cell.
+ */
+void PrintPlaces() {
+    std::array<int, 5> sizes{};
+    for (std::size_t k = 0; k < 5; ++k) sizes[k] = model::kShipSizes[k];
+    const presentation::ShipScreenTable ships = presentation::BuildShipScreenTable(sizes);
+    for (int kind = 0; kind < 5; ++kind) {
+        const int size = sizes[static_cast<std::size_t>(kind)];
+        for (int row = 0; row < 10; ++row) {
+            for (int column = 0; column < 10; ++column) {
+                for (int orientation = 1; orientation <= 2; ++orientation) {
+                    const bool anchors = orientation == 1 ? row >= size - 1 : column <= 10 - size;
+                    if (!anchors) continue;
+                    const presentation::ShipPlace& place = ships.At(kind, row, column, orientation);
+                    std::printf("ship %c %d %d %d %d %d %d %d\n", kLetters[kind], row, column, orientation,
+                                place.x, place.y, place.widthAdjust, place.heightAdjust);
+                }
+            }
+        }
+    }
+    const presentation::CellScreenTable cells = presentation::BuildCellScreenTable();
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 0; column < 10; ++column) {
+            const presentation::MarkerPlace& place = cells.At(row, column, presentation::HitSlot);
+            std::printf("hit %d %d %d %d %d\n", row, column, place.x, place.y, place.shrink);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -519,6 +579,10 @@ int main(int argc, char* argv[]) {
     QStringList args = QGuiApplication::arguments().mid(1);
     if (args.size() == 1 && args.at(0) == QStringLiteral("--fit")) {
         PrintFits();
+        return 0;
+    }
+    if (args.size() == 1 && args.at(0) == QStringLiteral("--places")) {
+        PrintPlaces();
         return 0;
     }
     if (args.size() == 4 && args.at(0) == QStringLiteral("--scale")) {
