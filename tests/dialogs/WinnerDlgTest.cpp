@@ -308,7 +308,29 @@ EndingCase Ending(const char* name, void (WinnerDlgEnding::*press)()) {
 INSTANTIATE_TEST_SUITE_P(ByHow, WinnerDlgEnding,
                          ::testing::Values(Ending("CloseButton", &WinnerDlgEnding::CloseButton),
                                            Ending("Escape", &WinnerDlgEnding::Escape)),
-                         [](const ::testing::TestParamInfo<EndingCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<EndingCase>& param) {
+                             return std::string(param.param.name);
+                         });
+
+TEST_F(WinnerDlgTest, TheCloseButtonBeforeTheFlashingBeginsNeitherClosesItNorLeavesItFlashingBehind) {
+    // Pressed before the first flash, the close button once closed the dialog with Cancel, and
+    // the flashing then started behind it with nothing that could ever end it.
+    constexpr Tick kPressAt = 50;
+    constexpr Tick kOkAt = 2500;
+    bool openBeforeOK = false;
+    AtShow(kPressAt, [&] { PressCloseButton(); });
+    AtShow(kOkAt - kPollMs, [&] { openBeforeOK = dlg.Visible() && dlg.IsModal(); });
+    AtShow(kOkAt, [&] { dlg.OKBtn.Click(); });
+
+    ShowOverTheProgram();
+
+    EXPECT_TRUE(openBeforeOK);
+    EXPECT_EQ(result, toolkit::mrOk);
+    ExpectFlashingBetween(kFlashMs, kOkAt);
+    EXPECT_GE(Since(closedAt), kOkAt);
+    ASSERT_FALSE(changes.empty());
+    EXPECT_LE(changes.back().at, closedAt) << "nothing flashes once it is closed";
+}
 
 TEST_F(WinnerDlgTest, EnterIsOK) {
     constexpr Tick kEnterAt = 700;
@@ -392,7 +414,9 @@ TEST_P(WinnerDlgPlace, ComesUpInTheMiddleOfTheShowsScreen) {
 INSTANTIATE_TEST_SUITE_P(ByScreen, WinnerDlgPlace,
                          ::testing::Values(PlaceCase{"Window", false, false}, PlaceCase{"FullScreen", true, false},
                                            PlaceCase{"BackFromFullScreen", false, true}),
-                         [](const ::testing::TestParamInfo<PlaceCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<PlaceCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 // ---------------------------------------------------------------------------------------------
 // The music
@@ -411,7 +435,9 @@ TEST_F(WinnerDlgTest, TheJungleTuneStartsWithTheDialogGoesRoundUntilOKAndStopsTh
         bool notify = false;
         Tick position = 0;
     };
-    const auto look = [this] { return Look{music().FileName(), music().Playing(), music().Notify(), music().PositionMs()}; };
+    const auto look = [this] {
+        return Look{music().FileName(), music().Playing(), music().Notify(), music().PositionMs()};
+    };
     std::optional<Look> atShow, afterFirstRound, afterSecondRound;
     const Tick okAt = 2 * length + length / 2;
     AtShow(kPollMs, [&] { atShow = look(); });
