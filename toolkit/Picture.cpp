@@ -194,10 +194,19 @@ QImage Picture::Copy(int ratio) const {
     return copy;
 }
 
+QImage Picture::NearestCopy(double ratio) const {
+    // Only a file's own pixels have finer copies; a picture already made finer draws from itself.
+    const int nearest = DrawingRatioFor(ratio);
+    return nearest > 1 && SameRatio(Ratio(), 1.0) ? Copy(nearest) : QImage();
+}
+
+QSize Picture::SizeAt(double ratio) const {
+    return {static_cast<int>(std::lround(Width() * ratio)), static_cast<int>(std::lround(Height() * ratio))};
+}
+
 QImage Picture::ImageAt(double ratio) const {
     if (Empty() || SameRatio(ratio, Ratio())) return image_;
-    const int nearest = DrawingRatioFor(ratio);
-    QImage copy = nearest > 1 && SameRatio(Ratio(), 1.0) ? Copy(nearest) : QImage();
+    QImage copy = NearestCopy(ratio);
     if (!copy.isNull() && copy.hasAlphaChannel()) {
         // Opaque use of a copy drawn with real transparency: it stands on the file's key colour.
         QImage flat(copy.size(), QImage::Format_RGB32);
@@ -205,9 +214,7 @@ QImage Picture::ImageAt(double ratio) const {
         QPainter(&flat).drawImage(0, 0, copy);
         copy = flat;
     }
-    QImage result =
-        Scaled(copy.isNull() ? image_ : copy.convertToFormat(QImage::Format_RGB32),
-               QSize(static_cast<int>(std::lround(Width() * ratio)), static_cast<int>(std::lround(Height() * ratio))));
+    QImage result = Scaled(copy.isNull() ? image_ : copy.convertToFormat(QImage::Format_RGB32), SizeAt(ratio));
     result.setDevicePixelRatio(ratio);
     return result;
 }
@@ -220,11 +227,9 @@ QImage Picture::DrawableImageAt(double ratio) const {
     if (!transparent_) {
         result = ImageAt(ratio);
     } else {
-        const int nearest = DrawingRatioFor(ratio);
-        QImage copy = nearest > 1 && SameRatio(Ratio(), 1.0) ? Copy(nearest) : QImage();
+        QImage copy = NearestCopy(ratio);
         if (!copy.isNull()) copy = copy.hasAlphaChannel() ? copy : CutOut(copy, KeyColour(copy));
-        result = Scaled(copy.isNull() ? DrawableImage() : copy, QSize(static_cast<int>(std::lround(Width() * ratio)),
-                                                                      static_cast<int>(std::lround(Height() * ratio))));
+        result = Scaled(copy.isNull() ? DrawableImage() : copy, SizeAt(ratio));
     }
     result.setDevicePixelRatio(ratio);
     // Only the screen's ratio is asked for, over and over; more would be a change of screens.

@@ -96,6 +96,10 @@ public:
 private:
     struct Source;
     void Changed();
+    /** The finer copy for drawing at `ratio`, or a null image. */
+    QImage NearestCopy(double ratio) const;
+    /** The picture's size in device pixels at `ratio`. */
+    QSize SizeAt(double ratio) const;
 
     QImage image_;
     bool transparent_ = false;
