@@ -11,10 +11,12 @@
 #include "toolkit/Timer.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QSettings>
 #include <QStyleFactory>
 
-#include <chrono>
 
 namespace app {
 
@@ -23,12 +25,30 @@ namespace {
 constexpr int kNoticeDelayMs = 100;
 
 const QString kFullScreenSetting = QStringLiteral("FullScreen");
+const QString kExcludePastWinnersSetting = QStringLiteral("ExcludePastWinners");
+
+std::uint64_t SeedFrom(model::RandomSource& random) {
+    std::uint64_t seed = 0;
+    for (int part = 0; part < 4; ++part) seed = seed << 16 | static_cast<std::uint64_t>(random.Random(0x10000));
+    return seed;
+}
 }  // namespace
 
-Program::Program(toolkit::Application& app, model::RandomSource& random) : app_(app) {
+Program::Program(toolkit::Application& app, model::RandomSource& random, std::function<std::uint64_t()> drawSeeds)
+    : app_(app) {
     app_.SetTitle(QStringLiteral("Brimvale Darivo"));
+    if (!drawSeeds) drawSeeds = [&random] { return SeedFrom(random); };
+    cosmetic_.SeedDraw(SeedFrom(random));
     // The main window is created first and is the application's main window.
-    mainForm_ = std::make_unique<TMainForm>(app_, data_, state_, random);
+    mainForm_ = std::make_unique<TMainForm>(app_, data_, state_, random, cosmetic_);
+    mainForm_->NextDrawSeed = std::move(drawSeeds);
+    mainForm_->Draws.OnWriteFailed = [this](const QString& reason) {
+        // Closing, the operator has nothing left to do about it.
+        if (state_.QuitFlag) return;
+        app_.ShowWarning(QStringLiteral("This draw could not be added to the record of draws (%1): %2\n\nThe draw goes "
+                                        "on, and each later one is tried again.")
+                             .arg(mainForm_->Draws.Record() ? mainForm_->Draws.Record()->Path() : QString(), reason));
+    };
     app_.SetMainForm(mainForm_.get());
     aboutBox_ = std::make_unique<dialogs::TAboutBox>(app_);
     mainForm_->AboutBox = aboutBox_.get();
@@ -42,8 +62,9 @@ Program::Program(toolkit::Application& app, model::RandomSource& random) : app_(
     profilesDlg_->MainWindow = mainForm_.get();
     profilesDlg_->OpenSound = [this](toolkit::MediaPlayer& player) { mainForm_->Files.OpenSound(player); };
     profilesDlg_->SoundOn = [this] { return mainForm_->Sound1->Checked(); };
-    profilesDlg_->OnPickPlayers = [this] { mainForm_->PickPlayers(); };
+    profilesDlg_->OnPickPlayers = [this] { mainForm_->RedrawPlayers(); };
     profilesDlg_->OnCancelled = [this] {
+        mainForm_->DrawCancelled();
         state_.StartRequested = false;
         state_.GamePhase = 0;
         mainForm_->SetCursor(toolkit::crDefault);
@@ -82,9 +103,17 @@ int RunDarivo(int argc, char** argv) {
     messages.Attach(app);
     fileDialogs.Attach(app);
 
-    const auto wallClock = std::chrono::system_clock::now().time_since_epoch().count();
-    model::SeededRandom random(static_cast<std::uint32_t>(wallClock ^ (wallClock >> 32)));
-    Program program(app, random);
+    // Every draw's seed comes from the system's random source: nobody can tell it from the clock.
+    model::SeededRandom random(QRandomGenerator::system()->generate());
+    // Declared before the program, which writes to it up to its last close.
+    dialogs::DrawRecord draws(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                                  .filePath(QStringLiteral("draws.jsonl")));
+    Program program(app, random, [] { return QRandomGenerator::system()->generate64(); });
+    program.MainForm().Draws.SetRecord(&draws);
+    program.MainForm().OnExcludePastWinnersChosen = [](bool exclude) {
+        QSettings().setValue(kExcludePastWinnersSetting, exclude);
+    };
+    program.MainForm().ExcludePastWinners1->SetChecked(QSettings().value(kExcludePastWinnersSetting, false).toBool());
     // The room's screen is chosen once, before the event, and kept for the next start.
     program.MainForm().OnFullScreenChosen = [](bool fullScreen) {
         QSettings().setValue(kFullScreenSetting, fullScreen);

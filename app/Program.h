@@ -6,7 +6,10 @@
 #include "dialogs/TProfilesDlg.h"
 #include "dialogs/TWinnerDlg.h"
 #include "model/GameData.h"
+#include "model/SeededRandom.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace toolkit {
@@ -19,7 +22,11 @@ namespace app {
 /** The whole program on a given toolkit: its data, its windows, and its run. */
 class Program {
 public:
-    Program(toolkit::Application& app, model::RandomSource& random);
+    /**
+     * `random` makes every decision of a draw, seeded afresh for each draw from `drawSeeds`;
+     * without `drawSeeds` the seeds come from `random` itself, so a run of a seed repeats.
+     */
+    Program(toolkit::Application& app, model::RandomSource& random, std::function<std::uint64_t()> drawSeeds = {});
     ~Program();
 
     /** Shows the main window and processes messages until the program ends. */
@@ -34,6 +41,7 @@ public:
 
 private:
     toolkit::Application& app_;
+    model::SeededRandom cosmetic_;
     model::GameData data_;
     BattleState state_;
     std::unique_ptr<TMainForm> mainForm_;

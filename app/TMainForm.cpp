@@ -51,7 +51,8 @@ Font ArialFont(int pixels, bool bold, bool italic, const QColor& color = Qt::bla
 }
 }  // namespace
 
-TMainForm::TMainForm(toolkit::Application& app, model::GameData& game, BattleState& state, model::RandomSource& random)
+TMainForm::TMainForm(toolkit::Application& app, model::GameData& game, BattleState& state, model::RandomSource& random,
+                     model::RandomSource& cosmetic)
     : Form(app),
       Files(app),
       Screen({WorkBitmap, BackgroundBitmap, HitBitmap, MissBitmap, SunkBitmap, Hit2Bitmap, Miss2Bitmap, ShipBitmaps},
@@ -75,7 +76,8 @@ TMainForm::TMainForm(toolkit::Application& app, model::GameData& game, BattleSta
       Data(game),
       State(state),
       GlideCursor(*this),
-      random_(random) {
+      random_(random),
+      cosmetic_(cosmetic) {
     SetCaption(QStringLiteral("The Brimvale Darivo"));
     SetColor(kSilver);
     SetFont(ArialFont(13, false, false));
@@ -182,6 +184,8 @@ void TMainForm::BuildMenu() {
     New1 = &Game->AddItem(QStringLiteral("&Open..."), [this] { New1Click(); });
     Save1 = &Game->AddItem(QStringLiteral("&Save..."), [this] { Save1Click(); });
     Game->AddSeparator();
+    DrawHistory1 = &Game->AddItem(QStringLiteral("Draw &History..."), [this] { DrawHistory1Click(); });
+    Game->AddSeparator();
     Exit1 = &Game->AddItem(QStringLiteral("E&xit"), [this] { Exit1Click(); });
 
     Options = &MainMenu1.AddMenu(QStringLiteral("&Options"));
@@ -195,6 +199,8 @@ void TMainForm::BuildMenu() {
     Options->AddSeparator();
     FullScreen1 = &Options->AddItem(QStringLiteral("&Full Screen\tF11"), [this] { FullScreen1Click(); });
     Options->AddSeparator();
+    ExcludePastWinners1 =
+        &Options->AddItem(QStringLiteral("&Exclude Past Winners"), [this] { ExcludePastWinners1Click(); });
     NewPlayer = &Options->AddItem(QStringLiteral("&Play"), [this] { NewPlayerClick(); });
     NewPlayer->SetEnabled(false);
 
@@ -203,7 +209,6 @@ void TMainForm::BuildMenu() {
 }
 
 void TMainForm::FormCreate() {
-    random_.Randomize(App().GetClock().TickCount());
     SetBorderStyle(toolkit::BorderStyle::Single);
     DoItBtn.SetCaption(QStringLiteral("S t a r t !"));
     G1Blink->SetFrame(3);
@@ -325,6 +330,7 @@ void TMainForm::BattleLoopPass() {
     if (State.SunkCount == 4 && !State.EliminationPending) {
         State.GamePhase = 0;
         State.SunkCount = 5;
+        RecordWinner();
         Wait(1000);
         ClickWeaponX();
     }
@@ -350,6 +356,7 @@ void TMainForm::MainPaint() {
 void TMainForm::ExitButtonClose(toolkit::CloseAction&) {
     if (State.QuitFlag) return;
     State.QuitFlag = true;
+    Draws.End(dialogs::DrawEnding::Closed, State.Record.SunkOrder);
     for (auto& ship : ShipBitmaps) ship.Release();
     ScratchBitmap.Release();
     HitBitmap.Release();
@@ -366,11 +373,17 @@ void TMainForm::ExitButtonClose(toolkit::CloseAction&) {
 }
 
 void TMainForm::FormMouseDown(toolkit::MouseButton button, int, int) {
-    if (button == toolkit::MouseButton::Right) State.GamePhase = 0;
+    if (button == toolkit::MouseButton::Right) StopBattle();
 }
 
 void TMainForm::GridImageMouseDown(toolkit::MouseButton button, int, int) {
-    if (button == toolkit::MouseButton::Right) State.GamePhase = 0;
+    if (button == toolkit::MouseButton::Right) StopBattle();
+}
+
+void TMainForm::StopBattle() {
+    // Once the last ship but one has gone, the survivor is known and the draw already won.
+    if (State.GamePhase == 5 && Draws.BattleUnderWay()) Draws.End(dialogs::DrawEnding::Stopped, State.Record.SunkOrder);
+    State.GamePhase = 0;
 }
 
 void TMainForm::SetUpGame() {
@@ -419,14 +432,86 @@ void TMainForm::Save1Click() {
 }
 
 void TMainForm::PickPlayers() {
-    const dialogs::DrawOutcome draw = dialogs::PickPlayers(Memo1.DisplayedLines(), random_);
+    QStringList lines;
+    if (!EligibleLines(lines)) {
+        State.StartRequested = false;
+        return;
+    }
+    const dialogs::DrawOutcome draw = dialogs::PickPlayers(lines, random_);
     for (int i = 0; i < draw.names.size(); ++i) Names[i]->SetCaption(draw.names[i]);
     if (!draw.error.isEmpty()) {
         App().ShowError(draw.error);
         State.StartRequested = false;
         return;
     }
+    Draws.Drawn(draw.names);
     if (ProfilesDlg != nullptr) ProfilesDlg->SetNames(draw.names);
+}
+
+void TMainForm::RedrawPlayers() {
+    Draws.End(dialogs::DrawEnding::Redrawn);
+    // A draw is the same sequence from its seed whichever button began it: the fleet is placed
+    // again before the five are picked, as after Start.
+    BeginDraw();
+    SetUpGame();
+    PickPlayers();
+}
+
+void TMainForm::RecordWinner() {
+    const std::optional<dialogs::DrawEntry>& draw = Draws.Current();
+    if (!draw) return;
+    QString winner;
+    for (int slot = 0; slot < model::kShipCount; ++slot) {
+        if (Afloat(slot)) {
+            winner = draw->players.value(slot);
+            break;
+        }
+    }
+    Draws.End(dialogs::DrawEnding::Won, State.Record.SunkOrder, winner);
+}
+
+void TMainForm::DrawCancelled() { Draws.End(dialogs::DrawEnding::Cancelled); }
+
+void TMainForm::BeginDraw() {
+    const std::uint64_t seed = NextDrawSeed ? NextDrawSeed() : 0;
+    random_.SeedDraw(seed);
+    dialogs::DrawEntry entry;
+    entry.time = QDateTime::currentDateTime();
+    entry.listFile = OpenDialog1.FileName();
+    const QString text = Memo1.Text();
+    entry.listSha256 = dialogs::HashListText(text);
+    entry.listLines = Memo1.DisplayedLineCount();
+    entry.seed = seed;
+    entry.excludePastWinners = ExcludePastWinners1->Checked();
+    Draws.Begin(std::move(entry));
+}
+
+bool TMainForm::EligibleLines(QStringList& lines) {
+    lines = Memo1.DisplayedLines();
+    if (!ExcludePastWinners1->Checked()) return true;
+    QString error;
+    const QStringList winners = Draws.PastWinners(error);
+    if (!error.isEmpty()) {
+        App().ShowError(QStringLiteral("The record of past winners cannot be read (%1), so they cannot be left out of "
+                                       "this draw. Turn off Options > Exclude Past Winners to draw from everyone.")
+                            .arg(error));
+        return false;
+    }
+    QStringList eligible;
+    int names = 0;
+    for (const QString& line : lines) {
+        if (dialogs::IsPastWinner(line, winners)) continue;
+        eligible.append(line);
+        if (!line.trimmed().isEmpty()) ++names;
+    }
+    if (names < kPlayers) {
+        App().ShowError(QStringLiteral("Only %1 of the names have not won before, and a draw needs 5. Add names, or turn "
+                                       "off Options > Exclude Past Winners to draw from everyone.")
+                            .arg(names));
+        return false;
+    }
+    lines = eligible;
+    return true;
 }
 
 void TMainForm::DoItBtnClick() {
@@ -434,6 +519,12 @@ void TMainForm::DoItBtnClick() {
         App().ShowError(kTooFewNames);
         return;
     }
+    // Refused before anything of the game under way is touched.
+    QStringList eligible;
+    if (!EligibleLines(eligible)) return;
+    // Started again before the old draw ended: from File > Open... and Start, or Options > Play.
+    Draws.End(dialogs::DrawEnding::Restarted, State.Record.SunkOrder);
+    BeginDraw();
     NewPlayer->SetEnabled(true);
     SetCursor(toolkit::crHourGlass);
     Memo1.SetVisible(false);
@@ -494,6 +585,15 @@ void TMainForm::RatioChanged() {
 
 void TMainForm::About1Click() {
     if (AboutBox != nullptr) AboutBox->ShowModal();
+}
+
+void TMainForm::DrawHistory1Click() {
+    if (ShowDrawHistory) ShowDrawHistory();
+}
+
+void TMainForm::ExcludePastWinners1Click() {
+    ExcludePastWinners1->SetChecked(!ExcludePastWinners1->Checked());
+    if (OnExcludePastWinnersChosen) OnExcludePastWinnersChosen(ExcludePastWinners1->Checked());
 }
 
 }  // namespace app

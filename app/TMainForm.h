@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/BattleState.h"
+#include "app/DrawBook.h"
 #include "app/ShowFiles.h"
 #include "model/GameData.h"
 #include "model/RandomSource.h"
@@ -44,7 +45,13 @@ public:
     static constexpr int kBattleWidth = 640;
     static constexpr int kBattleHeight = 370;
 
-    TMainForm(toolkit::Application& app, model::GameData& game, BattleState& state, model::RandomSource& random);
+    /**
+     * `random` makes every decision of a draw and is seeded afresh for each; `cosmetic` makes
+     * everything else (idle animations, blasts, fanfares, captions), so that how a draw is shown
+     * never changes how it comes out.
+     */
+    TMainForm(toolkit::Application& app, model::GameData& game, BattleState& state, model::RandomSource& random,
+              model::RandomSource& cosmetic);
     ~TMainForm() override;
 
     // Creation, showing, activation, painting and closing.
@@ -148,6 +155,10 @@ public:
 
     // The name list, the start button and the draw.
     void PickPlayers();
+    /** New Players: the draw so far ends, and a new one with a seed of its own draws five others. */
+    void RedrawPlayers();
+    /** Cancel in the Today's Players dialog ends the draw. */
+    void DrawCancelled();
     void DoItBtnClick();
     void New2Click();
     void New1Click();
@@ -162,6 +173,10 @@ public:
     /** The screen's density changed: working pictures are made again at the new one. */
     void RatioChanged();
     void About1Click();
+    void DrawHistory1Click();
+    void ExcludePastWinners1Click();
+    /** Told each time the operator chooses, so the choice can be kept for the next start. */
+    std::function<void(bool)> OnExcludePastWinnersChosen;
     /** Options > Full Screen, F11 and Escape: the show fills the screen, or goes back into its window. */
     void ShowFullScreen(bool fullScreen);
     /** Told each time the operator chooses, so the choice can be kept for the next start. */
@@ -241,6 +256,15 @@ public:
     toolkit::MenuItem* NewPlayer = nullptr;
     toolkit::MenuItem* FullScreen1 = nullptr;
     toolkit::MenuItem* About1 = nullptr;
+    toolkit::MenuItem* DrawHistory1 = nullptr;
+    toolkit::MenuItem* ExcludePastWinners1 = nullptr;
+
+    /** A fresh seed for each draw; the program's comes from the system's random source. */
+    std::function<std::uint64_t()> NextDrawSeed;
+    /** The draw under way and the record it goes to. */
+    DrawBook Draws;
+    /** Opens File > Draw History...; none until the program sets it. */
+    std::function<void()> ShowDrawHistory;
 
     model::GameData& Data;
     BattleState& State;
@@ -284,7 +308,17 @@ private:
     int missedMoves_ = 0;
     QPoint drawnPointer_;
 
+    /** Starts a draw: its seed, and what it is drawn from. */
+    void BeginDraw();
+    /** The list's lines a draw may pick from: all, or those that never won when past winners are left out. */
+    bool EligibleLines(QStringList& lines);
+    /** The last ship but one has gone: the survivor has won the draw. */
+    void RecordWinner();
+    /** The right mouse button: the battle stops where it is. */
+    void StopBattle();
+
     model::RandomSource& random_;
+    model::RandomSource& cosmetic_;
 };
 
 }  // namespace app

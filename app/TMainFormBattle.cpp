@@ -166,7 +166,7 @@ void TMainForm::KamikazeRun() {
     const presentation::FallStep step = presentation::PlaneStep(ship.AnchorRow);
     const int x = Screen.Cells().At(ship.AnchorRow, ship.AnchorColumn, presentation::HitSlot).x - 10;
     const int y = -50;
-    const int drift = random_.RandomReal() < 0.5 ? -2 : 2;
+    const int drift = cosmetic_.RandomReal() < 0.5 ? -2 : 2;
 
     const QRect area(x, y, plane.Width() + step.marginX, plane.Height() + step.marginY);
     toolkit::Picture save = SaveWindowArea(area);
@@ -196,8 +196,8 @@ void TMainForm::ShipExplode(int kind) {
     const bool vertical = ship.Orientation == model::Vertical;
     for (int pass = 1; pass <= 3; ++pass) {
         for (int i = 0; i < ship.Size; ++i) {
-            const toolkit::Picture& picture = ExplosionBitmaps[random_.Random(5)];
-            const int index = pass == 1 ? i : random_.Random(ship.Size);
+            const toolkit::Picture& picture = ExplosionBitmaps[cosmetic_.Random(5)];
+            const int index = pass == 1 ? i : cosmetic_.Random(ship.Size);
             const presentation::FloorCell cell = cells[index];
             const presentation::MarkerPlace& place = Screen.Cells().At(cell.row, cell.column, presentation::SunkSlot);
             QPoint corner;
@@ -205,8 +205,8 @@ void TMainForm::ShipExplode(int kind) {
                 corner = QPoint(place.x - offset, place.y - 20);
             } else {
                 // The horizontal jitter is drawn first.
-                const int jitterX = random_.Random(10);
-                const int jitterY = random_.Random(10);
+                const int jitterX = cosmetic_.Random(10);
+                const int jitterY = cosmetic_.Random(10);
                 corner = QPoint(place.x + jitterX - 35, place.y + jitterY - 45);
             }
             DrawBmp(QRect(corner, QSize(picture.Width(), picture.Height())), picture);
@@ -244,7 +244,8 @@ void TMainForm::LeaveOldGame() {
 }
 
 void TMainForm::PlayGame() {
-    random_.Randomize(App().GetClock().TickCount());
+    // The draw's generator goes on from its pick: the whole draw follows from its one seed.
+    Draws.BattleBegan();
     State.ComputerTurns = 0;
     State.NextKamikazeTurn = random_.Random(5) + 4;
     State.SunkCount = 0;
@@ -298,7 +299,7 @@ void TMainForm::PlayGame() {
     model::PlaceFleet(Data, random_);
 
     if (SoundOn()) {
-        PlaySound(random_.Random(2) == 0 ? QStringLiteral("sounds\\bugle.wav")
+        PlaySound(cosmetic_.Random(2) == 0 ? QStringLiteral("sounds\\bugle.wav")
                                          : QStringLiteral("sounds\\battcall.wav"));
         Wait(3000);
     }
@@ -611,7 +612,7 @@ void TMainForm::FinalExplosion2() {
     // Two diagonals that cross over the upright grid; the second leaves out the crossing.
     for (int step = 0; step <= 4; ++step) {
         RandomAnim();
-        DrawExplosion(random_.Random(5), step, 200);
+        DrawExplosion(cosmetic_.Random(5), step, 200);
         MediaPlayer6.Rewind();
         MediaPlayer6.Play();
         Wait(500);
@@ -619,7 +620,7 @@ void TMainForm::FinalExplosion2() {
     for (int step = 0; step >= -4; --step) {
         RandomAnim();
         if (step == -2) continue;
-        DrawExplosion(random_.Random(5), step, 375);
+        DrawExplosion(cosmetic_.Random(5), step, 375);
         MediaPlayer6.Rewind();
         MediaPlayer6.Play();
         Wait(500);
@@ -670,13 +671,13 @@ void TMainForm::MediaPlayer1Notify(toolkit::NotifyOutcome outcome) {
 
 QString TMainForm::RandomCaption(const QString& fileName, const QString& fallback) {
     const QString line =
-        dialogs::ReadRandomLineOrDefault(fileName, random_, [this](const QString& text) { App().ShowError(text); });
+        dialogs::ReadRandomLineOrDefault(fileName, cosmetic_, [this](const QString& text) { App().ShowError(text); });
     return line.isEmpty() ? fallback : line;
 }
 
 void TMainForm::LoadFlags() {
     const dialogs::Country home = dialogs::HomeCountry();
-    const dialogs::Country opponent = dialogs::OpponentCountry(random_.Random(7));
+    const dialogs::Country opponent = dialogs::OpponentCountry(cosmetic_.Random(7));
     State.Player1Info.Country = home.name;
     State.Player2Info.Country = opponent.name;
     Files.LoadPicture(Flag1Bitmap, home.flagFile);

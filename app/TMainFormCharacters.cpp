@@ -119,8 +119,8 @@ void TMainForm::HideAll2() {
 // Idling
 
 void TMainForm::RandomAnim() {
-    const int a = random_.Random(kIdleDraw);
-    const int b = random_.Random(kIdleDraw);
+    const int a = cosmetic_.Random(kIdleDraw);
+    const int b = cosmetic_.Random(kIdleDraw);
     if (Afloat(0)) {
         if (a < 100 && b < 22000)
             G1BlinkAnim();
@@ -128,23 +128,23 @@ void TMainForm::RandomAnim() {
             G1LookAnim();
     }
     if (Afloat(1)) {
-        const int c = random_.Random(kIdleDraw);
-        const int d = random_.Random(kIdleDraw);
+        const int c = cosmetic_.Random(kIdleDraw);
+        const int d = cosmetic_.Random(kIdleDraw);
         if (c < 1000 && d < 10000) Start(*G2Blink);
     }
     if (Afloat(2)) {
-        const int c = random_.Random(kIdleDraw);
-        const int d = random_.Random(kIdleDraw);
+        const int c = cosmetic_.Random(kIdleDraw);
+        const int d = cosmetic_.Random(kIdleDraw);
         if (c < 300 && d < 10000) Start(*G3Look);
     }
     if (Afloat(3)) {
-        const int c = random_.Random(kIdleDraw);
-        const int d = random_.Random(kIdleDraw);
+        const int c = cosmetic_.Random(kIdleDraw);
+        const int d = cosmetic_.Random(kIdleDraw);
         if (c < 1000 && d < 10000) Start(*G4Blink);
     }
     if (Afloat(4)) {
-        const int c = random_.Random(kIdleDraw);
-        const int d = random_.Random(kIdleDraw);
+        const int c = cosmetic_.Random(kIdleDraw);
+        const int d = cosmetic_.Random(kIdleDraw);
         if (c < 100 && d < 20000)
             G5BlinkAnim();
         else if (c < 100 && d < 40000)
@@ -218,7 +218,7 @@ void TMainForm::G1GreatAnim() {
     Wait(800);
     SoundStop();
     static const char* const kSayings[] = {"sounds\\great.wav", "sounds\\comeon.wav", "sounds\\pay.wav"};
-    PlaySound(QString::fromLatin1(kSayings[random_.Random(3)]));
+    PlaySound(QString::fromLatin1(kSayings[cosmetic_.Random(3)]));
     G1Talk1Anim();
 }
 
@@ -233,7 +233,7 @@ void TMainForm::G2RedAnim() {
     SoundStop();
     G2Blink->SetVisible(false);
     G2Red->SetVisible(true);
-    PlaySound(random_.Random(2) == 0 ? QStringLiteral("sounds\\man_stat.wav") : QStringLiteral("sounds\\red.wav"));
+    PlaySound(cosmetic_.Random(2) == 0 ? QStringLiteral("sounds\\man_stat.wav") : QStringLiteral("sounds\\red.wav"));
     G2Red->SetPlay(true);
 }
 

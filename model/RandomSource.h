@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace model {
 
 /**
@@ -18,6 +20,12 @@ public:
 
     /** Starts a fresh sequence from the clock's reading; a scripted source may ignore it. */
     virtual void Randomize(unsigned clockTicks) = 0;
+
+    /**
+     * Starts the sequence of a draw from its seed: the same seed gives the same draws, which is
+     * what lets a recorded draw be played again. A scripted source may ignore it.
+     */
+    virtual void SeedDraw(std::uint64_t seed) = 0;
 };
 
 }  // namespace model

@@ -23,6 +23,12 @@ void SeededRandom::Randomize(unsigned clockTicks) {
     Seed(salt_ ^ static_cast<std::uint32_t>(clockTicks * 2654435761u));
 }
 
+void SeededRandom::SeedDraw(std::uint64_t seed) {
+    // Both halves count: two draws whose seeds differ only in the high half must differ.
+    std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
+    engine_.seed(sequence);
+}
+
 int RoundHalfEven(double value) {
     // nearbyint follows the current rounding mode, whose default is to nearest, ties to even.
     return static_cast<int>(std::nearbyint(value));

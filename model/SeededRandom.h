@@ -25,6 +25,7 @@ public:
     int Random(int n) override;
     double RandomReal() override;
     void Randomize(unsigned clockTicks) override;
+    void SeedDraw(std::uint64_t seed) override;
 
 private:
     std::uint32_t salt_;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -27,7 +28,11 @@ struct GameOptions {
 /** A whole game from the start button to the Winner dialog's OK, on the virtual clock. */
 struct GameRun {
     explicit GameRun(std::uint32_t seed, bool animations = false) : GameRun(seed, GameOptions{animations}) {}
-    GameRun(std::uint32_t seed, const GameOptions& options) : run(options.folder, seed) {
+    /** `drawSeed` is the draw's own seed; without it, one follows from the game's seed. */
+    GameRun(std::uint32_t seed, const GameOptions& options, std::optional<std::uint64_t> drawSeed = {})
+        : run(options.folder, seed,
+              drawSeed ? std::function<std::uint64_t()>([draw = *drawSeed] { return draw; })
+                       : std::function<std::uint64_t()>()) {
         app::TMainForm& form = run.form();
         form.Animations1->SetChecked(options.animations);
         form.Sound1->SetChecked(options.sound);

@@ -17,10 +17,12 @@ namespace testing_support {
 /** Runs the program on a virtual clock from `folder`, with a script of timed operator actions. */
 class ProgramRun {
 public:
-    explicit ProgramRun(const QString& folder = QStringLiteral(DARIVO_RUN_DIR), std::uint32_t seed = 1)
+    /** `drawSeeds` gives each draw its seed; without it they follow from `seed`. */
+    explicit ProgramRun(const QString& folder = QStringLiteral(DARIVO_RUN_DIR), std::uint32_t seed = 1,
+                        std::function<std::uint64_t()> drawSeeds = {})
         : previousFolder_(QDir::currentPath()), random_(seed) {
         QDir::setCurrent(folder);
-        program_ = std::make_unique<app::Program>(toolkit_.app, random_);
+        program_ = std::make_unique<app::Program>(toolkit_.app, random_, std::move(drawSeeds));
         // The operator sends every Today's Players introduction on with OK as soon as it
         // opens, as one would who has seen it before; a test of the dialog turns this off.
         dialogs::TProfilesDlg& profiles = program_->ProfilesDlg();

@@ -60,6 +60,7 @@ public:
     }
 
     void Randomize(unsigned) override {}
+    void SeedDraw(std::uint64_t) override {}
 
     /** Every n passed to Random, in call order. */
     const std::vector<int>& Asked() const { return asked_; }

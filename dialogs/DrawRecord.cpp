@@ -1,0 +1,209 @@
+#include "dialogs/DrawRecord.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <unistd.h>
+
+namespace dialogs {
+
+namespace {
+
+constexpr std::array<std::pair<DrawEnding, const char*>, 6> kEndings{{
+    {DrawEnding::Won, "won"},
+    {DrawEnding::Cancelled, "cancelled"},
+    {DrawEnding::Redrawn, "redrawn"},
+    {DrawEnding::Stopped, "stopped"},
+    {DrawEnding::Restarted, "restarted"},
+    {DrawEnding::Closed, "closed"},
+}};
+
+constexpr int kSlots = 5;
+
+QString Reason(const QFile& file) { return file.errorString(); }
+
+QString CsvField(const QString& text) {
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
+        !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString Simplified(const QString& name) { return name.simplified().toCaseFolded(); }
+
+}  // namespace
+
+QString EndingName(DrawEnding ending) {
+    for (const auto& [value, name] : kEndings)
+        if (value == ending) return QString::fromLatin1(name);
+    return {};
+}
+
+std::optional<DrawEnding> EndingFromName(const QString& name) {
+    for (const auto& [value, word] : kEndings)
+        if (name == QLatin1String(word)) return value;
+    return std::nullopt;
+}
+
+QByteArray EntryToJsonLine(const DrawEntry& entry) {
+    QJsonObject object;
+    // The offset is written out, so a record read in another zone still tells the hour of the room.
+    object[QStringLiteral("time")] = entry.time.toOffsetFromUtc(entry.time.offsetFromUtc()).toString(Qt::ISODateWithMs);
+    object[QStringLiteral("list")] = entry.listFile;
+    object[QStringLiteral("sha256")] = entry.listSha256;
+    object[QStringLiteral("lines")] = entry.listLines;
+    // As text: a JSON number is a double, which cannot hold every 64-bit seed.
+    object[QStringLiteral("seed")] = QString::number(entry.seed);
+    object[QStringLiteral("excludePastWinners")] = entry.excludePastWinners;
+    object[QStringLiteral("players")] = QJsonArray::fromStringList(entry.players);
+    object[QStringLiteral("ending")] = EndingName(entry.ending);
+    if (entry.ending == DrawEnding::Won) object[QStringLiteral("winner")] = entry.winner;
+    QJsonArray sunk;
+    for (const int slot : entry.sunkOrder) sunk.append(slot);
+    object[QStringLiteral("sunk")] = sunk;
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
+std::optional<DrawEntry> EntryFromJsonLine(const QByteArray& line) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
+    const QJsonObject object = document.object();
+
+    DrawEntry entry;
+    entry.time = QDateTime::fromString(object.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
+    bool seedRead = false;
+    entry.seed = object.value(QStringLiteral("seed")).toString().toULongLong(&seedRead);
+    const std::optional<DrawEnding> ending = EndingFromName(object.value(QStringLiteral("ending")).toString());
+    const QJsonValue players = object.value(QStringLiteral("players"));
+    if (!entry.time.isValid() || !seedRead || !ending || !players.isArray()) return std::nullopt;
+    entry.ending = *ending;
+    entry.listFile = object.value(QStringLiteral("list")).toString();
+    entry.listSha256 = object.value(QStringLiteral("sha256")).toString();
+    entry.listLines = object.value(QStringLiteral("lines")).toInt();
+    entry.excludePastWinners = object.value(QStringLiteral("excludePastWinners")).toBool();
+    for (const QJsonValue& player : players.toArray()) entry.players.append(player.toString());
+    if (entry.players.size() != kSlots) return std::nullopt;
+    entry.winner = object.value(QStringLiteral("winner")).toString();
+    for (const QJsonValue& slot : object.value(QStringLiteral("sunk")).toArray()) {
+        const int value = slot.toInt();
+        if (value < 1 || value > kSlots) return std::nullopt;
+        entry.sunkOrder.append(value);
+    }
+    return entry;
+}
+
+QString HashListText(const QString& text) {
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+QStringList PastWinners(const std::vector<DrawEntry>& entries) {
+    QStringList winners;
+    for (const DrawEntry& entry : entries)
+        if (entry.ending == DrawEnding::Won && !entry.winner.isEmpty()) winners.append(entry.winner);
+    return winners;
+}
+
+bool IsPastWinner(const QString& name, const QStringList& winners) {
+    // The same person typed again in next year's list may differ in case or spacing.
+    const QString wanted = Simplified(name);
+    for (const QString& winner : winners)
+        if (Simplified(winner) == wanted) return true;
+    return false;
+}
+
+QByteArray DrawsToCsv(const std::vector<DrawEntry>& entries) {
+    QStringList lines;
+    lines.append(
+        QStringLiteral("Time,Name list,Lines,List SHA-256,Seed,Carrier,Battleship,Cruiser,Submarine,"
+                       "Destroyer,Ending,Winner,Sunk in order"));
+    for (const DrawEntry& entry : entries) {
+        QStringList fields;
+        fields << entry.time.toOffsetFromUtc(entry.time.offsetFromUtc()).toString(Qt::ISODate) << entry.listFile
+               << QString::number(entry.listLines) << entry.listSha256 << QString::number(entry.seed);
+        for (int slot = 0; slot < kSlots; ++slot) fields << entry.players.value(slot);
+        fields << EndingName(entry.ending) << entry.winner;
+        QStringList sunk;
+        for (const int slot : entry.sunkOrder) sunk << entry.players.value(slot - 1);
+        fields << sunk.join(QStringLiteral("; "));
+        for (QString& field : fields) field = CsvField(field);
+        lines.append(fields.join(QLatin1Char(',')));
+    }
+    // The byte-order mark is how a spreadsheet knows the names are UTF-8.
+    return QByteArray("\xEF\xBB\xBF") + lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+}
+
+QString DrawRecord::Append(const DrawEntry& entry) const {
+    const QFileInfo info(path_);
+    if (!QDir().mkpath(info.absolutePath()))
+        return QStringLiteral("The folder %1 cannot be made.").arg(info.absolutePath());
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) return Reason(file);
+    QByteArray line = EntryToJsonLine(entry);
+    const qint64 before = file.size();
+    if (before > 0) {
+        // A line torn by a power cut must not take the new one down with it.
+        char last = '\n';
+        if (!file.seek(before - 1) || file.read(&last, 1) != 1) return Reason(file);
+        if (last != '\n') line.prepend('\n');
+    }
+    if (file.write(line) != line.size()) {
+        const QString reason = Reason(file);
+        // Half a line would only be skipped when read; none at all is tidier.
+        file.resize(before);
+        return reason;
+    }
+    if (::fsync(file.handle()) != 0) return QString::fromLocal8Bit(std::strerror(errno));
+    return {};
+}
+
+DrawRecord::Contents DrawRecord::Read() const {
+    Contents contents;
+    QFile file(path_);
+    if (!file.exists()) return contents;
+    if (!file.open(QIODevice::ReadOnly)) {
+        contents.error = Reason(file);
+        return contents;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        contents.error = Reason(file);
+        return contents;
+    }
+    for (const QByteArray& line : bytes.split('\n')) {
+        if (line.trimmed().isEmpty()) continue;
+        if (std::optional<DrawEntry> entry = EntryFromJsonLine(line))
+            contents.entries.push_back(std::move(*entry));
+        else
+            ++contents.skippedLines;
+    }
+    return contents;
+}
+
+QString DrawRecord::Clear(QString* backupPath) const {
+    if (!QFile::exists(path_)) return {};
+    const QFileInfo info(path_);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QString backup = info.dir().filePath(QStringLiteral("%1-%2.%3").arg(info.completeBaseName(), stamp, info.suffix()));
+    for (int n = 2; QFile::exists(backup); ++n)
+        backup = info.dir().filePath(
+            QStringLiteral("%1-%2-%3.%4").arg(info.completeBaseName(), stamp).arg(n).arg(info.suffix()));
+    QFile file(path_);
+    if (!file.rename(backup)) return Reason(file);
+    if (backupPath != nullptr) *backupPath = backup;
+    return {};
+}
+
+}  // namespace dialogs

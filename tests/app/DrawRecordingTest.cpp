@@ -1,0 +1,384 @@
+// The record of draws as the program writes it, and a draw that comes out the same from its seed
+// however it is shown.
+#include "BattleFixtures.h"
+#include "app/OnScopeExit.h"
+#include "dialogs/DrawRecord.h"
+#include "dialogs/TProfilesDlg.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <tuple>
+
+namespace {
+
+using dialogs::DrawEnding;
+using dialogs::DrawEntry;
+using testing_support::GameOptions;
+using testing_support::GameRun;
+using testing_support::kGiveUpAt;
+using testing_support::kNames;
+using testing_support::kStartAt;
+using testing_support::ProgramRun;
+
+/** The program with a name list opened from a file and a record of draws, Start pressed at kStartAt. */
+class RecordedRun {
+public:
+    explicit RecordedRun(bool animations = false)
+        : run(QStringLiteral(DARIVO_RUN_DIR), 3, [this] { return ++seeds; }),
+          record(folder.filePath(QStringLiteral("draws.jsonl"))),
+          listPath(folder.filePath(QStringLiteral("guests.txt"))) {
+        {
+            QFile list(listPath);
+            list.open(QIODevice::WriteOnly);
+            list.write(kNames.toUtf8());
+        }
+        app::TMainForm& form = run.form();
+        form.Draws.SetRecord(&record);
+        form.Animations1->SetChecked(animations);
+        form.Sound1->SetChecked(false);
+        dialogs::TProfilesDlg& profiles = run.program().ProfilesDlg();
+        profiles.OnActivate = [this, &form, &profiles, activate = profiles.OnActivate] {
+            if (profiles.IsModal() && profiles.GetModalResult() == toolkit::mrNone) {
+                QStringList five;
+                for (const auto& name : form.Names) five << name->Caption();
+                if (drawn.empty() || drawn.back() != five) drawn.push_back(five);
+                if (inTheDialog) inTheDialog(profiles);
+            }
+            if (activate) activate();
+        };
+        run.At(kStartAt / 2, [this, &form] {
+            run.toolkit().fileDialogs.answers.push_back(listPath);
+            form.New1Click();
+        });
+        run.At(kStartAt, [&form] { form.DoItBtnClick(); });
+        run.At(kGiveUpAt, [&form] { form.Close(); });
+    }
+
+    /** Does `action` once the battle has sunk its first ship, and closes the program `closeAfterMs` later. */
+    void OnceAShipIsSunk(std::function<void(app::TMainForm&)> action, toolkit::Tick closeAfterMs) {
+        run.Every(5, [this, action = std::move(action), closeAfterMs] {
+            app::TMainForm& form = run.form();
+            const toolkit::Tick now = run.toolkit().clock.TickCount();
+            if (actedAt && now - *actedAt >= closeAfterMs) form.Close();
+            if (actedAt || run.state().Record.SunkOrder.empty()) return;
+            actedAt = now;
+            sunkWhenActed = run.state().Record.SunkOrder;
+            action(form);
+        });
+    }
+
+    std::vector<DrawEntry> Entries() {
+        const dialogs::DrawRecord::Contents contents = record.Read();
+        EXPECT_EQ(contents.skippedLines, 0);
+        return contents.entries;
+    }
+
+    /** What every line of this run holds whatever its ending. */
+    void ExpectDrawnFromTheList(const DrawEntry& entry, std::uint64_t seed, const QStringList& five) {
+        EXPECT_EQ(entry.seed, seed);
+        EXPECT_EQ(entry.listFile, listPath);
+        EXPECT_EQ(entry.listSha256, dialogs::HashListText(kNames));
+        EXPECT_EQ(entry.listLines, 8);
+        EXPECT_EQ(entry.players, five);
+        EXPECT_FALSE(entry.excludePastWinners);
+        EXPECT_TRUE(entry.time.isValid());
+    }
+
+    std::uint64_t seeds = 0;
+    QTemporaryDir folder;
+    ProgramRun run;
+    dialogs::DrawRecord record;
+    QString listPath;
+    std::vector<QStringList> drawn;
+    std::function<void(dialogs::TProfilesDlg&)> inTheDialog;
+    std::optional<toolkit::Tick> actedAt;
+    std::vector<int> sunkWhenActed;
+};
+
+QList<int> AsList(const std::vector<int>& slots) { return QList<int>(slots.begin(), slots.end()); }
+
+TEST(DrawRecording, AWonDrawRecordsTheFiveTheSunkOrderAndTheWinnerTheRoomSaw) {
+    RecordedRun recorded;
+    QString shownWinner;
+    recorded.run.Every(50, [&] {
+        dialogs::TWinnerDlg& dialog = recorded.run.program().WinnerDlg();
+        if (!dialog.IsModal() || !shownWinner.isEmpty()) return;
+        shownWinner = dialog.WinnerName.Caption();
+        dialog.OKBtn.Click();
+        recorded.run.form().Close();
+    });
+    recorded.run.Run();
+
+    const std::vector<DrawEntry> entries = recorded.Entries();
+    ASSERT_EQ(entries.size(), 1u) << "the close after the win ends no draw";
+    ASSERT_EQ(recorded.drawn.size(), 1u);
+    recorded.ExpectDrawnFromTheList(entries[0], 1, recorded.drawn[0]);
+    EXPECT_EQ(entries[0].ending, DrawEnding::Won);
+    EXPECT_FALSE(shownWinner.isEmpty());
+    EXPECT_EQ(entries[0].winner, shownWinner);
+    EXPECT_EQ(entries[0].sunkOrder, AsList(recorded.run.state().Record.SunkOrder));
+    ASSERT_EQ(entries[0].sunkOrder.size(), 4);
+    // The winner is the player whose ship is the one not sunk.
+    int survivor = 1 + 2 + 3 + 4 + 5;
+    for (const int slot : entries[0].sunkOrder) survivor -= slot;
+    EXPECT_EQ(entries[0].winner, entries[0].players.value(survivor - 1));
+}
+
+struct MidBattleEnding {
+    const char* name;
+    std::function<void(app::TMainForm&)> action;
+    DrawEnding ending;
+    bool anotherDrawFollows;
+};
+
+class EndedMidBattle : public testing::TestWithParam<MidBattleEnding> {};
+
+TEST_P(EndedMidBattle, TheLineSaysHowAndKeepsTheShipsSunkSoFar) {
+    const MidBattleEnding& c = GetParam();
+    RecordedRun recorded;
+    recorded.OnceAShipIsSunk(c.action, 3000);
+    recorded.run.Run();
+
+    const std::vector<DrawEntry> entries = recorded.Entries();
+    ASSERT_EQ(entries.size(), c.anotherDrawFollows ? 2u : 1u);
+    ASSERT_GE(recorded.drawn.size(), entries.size());
+    recorded.ExpectDrawnFromTheList(entries[0], 1, recorded.drawn[0]);
+    EXPECT_EQ(entries[0].ending, c.ending);
+    EXPECT_TRUE(entries[0].winner.isEmpty());
+    EXPECT_EQ(entries[0].sunkOrder, AsList(recorded.sunkWhenActed));
+    if (c.anotherDrawFollows) {
+        // Begun with a seed of its own, and closed three seconds in.
+        recorded.ExpectDrawnFromTheList(entries[1], 2, recorded.drawn[1]);
+        EXPECT_EQ(entries[1].ending, DrawEnding::Closed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, EndedMidBattle,
+    testing::Values(MidBattleEnding{"Stopped",
+                                    [](app::TMainForm& form) { form.FormMouseDown(toolkit::MouseButton::Right, 5, 5); },
+                                    DrawEnding::Stopped, false},
+                    MidBattleEnding{"Restarted", [](app::TMainForm& form) { form.NewPlayer->Click(); },
+                                    DrawEnding::Restarted, true},
+                    MidBattleEnding{"Closed", [](app::TMainForm& form) { form.Close(); }, DrawEnding::Closed, false}),
+    [](const testing::TestParamInfo<MidBattleEnding>& tested) { return std::string(tested.param.name); });
+
+TEST(DrawRecording, CancelInTheDialogEndsTheDrawBeforeAnyBattle) {
+    RecordedRun recorded;
+    recorded.run.acceptProfiles = false;
+    recorded.inTheDialog = [](dialogs::TProfilesDlg& profiles) { profiles.CancelBtn.Click(); };
+    recorded.run.At(5000, [&] { recorded.run.form().Close(); });
+    recorded.run.Run();
+
+    const std::vector<DrawEntry> entries = recorded.Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    recorded.ExpectDrawnFromTheList(entries[0], 1, recorded.drawn[0]);
+    EXPECT_EQ(entries[0].ending, DrawEnding::Cancelled);
+    EXPECT_TRUE(entries[0].sunkOrder.isEmpty()) << "an earlier game's sinkings are not this draw's";
+}
+
+TEST(DrawRecording, NewPlayersEndsOneDrawAndBeginsAnotherWithItsOwnSeed) {
+    RecordedRun recorded;
+    recorded.run.acceptProfiles = false;
+    bool redrawn = false;
+    recorded.inTheDialog = [&](dialogs::TProfilesDlg& profiles) {
+        if (!redrawn) {
+            redrawn = true;
+            profiles.NewPlayersBtn.Click();
+        }
+        profiles.OKBtn.Click();
+    };
+    recorded.OnceAShipIsSunk([](app::TMainForm& form) { form.Close(); }, 0);
+    recorded.run.Run();
+
+    const std::vector<DrawEntry> entries = recorded.Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    recorded.ExpectDrawnFromTheList(entries[0], 1, recorded.drawn[0]);
+    EXPECT_EQ(entries[0].ending, DrawEnding::Redrawn);
+    QStringList afterRedraw;
+    for (const auto& name : recorded.run.form().Names)
+        afterRedraw << QString(name->Caption()).remove(QStringLiteral("RIP: "));
+    recorded.ExpectDrawnFromTheList(entries[1], 2, afterRedraw);
+    EXPECT_EQ(entries[1].ending, DrawEnding::Closed);
+    EXPECT_EQ(entries[1].sunkOrder, AsList(recorded.sunkWhenActed));
+}
+
+TEST(DrawRecording, ARecordThatCannotBeWrittenWarnsOnceAndTheDrawsGoOn) {
+    RecordedRun recorded;
+    // A file where the record's folder should be.
+    const QString blocked = recorded.folder.filePath(QStringLiteral("blocked"));
+    {
+        QFile file(blocked);
+        file.open(QIODevice::WriteOnly);
+    }
+    dialogs::DrawRecord unwritable(blocked + QStringLiteral("/draws.jsonl"));
+    recorded.run.form().Draws.SetRecord(&unwritable);
+    // Two draws stopped by Options > Play, then the third's winner.
+    int restarts = 0;
+    QString winner;
+    recorded.run.Every(5, [&] {
+        app::TMainForm& form = recorded.run.form();
+        dialogs::TWinnerDlg& dialog = recorded.run.program().WinnerDlg();
+        if (dialog.IsModal() && winner.isEmpty()) {
+            winner = dialog.WinnerName.Caption();
+            dialog.OKBtn.Click();
+            form.Close();
+        }
+        if (restarts < 2 && recorded.run.state().Record.SunkOrder.size() == 1 && !recorded.run.state().StartRequested) {
+            ++restarts;
+            form.NewPlayer->Click();
+        }
+    });
+    recorded.run.Run();
+
+    EXPECT_EQ(restarts, 2);
+    EXPECT_FALSE(winner.isEmpty()) << "the draws went on to a winner";
+    EXPECT_EQ(recorded.run.toolkit().messages.warnings.size(), 1)
+        << recorded.run.toolkit().messages.warnings.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(recorded.run.toolkit().messages.warnings.value(0).contains(QStringLiteral("record of draws")));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The same seed, the same draw
+
+struct Outcome {
+    QStringList players;
+    std::vector<int> sunk;
+    QString winner;
+    bool operator==(const Outcome&) const = default;
+};
+
+struct ShowVariant {
+    const char* name;
+    bool animations;
+    bool sound;
+    int jitterMs;  ///< 0 for none, else the most a pass is held up by, at irregular moments
+};
+
+Outcome PlayDraw(std::uint64_t drawSeed, std::uint32_t programSeed, const ShowVariant& variant) {
+    GameOptions options;
+    options.animations = variant.animations;
+    options.sound = variant.sound;
+    GameRun game(programSeed, options, drawSeed);
+    if (variant.jitterMs > 0) {
+        // A slow, busy machine: passes of the loop held up by a few milliseconds at odd moments.
+        auto jitter = std::make_shared<model::SeededRandom>(programSeed * 7 + 1);
+        game.run.Every(7, [&game, jitter, most = variant.jitterMs] {
+            game.run.toolkit().app.WaitBusy(static_cast<toolkit::Tick>(jitter->Random(most + 1)));
+        });
+    }
+    game.Play();
+    return {game.players, game.run.state().Record.SunkOrder, game.winner};
+}
+
+TEST(DrawReplay, TheSameSeedGivesTheSameFiveSunkOrderAndWinnerHoweverTheDrawIsShown) {
+    const ShowVariant variants[] = {
+        {"plain", false, false, 0},  {"animations", true, false, 0},
+        {"sound", false, true, 0},   {"animations and sound", true, true, 0},
+        {"jittered", true, true, 9},
+    };
+    std::set<std::tuple<QStringList, std::vector<int>>> distinct;
+    for (const std::uint64_t drawSeed : {0x5eedULL, 0xfeedfacecafebeefULL}) {
+        // The program's own generator is seeded differently each time: only the draw's seed counts.
+        std::uint32_t programSeed = 11;
+        const Outcome first = PlayDraw(drawSeed, programSeed, variants[0]);
+        ASSERT_FALSE(first.winner.isEmpty());
+        ASSERT_EQ(first.sunk.size(), 4u);
+        distinct.insert({first.players, first.sunk});
+        for (const ShowVariant& variant : variants) {
+            SCOPED_TRACE(std::string(variant.name) + ", draw seed " + std::to_string(drawSeed));
+            const Outcome again = PlayDraw(drawSeed, ++programSeed, variant);
+            EXPECT_EQ(again.players, first.players);
+            EXPECT_EQ(again.sunk, first.sunk);
+            EXPECT_EQ(again.winner, first.winner);
+        }
+    }
+    EXPECT_EQ(distinct.size(), 2u) << "two seeds drew the same game: the seed is not what decides";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Past winners left out
+
+TEST(ExcludePastWinners, APastWinnerIsNeverDrawnAgainWhileTheOptionIsOn) {
+    const QStringList pastWinners{QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")};
+    for (const bool exclude : {true, false}) {
+        SCOPED_TRACE(exclude ? "excluded" : "not excluded");
+        RecordedRun recorded;
+        for (const QString& name : pastWinners) {
+            DrawEntry won;
+            won.time = QDateTime::currentDateTime();
+            won.players = {name, QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")};
+            won.ending = DrawEnding::Won;
+            // Typed differently the year before.
+            won.winner = name.toUpper() + QLatin1Char(' ');
+            ASSERT_EQ(recorded.record.Append(won), QString());
+        }
+        app::TMainForm& form = recorded.run.form();
+        form.ExcludePastWinners1->SetChecked(exclude);
+        recorded.run.acceptProfiles = false;
+        // Each draw is sent away at once with Cancel, and the next begun.
+        recorded.inTheDialog = [](dialogs::TProfilesDlg& profiles) { profiles.CancelBtn.Click(); };
+        int draws = 0;
+        int pastWinnersDrawn = 0;
+        bool drawing = false;
+        recorded.run.Every(20, [&] {
+            // The dialog's own loop lets this timer in again while a draw is still on.
+            if (drawing || recorded.run.toolkit().clock.TickCount() < 2 * kStartAt + 1000) return;
+            drawing = true;
+            const app::OnScopeExit done([&drawing] { drawing = false; });
+            if (draws == 100) {
+                form.Close();
+                return;
+            }
+            ++draws;
+            form.DoItBtnClick();
+            for (const auto& name : form.Names) pastWinnersDrawn += pastWinners.contains(name->Caption());
+        });
+        recorded.run.Run();
+        EXPECT_EQ(draws, 100);
+        EXPECT_TRUE(recorded.run.toolkit().messages.errors.isEmpty())
+            << recorded.run.toolkit().messages.errors.join(QStringLiteral(" | ")).toStdString();
+        if (exclude) {
+            EXPECT_EQ(pastWinnersDrawn, 0);
+        } else {
+            // Three of eight names in five-name draws: about 190 of 500 picks.
+            EXPECT_GT(pastWinnersDrawn, 100) << "the test would not notice a past winner drawn";
+        }
+        const std::vector<DrawEntry> entries = recorded.Entries();
+        ASSERT_GT(entries.size(), 3u);
+        EXPECT_EQ(entries.back().excludePastWinners, exclude);
+    }
+}
+
+TEST(ExcludePastWinners, TooFewNamesLeftIsRefusedWithItsOwnReasonAndNothingIsDrawn) {
+    RecordedRun recorded;
+    for (const char* name : {"Ann", "Bob", "Cy", "Di"}) {
+        DrawEntry won;
+        won.time = QDateTime::currentDateTime();
+        won.players = {QString::fromLatin1(name), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                       QStringLiteral("d")};
+        won.ending = DrawEnding::Won;
+        won.winner = QString::fromLatin1(name);
+        ASSERT_EQ(recorded.record.Append(won), QString());
+    }
+    app::TMainForm& form = recorded.run.form();
+    form.ExcludePastWinners1->SetChecked(true);
+    recorded.run.At(kStartAt + 2000, [&form] { form.Close(); });
+    recorded.run.Run();
+
+    const QStringList& errors = recorded.run.toolkit().messages.errors;
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("Only 4 of the names have not won before")))
+        << errors[0].toStdString();
+    EXPECT_FALSE(errors[0].contains(QStringLiteral("at least 5 names"))) << "that would send the operator to the list";
+    EXPECT_TRUE(recorded.drawn.empty()) << "no dialog, no draw";
+    EXPECT_EQ(recorded.Entries().size(), 4u) << "a refusal is not a draw";
+    EXPECT_EQ(recorded.run.state().GamePhase, 0) << "nothing of a game was set up";
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+#include "dialogs/DrawRecord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+using dialogs::DrawEnding;
+using dialogs::DrawEntry;
+using dialogs::DrawRecord;
+
+DrawEntry Sample(const QString& winner = QStringLiteral("Zoë Ångström"), DrawEnding ending = DrawEnding::Won) {
+    DrawEntry entry;
+    entry.time = QDateTime(QDate(2026, 12, 15), QTime(19, 30, 5, 250), QTimeZone(3600));
+    entry.listFile = QStringLiteral("/home/op/guests, 2026.txt");
+    entry.listSha256 = dialogs::HashListText(QStringLiteral("Ann\nBob"));
+    entry.listLines = 42;
+    // The largest seed: a JSON number would round it.
+    entry.seed = std::numeric_limits<std::uint64_t>::max();
+    entry.excludePastWinners = true;
+    entry.players = {QStringLiteral("O\u2019Brien, \"Sinéad\""), QStringLiteral("李小龍"), QStringLiteral("عمر"),
+                     winner, QStringLiteral("Ed")};
+    entry.ending = ending;
+    if (ending == DrawEnding::Won) entry.winner = winner;
+    entry.sunkOrder = {5, 1, 3, 2};
+    return entry;
+}
+
+void ExpectSame(const DrawEntry& a, const DrawEntry& b) {
+    EXPECT_EQ(a.time, b.time);
+    EXPECT_EQ(a.time.offsetFromUtc(), b.time.offsetFromUtc());
+    EXPECT_EQ(a.listFile, b.listFile);
+    EXPECT_EQ(a.listSha256, b.listSha256);
+    EXPECT_EQ(a.listLines, b.listLines);
+    EXPECT_EQ(a.seed, b.seed);
+    EXPECT_EQ(a.excludePastWinners, b.excludePastWinners);
+    EXPECT_EQ(a.players, b.players);
+    EXPECT_EQ(a.ending, b.ending);
+    EXPECT_EQ(a.winner, b.winner);
+    EXPECT_EQ(a.sunkOrder, b.sunkOrder);
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(DrawRecordLine, EveryEndingComesBackAsItWasWritten) {
+    for (const DrawEnding ending : {DrawEnding::Won, DrawEnding::Cancelled, DrawEnding::Redrawn, DrawEnding::Stopped,
+                                    DrawEnding::Restarted, DrawEnding::Closed}) {
+        SCOPED_TRACE(dialogs::EndingName(ending).toStdString());
+        const DrawEntry entry = Sample(QStringLiteral("Zoë Ångström"), ending);
+        const QByteArray line = dialogs::EntryToJsonLine(entry);
+        EXPECT_TRUE(line.endsWith('\n'));
+        EXPECT_EQ(line.count('\n'), 1) << "one draw, one line";
+        const std::optional<DrawEntry> read = dialogs::EntryFromJsonLine(line);
+        ASSERT_TRUE(read.has_value());
+        ExpectSame(*read, entry);
+    }
+}
+
+TEST(DrawRecordLine, WhatIsNotADrawIsNotReadAsOne) {
+    const QByteArray good = dialogs::EntryToJsonLine(Sample());
+    const struct {
+        const char* what;
+        QByteArray line;
+    } cases[] = {
+        {"torn", good.left(good.size() / 2)},
+        {"empty object", "{}"},
+        {"not JSON", "Ann won"},
+        {"four players", QByteArray(good).replace("\"Ed\"", "").replace(",]", "]")},
+        {"unknown ending", QByteArray(good).replace("\"won\"", "\"lost\"")},
+        {"seed not a number", QByteArray(good).replace("18446744073709551615", "many")},
+        {"slot out of range", QByteArray(good).replace("[5,1,3,2]", "[6]")},
+    };
+    for (const auto& c : cases) EXPECT_FALSE(dialogs::EntryFromJsonLine(c.line).has_value()) << c.what;
+}
+
+TEST(DrawRecordFile, AppendsOneLinePerDrawAndReadsThemBackInOrder) {
+    QTemporaryDir dir;
+    // The folder is made on the first draw, as the user's data folder may not exist yet.
+    const DrawRecord record(dir.filePath(QStringLiteral("data/draws.jsonl")));
+    EXPECT_TRUE(record.Read().entries.empty());
+    EXPECT_TRUE(record.Read().error.isEmpty()) << "no record yet is an empty one";
+    ASSERT_EQ(record.Append(Sample(QStringLiteral("First"))), QString());
+    ASSERT_EQ(record.Append(Sample(QStringLiteral("Second"))), QString());
+    const DrawRecord::Contents contents = record.Read();
+    ASSERT_EQ(contents.entries.size(), 2u);
+    EXPECT_EQ(contents.entries[0].winner, QStringLiteral("First"));
+    EXPECT_EQ(contents.entries[1].winner, QStringLiteral("Second"));
+    EXPECT_EQ(contents.skippedLines, 0);
+    EXPECT_EQ(FileBytes(record.Path()).count('\n'), 2);
+}
+
+TEST(DrawRecordFile, ATornLastLineIsSkippedAndTheNextDrawStartsALineOfItsOwn) {
+    QTemporaryDir dir;
+    const DrawRecord record(dir.filePath(QStringLiteral("draws.jsonl")));
+    ASSERT_EQ(record.Append(Sample(QStringLiteral("Before the cut"))), QString());
+    {
+        // Power went while the second line was being written.
+        QFile file(record.Path());
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        const QByteArray line = dialogs::EntryToJsonLine(Sample(QStringLiteral("Torn")));
+        file.write(line.left(line.size() / 3));
+    }
+    DrawRecord::Contents contents = record.Read();
+    ASSERT_EQ(contents.entries.size(), 1u);
+    EXPECT_EQ(contents.entries[0].winner, QStringLiteral("Before the cut"));
+    EXPECT_EQ(contents.skippedLines, 1);
+
+    ASSERT_EQ(record.Append(Sample(QStringLiteral("After the cut"))), QString());
+    contents = record.Read();
+    ASSERT_EQ(contents.entries.size(), 2u);
+    EXPECT_EQ(contents.entries[1].winner, QStringLiteral("After the cut"));
+    EXPECT_EQ(contents.skippedLines, 1);
+}
+
+TEST(DrawRecordFile, ARecordThatCannotBeWrittenSaysWhyAndLeavesNothingBehind) {
+    QTemporaryDir dir;
+    // A file stands where the record's folder should be: no write can succeed, even as root.
+    const QString notAFolder = dir.filePath(QStringLiteral("data"));
+    {
+        QFile file(notAFolder);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const DrawRecord record(notAFolder + QStringLiteral("/draws.jsonl"));
+    EXPECT_FALSE(record.Append(Sample()).isEmpty());
+    EXPECT_FALSE(QFile::exists(record.Path()));
+    EXPECT_EQ(QFileInfo(notAFolder).size(), 0);
+    EXPECT_TRUE(record.Read().entries.empty());
+}
+
+TEST(DrawRecordFile, ClearingKeepsTheOldRecordAsABackupBesideIt) {
+    QTemporaryDir dir;
+    const DrawRecord record(dir.filePath(QStringLiteral("draws.jsonl")));
+    ASSERT_EQ(record.Append(Sample()), QString());
+    const QByteArray before = FileBytes(record.Path());
+    QString backup;
+    ASSERT_EQ(record.Clear(&backup), QString());
+    EXPECT_TRUE(record.Read().entries.empty());
+    EXPECT_EQ(QFileInfo(backup).absolutePath(), QFileInfo(record.Path()).absolutePath());
+    EXPECT_EQ(FileBytes(backup), before);
+
+    // Twice in the same second: the first backup is not overwritten.
+    ASSERT_EQ(record.Append(Sample()), QString());
+    QString second;
+    ASSERT_EQ(record.Clear(&second), QString());
+    EXPECT_NE(second, backup);
+    EXPECT_EQ(FileBytes(backup), before);
+    EXPECT_TRUE(QFile::exists(second));
+}
+
+TEST(DrawRecordCsv, NamesWithCommasQuotesAndAnyScriptSurviveASpreadsheet) {
+    const QByteArray csv = dialogs::DrawsToCsv({Sample()});
+    ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF")) << "a spreadsheet needs the mark to read UTF-8";
+    const QString text = QString::fromUtf8(csv.mid(3));
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 3) << "header, one draw, and the last line end";
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Time,Name list,")));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("\"/home/op/guests, 2026.txt\"")));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("\"O\u2019Brien, \"\"Sinéad\"\"\"")));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("18446744073709551615")));
+    // Sunk in order 5, 1, 3, 2, by name.
+    EXPECT_TRUE(
+        lines[1].endsWith(QStringLiteral(",won,Zoë Ångström,\"Ed; O\u2019Brien, \"\"Sinéad\"\"; عمر; 李小龍\"")))
+        << lines[1].toStdString();
+}
+
+TEST(PastWinners, TheSamePersonIsKnownWhateverTheCaseAndSpacing) {
+    std::vector<DrawEntry> entries{Sample(QStringLiteral("Ann Lee")),
+                                   Sample(QStringLiteral("Zoë"), DrawEnding::Stopped),
+                                   Sample(QStringLiteral("Émile  Zola"))};
+    const QStringList winners = dialogs::PastWinners(entries);
+    EXPECT_EQ(winners, (QStringList{QStringLiteral("Ann Lee"), QStringLiteral("Émile  Zola")}));
+    const struct {
+        const char* name;
+        bool won;
+    } cases[] = {
+        {"Ann Lee", true}, {" ann  LEE ", true}, {"émile zola", true},
+        {"Ann", false},    {"Ann Leeds", false}, {"Zoë", false},  // a stopped draw wins nobody
+    };
+    for (const auto& c : cases) EXPECT_EQ(dialogs::IsPastWinner(QString::fromUtf8(c.name), winners), c.won) << c.name;
+}
+
+}  // namespace
