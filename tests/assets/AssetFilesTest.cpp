@@ -535,16 +535,18 @@ void PrintTo(const ShipFitCase& c, std::ostream* os) { *os << c.picture; }
 // How far each picture's foot stands off its cells at its worst anchor, as measured on the
 // pictures the generator draws, rounded up with half a pixel to spare. Most stay within two
 // pixels; the ones listed are the fit's known weak places, where the table's steps and the
-// floor's lines part ways (the Carrier pointing into the view from the edge columns leans its
-// wide flight deck past the column), kept here so they cannot grow unnoticed. The pictures
-// before the hull places were refitted stood up to 4.5 (Ch), 4.7 (C1v) and 2.8 (Bh) px off.
+// floor's lines part ways, kept here so they cannot grow unnoticed. The Carrier pointing into
+// the view from the edge columns must lean its wide flight deck along a steeply slanted column,
+// and its picture leaves the bow only just room for it; lying across, the Destroyer's two cells
+// widen more slowly from column to column than the table steps it along the row. Before the
+// pictures were refitted against their drawn foot rather than their waterline points alone,
+// C0v stood 11.5 px off, C9v 10.5, Dh 8.5 and C8v 6.5: the hull that was too wide for its
+// picture was pulled in at the bow, and its deck then stood off the far cell.
 constexpr double kShipAllowed = 2.0;
 
 double ShipAllowed(const std::string& picture) {
     static const std::map<std::string, double> weak{
-        {"C0v", 12.0}, {"C1v", 4.5}, {"C2v", 3.0}, {"C3v", 2.5}, {"C7v", 5.5}, {"C8v", 7.0},
-        {"C9v", 11.0}, {"Ch", 1.5},  {"Bh", 3.0},  {"Rh", 2.0},  {"S1v", 3.0}, {"Sh", 2.5},
-        {"D0v", 4.0},  {"D1v", 2.0}, {"Dh", 9.0},
+        {"C0v", 3.5}, {"C1v", 3.5}, {"C8v", 3.0}, {"C9v", 3.0}, {"Ch", 1.5}, {"Dh", 6.0},
     };
     const auto found = weak.find(picture);
     return found == weak.end() ? kShipAllowed : found->second;
