@@ -13,10 +13,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStyleFactory>
-
 
 namespace app {
 
@@ -62,6 +61,12 @@ Program::Program(toolkit::Application& app, model::RandomSource& random, std::fu
     profilesDlg_->MainWindow = mainForm_.get();
     profilesDlg_->OpenSound = [this](toolkit::MediaPlayer& player) { mainForm_->Files.OpenSound(player); };
     profilesDlg_->SoundOn = [this] { return mainForm_->Sound1->Checked(); };
+    drawHistoryDlg_ = std::make_unique<dialogs::TDrawHistoryDlg>(app_);
+    mainForm_->ShowDrawHistory = [this] {
+        // The record is the one draws go to now, read afresh each time the list opens.
+        drawHistoryDlg_->Record = mainForm_->Draws.Record();
+        drawHistoryDlg_->ShowModal();
+    };
     profilesDlg_->OnPickPlayers = [this] { mainForm_->RedrawPlayers(); };
     profilesDlg_->OnCancelled = [this] {
         mainForm_->DrawCancelled();

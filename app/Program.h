@@ -3,6 +3,7 @@
 #include "app/BattleState.h"
 #include "app/TMainForm.h"
 #include "dialogs/TAboutBox.h"
+#include "dialogs/TDrawHistoryDlg.h"
 #include "dialogs/TProfilesDlg.h"
 #include "dialogs/TWinnerDlg.h"
 #include "model/GameData.h"
@@ -15,7 +16,7 @@
 namespace toolkit {
 class Application;
 class Timer;
-}
+}  // namespace toolkit
 
 namespace app {
 
@@ -36,6 +37,7 @@ public:
     dialogs::TAboutBox& AboutBox() { return *aboutBox_; }
     dialogs::TWinnerDlg& WinnerDlg() { return *winnerDlg_; }
     dialogs::TProfilesDlg& ProfilesDlg() { return *profilesDlg_; }
+    dialogs::TDrawHistoryDlg& DrawHistoryDlg() { return *drawHistoryDlg_; }
     model::GameData& Data() { return data_; }
     BattleState& State() { return state_; }
 
@@ -48,6 +50,7 @@ private:
     std::unique_ptr<dialogs::TAboutBox> aboutBox_;
     std::unique_ptr<dialogs::TWinnerDlg> winnerDlg_;
     std::unique_ptr<dialogs::TProfilesDlg> profilesDlg_;
+    std::unique_ptr<dialogs::TDrawHistoryDlg> drawHistoryDlg_;
     std::unique_ptr<toolkit::Timer> noSoundNotice_;
 };
 

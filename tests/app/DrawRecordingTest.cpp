@@ -3,6 +3,7 @@
 #include "BattleFixtures.h"
 #include "app/OnScopeExit.h"
 #include "dialogs/DrawRecord.h"
+#include "dialogs/TDrawHistoryDlg.h"
 #include "dialogs/TProfilesDlg.h"
 
 #include <QFile>
@@ -127,6 +128,34 @@ TEST(DrawRecording, AWonDrawRecordsTheFiveTheSunkOrderAndTheWinnerTheRoomSaw) {
     int survivor = 1 + 2 + 3 + 4 + 5;
     for (const int slot : entries[0].sunkOrder) survivor -= slot;
     EXPECT_EQ(entries[0].winner, entries[0].players.value(survivor - 1));
+}
+
+TEST(DrawRecording, FileDrawHistoryListsTheDrawJustWon) {
+    RecordedRun recorded;
+    app::TMainForm& form = recorded.run.form();
+    dialogs::TDrawHistoryDlg& history = recorded.run.program().DrawHistoryDlg();
+    QStringList row;
+    history.OnActivate = [&, activate = history.OnActivate] {
+        if (activate) activate();
+        if (!history.IsModal() || history.GetModalResult() != toolkit::mrNone) return;
+        for (int column = 0; column < 4 && history.Draws.Count() == 1; ++column) row << history.Draws.Cell(0, column);
+        history.CloseBtn.Click();
+    };
+    QString shownWinner;
+    recorded.run.Every(50, [&] {
+        dialogs::TWinnerDlg& dialog = recorded.run.program().WinnerDlg();
+        if (!dialog.IsModal() || !shownWinner.isEmpty()) return;
+        shownWinner = dialog.WinnerName.Caption();
+        dialog.OKBtn.Click();
+        form.DrawHistory1->Click();
+        form.Close();
+    });
+    recorded.run.Run();
+
+    ASSERT_EQ(row.size(), 4) << "the draw is listed, alone";
+    EXPECT_EQ(row[1], QStringLiteral("guests.txt"));
+    EXPECT_EQ(row[2], recorded.drawn.at(0).join(QStringLiteral(", ")));
+    EXPECT_EQ(row[3], shownWinner);
 }
 
 struct MidBattleEnding {

@@ -4,6 +4,7 @@
 // hanging.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -498,6 +499,36 @@ TEST(Simulator, OnAScaledScreenTheGameReachesItsWinnerAndTheFramesShowTheScreens
     }
 }
 
+// The eliminations hold the last frame of their scene in a busy wait, when the program handles
+// nothing; that held frame is what the room looks at, so the frames must keep their rhythm
+// through it rather than leave a hole. Filming must not change the game either.
+TEST(Simulator, FramesKeepTheirRhythmThroughTheHeldEndsOfTheScenes) {
+    constexpr int kEveryMs = 250;
+    const QStringList game = {QStringLiteral("--seed"), QString::number(kBatchSeed), QStringLiteral("--animations"),
+                              QStringLiteral("on")};
+    QTemporaryDir frames;
+    ASSERT_TRUE(frames.isValid());
+    const SimRun filmed = RunSimulator(game + QStringList{QStringLiteral("--frames"), frames.path(),
+                                                          QStringLiteral("--frames-every"), QString::number(kEveryMs)});
+    const SimRun unfilmed = RunSimulator(game);
+    ASSERT_TRUE(filmed.finished && unfilmed.finished) << "darivo-sim did not finish";
+    ASSERT_EQ(filmed.exitCode, 0) << filmed.errors.toStdString();
+    EXPECT_EQ(filmed.output, unfilmed.output) << "the same game, filmed or not";
+    ASSERT_EQ(filmed.games.size(), 1u) << filmed.output.toStdString();
+    const qint64 played = filmed.games[0][QStringLiteral("virtual_ms")].toInteger();
+
+    const QStringList saved = FramesIn(frames.path());
+    ASSERT_GT(saved.size(), played / kEveryMs) << "frames all through the game";
+    for (qsizetype i = 0; i < saved.size(); ++i) {
+        const QString name = QFileInfo(saved[i]).completeBaseName();
+        const qint64 due = qint64{kEveryMs} * (i + 1);
+        if (name.section(QLatin1Char('-'), 1).toLongLong() != due) {
+            ADD_FAILURE() << "frame " << i + 1 << " is " << name.toStdString() << ", not at " << due << " ms";
+            break;
+        }
+    }
+}
+
 TEST(Simulator, RejectsABadCommandLineWithExitCodeTwo) {
     const QStringList cases[] = {
         {QStringLiteral("--games"), QStringLiteral("0")},
@@ -530,3 +561,107 @@ TEST(Simulator, RejectsABadCommandLineWithExitCodeTwo) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The record of draws, replayed; and the fairness report
+
+namespace {
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+}  // namespace
+
+TEST(SimulatorReplay, ARecordedDrawPlaysAgainToTheSameFiveSunkOrderAndWinner) {
+    QTemporaryDir dir;
+    const QString record = dir.filePath(QStringLiteral("draws.jsonl"));
+    // Recorded with animations and sound on; replayed with both off, so nothing of the show counts.
+    const SimRun recorded =
+        RunSimulator({QStringLiteral("--games"), QStringLiteral("2"), QStringLiteral("--seed"), QStringLiteral("77"),
+                      QStringLiteral("--animations"), QStringLiteral("on"), QStringLiteral("--sound"),
+                      QStringLiteral("on"), QStringLiteral("--record"), record});
+    ASSERT_TRUE(recorded.finished);
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.errors.toStdString();
+    ASSERT_EQ(ReadBytes(record).count('\n'), 2);
+
+    for (const int draw : {1, 2}) {
+        SCOPED_TRACE("draw " + std::to_string(draw));
+        const SimRun replay = RunSimulator({QStringLiteral("--replay"), record, QStringLiteral("--draw"),
+                                            QString::number(draw), QStringLiteral("--seed"), QStringLiteral("3")});
+        ASSERT_TRUE(replay.finished);
+        EXPECT_EQ(replay.exitCode, 0) << replay.output.toStdString() << replay.errors.toStdString();
+        const QJsonObject& game = recorded.games[static_cast<std::size_t>(draw - 1)];
+        EXPECT_TRUE(replay.output.contains("the replay matches the record"));
+        EXPECT_TRUE(replay.output.contains(
+            ("winner: match (" + game.value(QStringLiteral("winner")).toString() + ")").toUtf8()))
+            << replay.output.toStdString();
+    }
+
+    // A record changed afterwards no longer matches: the replay is a real check.
+    QByteArray lines = ReadBytes(record);
+    const QString winner = recorded.games[0].value(QStringLiteral("winner")).toString();
+    const QString other = recorded.games[0].value(QStringLiteral("players")).toArray().at(0).toString() == winner
+                              ? recorded.games[0].value(QStringLiteral("players")).toArray().at(1).toString()
+                              : recorded.games[0].value(QStringLiteral("players")).toArray().at(0).toString();
+    const QByteArray firstLine = lines.left(lines.indexOf('\n'));
+    QByteArray forged = firstLine;
+    forged.replace(("\"winner\":\"" + winner + "\"").toUtf8(), ("\"winner\":\"" + other + "\"").toUtf8());
+    ASSERT_NE(forged, firstLine);
+    lines.replace(firstLine, forged);
+    WriteBytes(record, lines);
+    const SimRun mismatch =
+        RunSimulator({QStringLiteral("--replay"), record, QStringLiteral("--draw"), QStringLiteral("1")});
+    ASSERT_TRUE(mismatch.finished);
+    EXPECT_EQ(mismatch.exitCode, 1);
+    EXPECT_TRUE(mismatch.output.contains("winner: DIFFER")) << mismatch.output.toStdString();
+}
+
+TEST(SimulatorReplay, ADifferentNameListIsRefusedRatherThanReplayed) {
+    QTemporaryDir dir;
+    const QString record = dir.filePath(QStringLiteral("draws.jsonl"));
+    const QString list = dir.filePath(QStringLiteral("guests.txt"));
+    WriteBytes(list, "Ann\r\nBob\r\nCy\r\nDi\r\nEd\r\nFay\r\n");
+    const SimRun recorded = RunSimulator({QStringLiteral("--names"), list, QStringLiteral("--seed"),
+                                          QStringLiteral("4"), QStringLiteral("--record"), record});
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.errors.toStdString();
+    // The list the record names, as it is: the same draw.
+    EXPECT_EQ(RunSimulator({QStringLiteral("--replay"), record}).exitCode, 0);
+
+    // One name added after the draw.
+    WriteBytes(list, "Ann\r\nBob\r\nCy\r\nDi\r\nEd\r\nFay\r\nGus\r\n");
+    const SimRun refused = RunSimulator({QStringLiteral("--replay"), record});
+    ASSERT_TRUE(refused.finished);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.errors.contains(QStringLiteral("SHA-256 differs"))) << refused.errors.toStdString();
+    EXPECT_FALSE(refused.output.contains("match"));
+}
+
+TEST(SimulatorFairness, EveryNameHasAnEqualChanceToBeDrawnAndToWin) {
+    // Ten names, so each expects 100 draws and 20 wins over 200 draws: enough to see a name
+    // favoured by a fifth. A fixed seed: the same report every run, never a flaky one.
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("ten.txt"));
+    WriteBytes(list, "Ann\nBob\nCy\nDi\nEd\nFay\nGus\nHal\nIda\nJo\n");
+    const SimRun run = RunSimulator({QStringLiteral("--fairness"), QStringLiteral("200"), QStringLiteral("--names"),
+                                     list, QStringLiteral("--seed"), QStringLiteral("2026")});
+    ASSERT_TRUE(run.finished);
+    const QString report = QString::fromUtf8(run.output);
+    EXPECT_EQ(run.exitCode, 0) << report.toStdString() << run.errors.toStdString();
+    const auto pValueOf = [&report](const QString& test) {
+        const qsizetype at = report.indexOf(test);
+        if (at < 0) return -1.0;
+        const QString line = report.mid(at, report.indexOf(QLatin1Char('\n'), at) - at);
+        return line.section(QStringLiteral(" p "), 1).section(QLatin1Char(':'), 0, 0).toDouble();
+    };
+    EXPECT_GT(pValueOf(QStringLiteral("Times drawn per name:")), 0.001) << report.toStdString();
+    EXPECT_GT(pValueOf(QStringLiteral("Wins per name:")), 0.001) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("200 draws had a winner"))) << report.toStdString();
+}

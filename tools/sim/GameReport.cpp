@@ -16,6 +16,8 @@ QJsonObject GameReport::ToJson() const {
     QJsonObject json{
         {QStringLiteral("game"), game},
         {QStringLiteral("seed"), static_cast<qint64>(seed)},
+        // As text, as the record of draws keeps it: a JSON number cannot hold every 64-bit seed.
+        {QStringLiteral("draw_seed"), QString::number(drawSeed)},
         {QStringLiteral("players"), QJsonArray::fromStringList(players)},
         {QStringLiteral("team"), team},
         {QStringLiteral("opponent"), opponent},

@@ -14,6 +14,8 @@ namespace sim {
 struct GameReport {
     int game = 0;
     std::uint32_t seed = 0;
+    // The seed of the draw the report's players come from; what a record of draws keeps.
+    std::uint64_t drawSeed = 0;
     // The five drawn names as they stood when the battle began, slot 1 first; empty when no draw happened.
     QStringList players;
     // The two sides as the battle screen shows them: the drawn players' team, the computer's

@@ -26,6 +26,11 @@ struct GameSettings {
     // ms after Start; a random moment is resolved from the seed before the game starts.
     std::optional<std::int64_t> restartAtMs;
     std::optional<std::int64_t> closeAtMs;
+    // The first draw's seed; without it, and for every later draw, seeds follow from `seed`.
+    std::optional<std::uint64_t> drawSeed;
+    // Where the draws are recorded, as the program records its own; empty for nowhere.
+    QString recordPath;
+    bool excludePastWinners = false;
 };
 
 /**

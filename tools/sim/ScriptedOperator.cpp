@@ -214,6 +214,7 @@ void ScriptedOperator::NoteThePlayers() {
         names << name->Caption();
     }
     report_.players = names;
+    if (const auto& draw = form.Draws.Current()) report_.drawSeed = draw->seed;
 }
 
 void ScriptedOperator::NoteTheSides() {

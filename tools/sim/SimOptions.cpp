@@ -98,8 +98,28 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         QStringLiteral("Run as on a screen with display scale F (1, 1.25, 1.5, 2, 3...), as QT_SCALE_FACTOR does; "
                        "--frames are then saved at that screen's pixels (default 1)."),
         QStringLiteral("F"), QStringLiteral("1"));
+    const QCommandLineOption recordOption(
+        QStringLiteral("record"),
+        QStringLiteral("Add every draw to the record of draws FILE, as the program does to its own."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption replayOption(
+        QStringLiteral("replay"),
+        QStringLiteral("Play a draw of the record of draws RECORD again, on the same name list (its recorded file, "
+                       "or --names), and tell whether the five, the sunk order and the winner match. Exits 0 when "
+                       "they do, 1 when not, 2 when the list is not the one drawn from."),
+        QStringLiteral("RECORD"));
+    const QCommandLineOption drawOption(
+        QStringLiteral("draw"),
+        QStringLiteral("With --replay: the draw to play, 1 for the record's first (default: its last)."),
+        QStringLiteral("N"));
+    const QCommandLineOption fairnessOption(
+        QStringLiteral("fairness"),
+        QStringLiteral("Play N draws of the name list on one program and report, per name, how often it was drawn "
+                       "and won against equal chances, and the win rate of each ship."),
+        QStringLiteral("N"));
     parser.addOptions({gamesOption, seedOption, namesOption, animationsOption, soundOption, framesOption,
-                       framesEveryOption, restartOption, closeOption, memoryOption, oneProgramOption, scaleOption});
+                       framesEveryOption, restartOption, closeOption, memoryOption, oneProgramOption, scaleOption,
+                       recordOption, replayOption, drawOption, fairnessOption});
 
     ParsedCommandLine result;
     result.helpText = parser.helpText();
@@ -144,12 +164,46 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
 
     // A list that cannot be read would only show up as an error box in every game, after the
     // wait for the watchdog; say so at once instead.
-    const QFileInfo names(parser.value(namesOption));
-    if (!names.isFile() || !names.isReadable()) {
-        result.error = QStringLiteral("cannot read the name list \"%1\"").arg(parser.value(namesOption));
+    // A replay reads the list its record names, unless told otherwise.
+    options.namesGiven = parser.isSet(namesOption);
+    if (options.namesGiven || !parser.isSet(replayOption)) {
+        const QFileInfo names(parser.value(namesOption));
+        if (!names.isFile() || !names.isReadable()) {
+            result.error = QStringLiteral("cannot read the name list \"%1\"").arg(parser.value(namesOption));
+            return result;
+        }
+        options.nameListPath = names.absoluteFilePath();
+    }
+
+    if (parser.isSet(recordOption)) options.recordPath = QFileInfo(parser.value(recordOption)).absoluteFilePath();
+    if (parser.isSet(replayOption)) {
+        const QFileInfo record(parser.value(replayOption));
+        if (!record.isFile() || !record.isReadable()) {
+            result.error = QStringLiteral("cannot read the record of draws \"%1\"").arg(parser.value(replayOption));
+            return result;
+        }
+        options.replayPath = record.absoluteFilePath();
+    }
+    if (parser.isSet(drawOption)) {
+        options.replayDraw = parser.value(drawOption).toInt(&ok);
+        if (!ok || options.replayDraw < 1 || options.replayPath.isEmpty()) {
+            result.error = QStringLiteral("--draw wants --replay and a draw number of at least 1, not \"%1\"")
+                               .arg(parser.value(drawOption));
+            return result;
+        }
+    }
+    if (parser.isSet(fairnessOption)) {
+        options.fairnessDraws = parser.value(fairnessOption).toInt(&ok);
+        if (!ok || options.fairnessDraws < 1) {
+            result.error = QStringLiteral("--fairness wants a number of draws of at least 1, not \"%1\"")
+                               .arg(parser.value(fairnessOption));
+            return result;
+        }
+    }
+    if (!options.replayPath.isEmpty() && options.fairnessDraws > 0) {
+        result.error = QStringLiteral("--replay and --fairness are two different runs");
         return result;
     }
-    options.nameListPath = names.absoluteFilePath();
 
     if (parser.isSet(framesOption)) {
         const QFileInfo frames(parser.value(framesOption));

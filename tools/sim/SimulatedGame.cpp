@@ -1,22 +1,24 @@
 #include "SimulatedGame.h"
 
+#include "FilmingClock.h"
 #include "ObedientCursor.h"
 #include "OperatorFileDialogs.h"
 #include "OperatorMessages.h"
 #include "ScriptedOperator.h"
 #include "SilentAudioDevice.h"
 #include "app/Program.h"
+#include "dialogs/DrawRecord.h"
 #include "model/SeededRandom.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
-#include "toolkit/Timer.h"
-#include "toolkit/VirtualClock.h"
 
 #include <QImage>
 #include <QPixmapCache>
 #include <QWidget>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace sim {
 
@@ -49,33 +51,37 @@ struct SimulatedProgram {
           fileDialogs(settings.nameListPath),
           app({&clock, &messages, &fileDialogs, &cursor, &audio}),
           random(settings.seed),
-          program(app, random),
-          camera(app.GetScheduler(), settings.framesEveryMs) {
+          program(app, random, DrawSeeds(settings)),
+          record(settings.recordPath) {
         app::TMainForm& form = program.MainForm();
         form.Sound1->SetChecked(settings.sound);
         form.Animations1->SetChecked(settings.animations);
+        form.ExcludePastWinners1->SetChecked(settings.excludePastWinners);
+        if (!settings.recordPath.isEmpty()) form.Draws.SetRecord(&record);
 
         // For reviewing a game by eye: the window as the room would see it, ten times a second
-        // unless asked otherwise.
+        // unless asked otherwise. The clock takes the pictures, not a timer, so that they keep
+        // coming while the program holds a scene's last frame in a busy wait.
         if (!settings.framesFolder.isEmpty()) {
-            camera.OnTimer = [this, &form, settings] {
+            clock.Film(static_cast<toolkit::Tick>(settings.framesEveryMs), [&form, settings](toolkit::Tick sinceStart) {
                 const QString name = QStringLiteral("%1/g%2-%3.png")
                                          .arg(settings.framesFolder)
                                          .arg(settings.game, 3, 10, QLatin1Char('0'))
-                                         .arg(clock.TickCount() - kStartTick, 7, 10, QLatin1Char('0'));
+                                         .arg(sinceStart, 7, 10, QLatin1Char('0'));
                 SaveFrame(form, name);
-            };
-            camera.SetEnabled(true);
+            });
         }
     }
     ~SimulatedProgram() {
+        // The camera looks at a form that goes before the clock does.
+        clock.Film(0, nullptr);
         // The style keeps pictures of the buttons it has drawn, keyed to the palettes of windows
         // about to go; a real run keeps its windows, so only many programs in one process would
         // pile them up (until the cache's own limit).
         QPixmapCache::clear();
     }
 
-    toolkit::VirtualClock clock;
+    FilmingClock clock;
     OperatorMessages messages;
     OperatorFileDialogs fileDialogs;
     ObedientCursor cursor;
@@ -83,7 +89,19 @@ struct SimulatedProgram {
     toolkit::Application app;
     model::SeededRandom random;
     app::Program program;
-    toolkit::Timer camera;
+    dialogs::DrawRecord record;
+
+private:
+    /** The first draw's seed when the settings give one; the program's own choice after it. */
+    std::function<std::uint64_t()> DrawSeeds(const GameSettings& settings) {
+        if (!settings.drawSeed) return {};
+        return [this, first = std::optional<std::uint64_t>(settings.drawSeed)]() mutable {
+            if (first) return *std::exchange(first, std::nullopt);
+            std::uint64_t seed = 0;
+            for (int part = 0; part < 4; ++part) seed = seed << 16 | static_cast<std::uint64_t>(random.Random(0x10000));
+            return seed;
+        };
+    }
 };
 
 }  // namespace

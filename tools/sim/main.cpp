@@ -1,6 +1,11 @@
 // darivo-sim: plays whole games of the real program headless and reports each as a line of JSON.
+#include "Fairness.h"
+#include "Replay.h"
 #include "SimOptions.h"
 #include "SimulatedGame.h"
+#include "dialogs/DrawRecord.h"
+#include "dialogs/NameFile.h"
+#include "toolkit/FileError.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -8,6 +13,7 @@
 #include <QJsonDocument>
 #include <QStringView>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -52,6 +58,102 @@ std::int64_t ResidentKb() {
 std::uint32_t SeedFromClock() {
     const auto now = static_cast<quint64>(QDateTime::currentMSecsSinceEpoch());
     return static_cast<std::uint32_t>(now ^ (now >> 32));
+}
+
+/**
+ * Plays a recorded draw again on its name list and prints how it compares: 0 when the five, the
+ * sunk order and the winner match, 1 when not, 2 when it cannot be replayed.
+ */
+int Replay(const sim::SimOptions& options, sim::GameSettings settings) {
+    const dialogs::DrawRecord::Contents contents = dialogs::DrawRecord(options.replayPath).Read();
+    if (!contents.error.isEmpty() || contents.entries.empty()) {
+        PrintTo(stderr, QStringLiteral("darivo-sim: the record of draws \"%1\" holds no draw%2\n")
+                            .arg(options.replayPath,
+                                 contents.error.isEmpty() ? QString() : QStringLiteral(": ") + contents.error));
+        return 2;
+    }
+    const int count = static_cast<int>(contents.entries.size());
+    const int number = options.replayDraw == 0 ? count : options.replayDraw;
+    if (number > count) {
+        PrintTo(stderr, QStringLiteral("darivo-sim: the record holds %1 draws, not %2\n").arg(count).arg(number));
+        return 2;
+    }
+    const dialogs::DrawEntry& recorded = contents.entries[static_cast<std::size_t>(number - 1)];
+
+    const QString list = options.namesGiven ? options.nameListPath : recorded.listFile;
+    if (list.isEmpty()) {
+        PrintTo(
+            stderr,
+            QStringLiteral("darivo-sim: draw %1 was drawn from names typed in; give them with --names\n").arg(number));
+        return 2;
+    }
+    QString text;
+    try {
+        text = dialogs::ReadNameFile(list);
+    } catch (const toolkit::FileError& error) {
+        PrintTo(stderr, QStringLiteral("darivo-sim: %1\n").arg(error.Message()));
+        return 2;
+    }
+    if (dialogs::HashListText(text) != recorded.listSha256) {
+        PrintTo(stderr, QStringLiteral("darivo-sim: \"%1\" is not the name list draw %2 was drawn from: its SHA-256 "
+                                       "differs, so a replay would prove nothing\n")
+                            .arg(list)
+                            .arg(number));
+        return 2;
+    }
+
+    // Past winners left out then are the winners recorded before it.
+    QTemporaryDir pastDraws;
+    if (recorded.excludePastWinners) {
+        const dialogs::DrawRecord past(pastDraws.filePath(QStringLiteral("draws.jsonl")));
+        for (int i = 0; i < number - 1; ++i) past.Append(contents.entries[static_cast<std::size_t>(i)]);
+        settings.recordPath = past.Path();
+        settings.excludePastWinners = true;
+    }
+    settings.nameListPath = QFileInfo(list).absoluteFilePath();
+    settings.drawSeed = recorded.seed;
+    const sim::GameReport replayed = sim::PlaySimulatedGame(settings);
+    const sim::ReplayVerdict verdict = sim::CompareReplay(recorded, replayed);
+    PrintTo(stdout, QStringLiteral("draw %1 of %2: %3, seed %4, %5\n")
+                            .arg(number)
+                            .arg(options.replayPath, recorded.time.toString(Qt::ISODate))
+                            .arg(recorded.seed)
+                            .arg(dialogs::EndingName(recorded.ending)) +
+                        verdict.text +
+                        (verdict.Matches() ? QStringLiteral("the replay matches the record\n")
+                                           : QStringLiteral("the replay DOES NOT match the record\n")));
+    if (!replayed.Succeeded())
+        PrintTo(stderr, QStringLiteral("darivo-sim: the replay failed: %1\n").arg(replayed.error));
+    return verdict.Matches() ? 0 : 1;
+}
+
+/** Plays `options.fairnessDraws` draws on one program and prints the fairness report: 0 when fair. */
+int Fairness(const sim::SimOptions& options, const sim::GameSettings& settings) {
+    QString text;
+    try {
+        text = dialogs::ReadNameFile(options.nameListPath);
+    } catch (const toolkit::FileError& error) {
+        PrintTo(stderr, QStringLiteral("darivo-sim: %1\n").arg(error.Message()));
+        return 2;
+    }
+    // Blank lines are never drawn: a pick that reads one draws again.
+    QStringList names;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty()) names << line;
+
+    std::vector<sim::DrawOutcome> outcomes;
+    int failures = 0;
+    sim::PlaySimulatedDraws(settings, options.fairnessDraws, [&](const sim::GameReport& report) {
+        if (!report.Succeeded()) ++failures;
+        outcomes.push_back({report.players, report.winnerSlot});
+    });
+    const sim::FairnessReport report = sim::TallyFairness(names, outcomes);
+    PrintTo(stdout, sim::FormatFairness(report));
+    if (failures > 0) {
+        PrintTo(stderr, QStringLiteral("darivo-sim: %1 of the draws failed\n").arg(failures));
+        return 1;
+    }
+    return report.drawnTest.Consistent() && report.wonTest.Consistent() ? 0 : 1;
 }
 
 }  // namespace
@@ -105,6 +207,7 @@ int main(int argc, char** argv) {
         settings.sound = options.sound;
         settings.framesFolder = options.framesFolder;
         settings.framesEveryMs = options.framesEveryMs;
+        settings.recordPath = options.recordPath;
         // Random moments fall anywhere from Start to a little past the usual end of a game.
         if (options.restartAt)
             settings.restartAtMs = sim::ResolveMoment(*options.restartAt, settings.seed, kRestartSalt, kMomentSpanMs);
@@ -112,6 +215,9 @@ int main(int argc, char** argv) {
             settings.closeAtMs = sim::ResolveMoment(*options.closeAt, settings.seed, kCloseSalt, kMomentSpanMs);
         return settings;
     };
+
+    if (!options.replayPath.isEmpty()) return Replay(options, settingsFor(1));
+    if (options.fairnessDraws > 0) return Fairness(options, settingsFor(1));
 
     if (options.oneProgram) {
         sim::PlaySimulatedDraws(settingsFor(1), options.games, [&](sim::GameReport report) {

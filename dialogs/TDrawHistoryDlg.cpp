@@ -1,0 +1,196 @@
+#include "dialogs/TDrawHistoryDlg.h"
+
+#include "toolkit/Application.h"
+#include "toolkit/FileError.h"
+#include "toolkit/ModalResult.h"
+#include "toolkit/WholeFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace dialogs {
+
+namespace {
+constexpr int kClientWidth = 600;
+constexpr int kClientHeight = 360;
+constexpr int kMargin = 8;
+constexpr int kTableHeight = 268;
+// Room above and below the names for the taller faces of other scripts.
+constexpr int kRowHeight = 20;
+constexpr int kSummaryTop = kMargin + kTableHeight + 6;
+// Two lines: a backup's path may need the second.
+constexpr int kSummaryHeight = 32;
+constexpr int kSummaryMinPixels = 9;
+constexpr int kButtonTop = 324;
+constexpr int kButtonHeight = 27;
+constexpr int kButtonWidth = 100;
+
+const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm");
+
+QString Counted(qsizetype count, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(count).arg(QString::fromLatin1(count == 1 ? one : many));
+}
+
+// The winner, or what became of a draw nobody won, in the words of the buttons and menus that
+// ended it.
+QString Outcome(const DrawEntry& entry) {
+    switch (entry.ending) {
+        case DrawEnding::Won:
+            return entry.winner;
+        case DrawEnding::Cancelled:
+            return QStringLiteral("Cancelled");
+        case DrawEnding::Redrawn:
+            return QStringLiteral("New Players");
+        case DrawEnding::Stopped:
+            return QStringLiteral("Stopped");
+        case DrawEnding::Restarted:
+            return QStringLiteral("Restarted");
+        case DrawEnding::Closed:
+            return QStringLiteral("Closed");
+    }
+    return {};
+}
+
+QStringList RowOf(const DrawEntry& entry) {
+    // The hour of this computer, whatever zone the draw was recorded in.
+    const QString time = entry.time.toLocalTime().toString(kTimeFormat);
+    // Only the file's own name: the folders would crowd out the players.
+    const QString list = entry.listFile.isEmpty() ? QStringLiteral("(typed in)")
+                                                  : QFileInfo(toolkit::SystemPath(entry.listFile)).fileName();
+    return {time, list, entry.players.join(QStringLiteral(", ")), Outcome(entry)};
+}
+
+QString SkippedNote(int skippedLines) {
+    if (skippedLines == 0) return {};
+    return skippedLines == 1 ? QStringLiteral("1 unreadable line of the record was skipped.")
+                             : QStringLiteral("%1 unreadable lines of the record were skipped.").arg(skippedLines);
+}
+
+QString Joined(const QStringList& sentences) {
+    QStringList present;
+    for (const QString& sentence : sentences)
+        if (!sentence.isEmpty()) present << sentence;
+    return present.join(QLatin1Char(' '));
+}
+}  // namespace
+
+TDrawHistoryDlg::TDrawHistoryDlg(toolkit::Application& app)
+    : Form(app),
+      Draws(*this),
+      Summary(*this),
+      ExportBtn(*this),
+      ClearBtn(*this),
+      CloseBtn(*this),
+      ExportDialog(app, toolkit::FileDialog::Kind::Save) {
+    SetCaption(QStringLiteral("Draw History"));
+    SetBorderStyle(toolkit::BorderStyle::Dialog);
+    SetClientSize(kClientWidth, kClientHeight);
+    SetFont(toolkit::Font{QStringLiteral("Arial"), 12, false, false, Qt::black});
+
+    Draws.SetBounds(kMargin, kMargin, kClientWidth - 2 * kMargin, kTableHeight);
+    Draws.SetColumns({{QStringLiteral("Time"), 112},
+                      {QStringLiteral("Name list"), 110},
+                      {QStringLiteral("Players"), 0},
+                      {QStringLiteral("Winner"), 118}});
+    Draws.SetRowHeight(kRowHeight);
+
+    Summary.SetTextFit({kClientWidth - 2 * kMargin, kSummaryHeight, kSummaryMinPixels, 0});
+    Summary.SetBounds(kMargin, kSummaryTop, kClientWidth - 2 * kMargin, kSummaryHeight);
+
+    ExportBtn.SetBounds(kMargin, kButtonTop, kButtonWidth, kButtonHeight);
+    ExportBtn.SetCaption(QStringLiteral("&Export CSV..."));
+    ExportBtn.OnClick = [this] { ExportBtnClick(); };
+
+    ClearBtn.SetBounds(kMargin + kButtonWidth + kMargin, kButtonTop, kButtonWidth, kButtonHeight);
+    ClearBtn.SetCaption(QStringLiteral("C&lear..."));
+    ClearBtn.OnClick = [this] { ClearBtnClick(); };
+
+    CloseBtn.SetBounds(kClientWidth - kMargin - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight);
+    CloseBtn.SetCaption(QStringLiteral("&Close"));
+    CloseBtn.SetModalResult(toolkit::mrOk);
+    CloseBtn.SetDefault(true);
+    CloseBtn.SetCancel(true);
+
+    ExportDialog.SetTitle(QStringLiteral("Export Draw History"));
+    ExportDialog.SetFilter(QStringLiteral("CSV files (*.csv);;All files (*)"));
+    ExportDialog.SetDefaultExt(QStringLiteral("csv"));
+    ExportDialog.SetConfirmOverwrite(true);
+
+    ShowContents({});
+    OnShow = [this] { FormShow(); };
+    OnActivate = [this] { CloseBtn.SetFocus(); };
+    CenterOnScreen();
+}
+
+void TDrawHistoryDlg::FormShow() {
+    DrawRecord::Contents contents = Record != nullptr ? Record->Read() : DrawRecord::Contents{};
+    ShowContents(contents);
+    if (!contents.error.isEmpty())
+        App().ShowError(QStringLiteral("The record of draws %1 could not be read. %2")
+                            .arg(QDir::toNativeSeparators(Record->Path()), contents.error));
+}
+
+void TDrawHistoryDlg::ShowContents(const DrawRecord::Contents& contents, const QString& note) {
+    entries_ = contents.entries;
+    skippedLines_ = contents.skippedLines;
+    Draws.Clear();
+    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) Draws.AddRow(RowOf(*entry));
+
+    QString count;
+    if (!contents.error.isEmpty())
+        count = QStringLiteral("The record of draws could not be read.");
+    else if (!entries_.empty())
+        count = Counted(static_cast<qsizetype>(entries_.size()), "draw", "draws") + QStringLiteral(" on record.");
+    else if (skippedLines_ == 0)
+        count = QStringLiteral("No draws on record yet.");
+    else
+        count = QStringLiteral("No draw on record could be read.");
+    Summary.SetCaption(Joined({count, SkippedNote(skippedLines_), note}));
+
+    ExportBtn.SetEnabled(!entries_.empty());
+    // A record of nothing but unreadable lines can still be put aside.
+    ClearBtn.SetEnabled(Record != nullptr && (!entries_.empty() || skippedLines_ > 0));
+}
+
+void TDrawHistoryDlg::ExportBtnClick() {
+    if (entries_.empty()) return;
+    if (ExportDialog.FileName().isEmpty()) {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        ExportDialog.SetFileName(QDir(documents).filePath(QStringLiteral("draws.csv")));
+    }
+    if (!ExportDialog.Execute()) return;
+    const QString path = ExportDialog.FileName();
+    try {
+        toolkit::SaveWholeFile(path, DrawsToCsv(entries_));
+    } catch (const toolkit::FileError& error) {
+        App().ShowError(QStringLiteral("The draws could not be exported.\n\n%1").arg(error.Message()));
+        return;
+    }
+    DrawRecord::Contents shown{entries_, skippedLines_, {}};
+    ShowContents(shown, QStringLiteral("Exported to %1.").arg(QDir::toNativeSeparators(path)));
+}
+
+void TDrawHistoryDlg::ClearBtnClick() {
+    if (Record == nullptr) return;
+    QStringList what;
+    if (!entries_.empty()) what << Counted(static_cast<qsizetype>(entries_.size()), "draw", "draws");
+    if (skippedLines_ > 0) what << Counted(skippedLines_, "unreadable line", "unreadable lines");
+    const QString folder = QDir::toNativeSeparators(QFileInfo(Record->Path()).absolutePath());
+    if (!App().Confirm(QStringLiteral("Clear the record of all %1?\n\nThe record is not deleted: it is kept as a "
+                                      "dated backup beside it, in %2.")
+                           .arg(what.join(QStringLiteral(" and ")), folder)))
+        return;
+    QString backup;
+    if (const QString error = Record->Clear(&backup); !error.isEmpty()) {
+        App().ShowError(QStringLiteral("The record of draws could not be cleared. %1\n\nIt is as it was.").arg(error));
+        return;
+    }
+    ShowContents({});
+    // No backup when the record had gone from its folder meanwhile: there was nothing to keep.
+    if (!backup.isEmpty())
+        Summary.SetCaption(
+            QStringLiteral("The record was cleared. The old one is kept as %1.").arg(QDir::toNativeSeparators(backup)));
+}
+
+}  // namespace dialogs

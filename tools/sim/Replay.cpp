@@ -1,0 +1,46 @@
+#include "Replay.h"
+
+#include <QStringList>
+
+namespace sim {
+
+namespace {
+
+QString Slots(const QList<int>& slots) {
+    QStringList words;
+    for (const int slot : slots) words << QString::number(slot);
+    return words.isEmpty() ? QStringLiteral("none") : words.join(QLatin1Char(' '));
+}
+
+QString Line(const char* what, bool match, const QString& recorded, const QString& replayed) {
+    return match
+               ? QStringLiteral("%1: match (%2)\n").arg(QLatin1String(what), recorded)
+               : QStringLiteral("%1: DIFFER (recorded %2, replayed %3)\n").arg(QLatin1String(what), recorded, replayed);
+}
+
+}  // namespace
+
+ReplayVerdict CompareReplay(const dialogs::DrawEntry& recorded, const GameReport& replayed) {
+    ReplayVerdict verdict;
+    const QList<int> replayedSunk(replayed.sunkOrder.begin(), replayed.sunkOrder.end());
+    const bool won = recorded.ending == dialogs::DrawEnding::Won;
+
+    verdict.playersMatch = replayed.players == recorded.players;
+    verdict.sunkOrderMatches =
+        won ? replayedSunk == recorded.sunkOrder : replayedSunk.mid(0, recorded.sunkOrder.size()) == recorded.sunkOrder;
+    verdict.winnerMatches = !won || replayed.winner == recorded.winner;
+
+    const QString separator = QStringLiteral(", ");
+    verdict.text +=
+        Line("five players", verdict.playersMatch, recorded.players.join(separator), replayed.players.join(separator));
+    verdict.text += Line(won ? "sunk order" : "sunk order so far", verdict.sunkOrderMatches, Slots(recorded.sunkOrder),
+                         Slots(replayedSunk));
+    if (won)
+        verdict.text += Line("winner", verdict.winnerMatches, recorded.winner, replayed.winner);
+    else
+        verdict.text +=
+            QStringLiteral("winner: none recorded, the draw was %1\n").arg(dialogs::EndingName(recorded.ending));
+    return verdict;
+}
+
+}  // namespace sim
