@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/CommandLine.h"
 #include "model/SeededRandom.h"
 #include "toolkit/Application.h"
 #include "toolkit/AudioMixer.h"
@@ -11,11 +12,14 @@
 #include "toolkit/Timer.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStyleFactory>
+
+#include <cstdio>
 
 namespace app {
 
@@ -25,6 +29,12 @@ constexpr int kNoticeDelayMs = 100;
 
 const QString kFullScreenSetting = QStringLiteral("FullScreen");
 const QString kExcludePastWinnersSetting = QStringLiteral("ExcludePastWinners");
+
+/** The names its settings, its record of draws and its data folders are found by. */
+void NameTheApplication() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Brimvale"));
+    QCoreApplication::setApplicationName(QStringLiteral("Brimvale Darivo"));
+}
 
 std::uint64_t SeedFrom(model::RandomSource& random) {
     std::uint64_t seed = 0;
@@ -92,10 +102,44 @@ void Program::Run() {
     app_.Run(*mainForm_);
 }
 
+void Program::OpenNameListOnceShown(const QString& path) {
+    nameListOpening_ = std::make_unique<toolkit::Timer>(app_.GetScheduler(), kNoticeDelayMs);
+    nameListOpening_->OnTimer = [this, path] {
+        nameListOpening_->SetEnabled(false);
+        // A file that cannot be read throws to the scheduler's guard, which shows its box.
+        mainForm_->OpenNameList(path);
+    };
+    nameListOpening_->SetEnabled(true);
+}
+
 int RunDarivo(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    // Read before Qt starts, so help, version and the check need no display.
+    const CommandLine command = ParseCommandLine(arguments, QDir::current());
+    switch (command.action) {
+        case CommandLine::Action::ShowHelp:
+        case CommandLine::Action::ShowVersion:
+            std::fputs(command.text.toLocal8Bit().constData(), stdout);
+            return 0;
+        case CommandLine::Action::Refuse:
+            std::fputs(command.text.toLocal8Bit().constData(), stderr);
+            return kExitBadUsage;
+        case CommandLine::Action::Check: {
+            // Pictures decode and sounds load without a window system; the names make the
+            // check look in the same data folders as the show.
+            QCoreApplication core(argc, argv);
+            NameTheApplication();
+            return RunShowCheck(stdout, stderr);
+        }
+        case CommandLine::Action::Run:
+            break;
+    }
+
     QApplication qtApp(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Brimvale"));
-    QApplication::setApplicationName(QStringLiteral("Brimvale Darivo"));
+    NameTheApplication();
+    // How a Wayland desktop matches the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.brimvale.Darivo"));
     // One look on every desktop, and one that honours the controls' own colours.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
@@ -124,6 +168,7 @@ int RunDarivo(int argc, char** argv) {
         QSettings().setValue(kFullScreenSetting, fullScreen);
     };
     if (QSettings().value(kFullScreenSetting, false).toBool()) program.MainForm().ShowFullScreen(true);
+    if (!command.nameList.isEmpty()) program.OpenNameListOnceShown(command.nameList);
     program.Run();
     return 0;
 }

@@ -33,6 +33,12 @@ public:
     /** Shows the main window and processes messages until the program ends. */
     void Run();
 
+    /**
+     * Opens the name list at `path` as File > Open... would, once the window is shown and the
+     * loop runs, so that a box about it comes over the window. Called before Run.
+     */
+    void OpenNameListOnceShown(const QString& path);
+
     TMainForm& MainForm() { return *mainForm_; }
     dialogs::TAboutBox& AboutBox() { return *aboutBox_; }
     dialogs::TWinnerDlg& WinnerDlg() { return *winnerDlg_; }
@@ -52,9 +58,13 @@ private:
     std::unique_ptr<dialogs::TProfilesDlg> profilesDlg_;
     std::unique_ptr<dialogs::TDrawHistoryDlg> drawHistoryDlg_;
     std::unique_ptr<toolkit::Timer> noSoundNotice_;
+    std::unique_ptr<toolkit::Timer> nameListOpening_;
 };
 
-/** The product: Qt, the real clock, the real boxes and dialogs, the sound device. */
+/**
+ * The product: Qt, the real clock, the real boxes and dialogs, the sound device; or, as the
+ * command line asks, its help, its version or the check of its files, with no window.
+ */
 int RunDarivo(int argc, char** argv);
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/Resources.h"
 
 #include <QBitmap>
+#include <QDir>
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
@@ -10,20 +11,12 @@
 namespace app {
 
 QIcon ProgramIcon() {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    // A sunset over the sea with a small ship: the show in a stamp.
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xf0, 0x90, 0x30));
-    painter.drawEllipse(QRectF(2, 2, 28, 28));
-    painter.setBrush(QColor(0x1a, 0x3a, 0x78));
-    painter.drawChord(QRectF(2, 2, 28, 28), 180 * 16, 180 * 16);
-    painter.setBrush(QColor(0x50, 0x50, 0x58));
-    painter.drawPolygon(QPolygonF({QPointF(8, 16), QPointF(24, 16), QPointF(21, 20), QPointF(11, 20)}));
-    painter.drawRect(QRectF(14, 11, 4, 5));
-    return QIcon(pixmap);
+    // The generator draws the icon at each size the desktop asks for; the same files are
+    // installed in the icon theme, so the window and the launcher show the same picture.
+    QIcon icon;
+    const QDir sizes(QStringLiteral(":/icons"));
+    for (const QString& file : sizes.entryList(QDir::Files)) icon.addFile(sizes.filePath(file));
+    return icon;
 }
 
 QCursor FireCursorResource(double scale) {

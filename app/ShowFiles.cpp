@@ -2,11 +2,14 @@
 
 #include "dialogs/Captions.h"
 #include "model/FleetPlacement.h"
+#include "model/RandomSource.h"
 #include "model/ShipKind.h"
 #include "toolkit/Application.h"
 #include "toolkit/MediaPlayer.h"
 #include "toolkit/Picture.h"
 #include "toolkit/SoundFile.h"
+
+#include <algorithm>
 
 namespace app {
 
@@ -31,6 +34,54 @@ const char* const kSounds[] = {
     "sounds\\jungle.wav",
 };
 
+const char* const kCaptionFiles[] = {"opponents.txt", "team.txt", "captions.txt"};
+
+std::vector<toolkit::FileError> LoadPicturesAndSounds(QHash<QString, toolkit::Tick>& soundLengths) {
+    std::vector<toolkit::FileError> failures;
+    for (const QString& name : ShowFiles::Pictures()) {
+        try {
+            toolkit::Picture picture;
+            picture.LoadFromFile(name);
+        } catch (const toolkit::FileError& error) {
+            failures.push_back(error);
+        }
+    }
+    for (const QString& name : ShowFiles::Sounds()) {
+        try {
+            soundLengths[name] = toolkit::SoundLengthMs(toolkit::ReadSoundFile(name).size());
+        } catch (const toolkit::FileError& error) {
+            failures.push_back(error);
+        }
+    }
+    return failures;
+}
+
+/** Chooses each line in turn, so that a caption file is read once for every line it has. */
+class EveryLine final : public model::RandomSource {
+public:
+    int Random(int n) override {
+        lines = n;
+        return std::min(next, n - 1);
+    }
+    double RandomReal() override { return 0; }
+    void Randomize(unsigned) override {}
+    void SeedDraw(std::uint64_t) override {}
+
+    int next = 0;
+    int lines = 0;
+};
+
+/** The first thing that would make a battle fall back from `fileName`, or an empty text. */
+QString CaptionProblem(const QString& fileName) {
+    EveryLine chooser;
+    QString problem;
+    do {
+        // Read exactly as a battle reads it, so the check finds the file where the show would.
+        dialogs::ReadRandomLineOrDefault(fileName, chooser, [&problem](const QString& text) { problem = text; });
+    } while (problem.isEmpty() && ++chooser.next < chooser.lines);
+    return problem;
+}
+
 }  // namespace
 
 ShowFiles::ShowFiles(toolkit::Application& app) : app_(app) {}
@@ -54,24 +105,25 @@ QStringList ShowFiles::Sounds() {
     return names;
 }
 
-std::vector<toolkit::FileError> ShowFiles::CheckAll() {
-    std::vector<toolkit::FileError> failures;
-    for (const QString& name : Pictures()) {
-        try {
-            toolkit::Picture picture;
-            picture.LoadFromFile(name);
-        } catch (const toolkit::FileError& error) {
-            failures.push_back(error);
-        }
+QStringList ShowFiles::CaptionFiles() {
+    QStringList names;
+    for (const char* name : kCaptionFiles) names << QString::fromLatin1(name);
+    return names;
+}
+
+std::vector<toolkit::FileError> ShowFiles::CheckAll() { return LoadPicturesAndSounds(soundLengths_); }
+
+ShowFilesCheck ShowFiles::CheckBeforeEvent() {
+    ShowFilesCheck check;
+    QHash<QString, toolkit::Tick> soundLengths;
+    for (const toolkit::FileError& failure : LoadPicturesAndSounds(soundLengths))
+        check.problems.push_back({failure.FileName(), failure.Message()});
+    for (const QString& name : CaptionFiles()) {
+        const QString problem = CaptionProblem(name);
+        if (!problem.isEmpty()) check.problems.push_back({name, problem});
     }
-    for (const QString& name : Sounds()) {
-        try {
-            soundLengths_[name] = toolkit::SoundLengthMs(toolkit::ReadSoundFile(name).size());
-        } catch (const toolkit::FileError& error) {
-            failures.push_back(error);
-        }
-    }
-    return failures;
+    check.filesChecked = static_cast<int>(Pictures().size() + Sounds().size() + CaptionFiles().size());
+    return check;
 }
 
 void ShowFiles::CheckAtStartUp() {

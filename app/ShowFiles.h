@@ -18,6 +18,18 @@ class Picture;
 
 namespace app {
 
+/** A file of the show that cannot be used, and why, in the words the operator reads. */
+struct ShowFileProblem {
+    QString fileName;
+    QString message;
+};
+
+/** What the operator's check before an event found. */
+struct ShowFilesCheck {
+    int filesChecked = 0;
+    std::vector<ShowFileProblem> problems;
+};
+
 /**
  * The pictures and sounds the show is made of. They are the show, not the draw: a file that
  * cannot be used never stops a draw. The operator is told once per run, and the show goes on
@@ -36,12 +48,21 @@ public:
     static QStringList Pictures();
     /** Every sound of the show. */
     static QStringList Sounds();
+    /** The text files a battle takes its team's and opponent's names and its sayings from. */
+    static QStringList CaptionFiles();
 
     /**
-     * Loads and decodes every picture and sound as the show would, from the current folder,
+     * Loads and decodes every picture and sound as the show would, from where it finds them,
      * and tells which failed. Each sound's length is remembered on the way.
      */
     std::vector<toolkit::FileError> CheckAll();
+
+    /**
+     * The operator's check before an event, with no window: what CheckAll loads, and every line
+     * of every caption file read as a battle reads it, so a line that would fall back to the
+     * default name or saying is found too.
+     */
+    static ShowFilesCheck CheckBeforeEvent();
 
     /**
      * The check, run once, before the guests arrive: every file that failed is listed in one

@@ -416,8 +416,14 @@ void TMainForm::New2Click() {
 
 void TMainForm::New1Click() {
     if (!OpenDialog1.Execute()) return;
+    OpenNameList(OpenDialog1.FileName());
+}
+
+void TMainForm::OpenNameList(const QString& path) {
+    // The opened file even when it cannot be read, as when the dialog chose it.
+    OpenDialog1.SetFileName(path);
     // A file that cannot be read is reported by the error box and the editor keeps its text.
-    Memo1.SetText(dialogs::ReadNameFile(OpenDialog1.FileName()));
+    Memo1.SetText(dialogs::ReadNameFile(path));
     ShowNameEditor();
     DoItBtn.SetFocus();
     if (Memo1.DisplayedLineCount() >= kPlayers)
@@ -505,9 +511,10 @@ bool TMainForm::EligibleLines(QStringList& lines) {
         if (!line.trimmed().isEmpty()) ++names;
     }
     if (names < kPlayers) {
-        App().ShowError(QStringLiteral("Only %1 of the names have not won before, and a draw needs 5. Add names, or turn "
-                                       "off Options > Exclude Past Winners to draw from everyone.")
-                            .arg(names));
+        App().ShowError(
+            QStringLiteral("Only %1 of the names have not won before, and a draw needs 5. Add names, or turn "
+                           "off Options > Exclude Past Winners to draw from everyone.")
+                .arg(names));
         return false;
     }
     lines = eligible;

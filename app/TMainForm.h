@@ -17,8 +17,8 @@
 #include "toolkit/MediaPlayer.h"
 #include "toolkit/Memo.h"
 #include "toolkit/MenuItem.h"
-#include "toolkit/PieGauge.h"
 #include "toolkit/Picture.h"
+#include "toolkit/PieGauge.h"
 #include "toolkit/Timer.h"
 
 #include <QPoint>
@@ -31,7 +31,7 @@ namespace dialogs {
 class TAboutBox;
 class TProfilesDlg;
 class TWinnerDlg;
-}
+}  // namespace dialogs
 
 namespace app {
 
@@ -162,6 +162,12 @@ public:
     void DoItBtnClick();
     void New2Click();
     void New1Click();
+    /**
+     * Opens the name list at `path` as File > Open... does once the operator has chosen it: it
+     * becomes the opened file, its names fill the editor, and Options > Play is enabled from
+     * five names on. A file that cannot be read throws, for the error box, and changes no text.
+     */
+    void OpenNameList(const QString& path);
     void Save1Click();
     void Exit1Click();
     void ShowNames1Click();
@@ -218,7 +224,7 @@ public:
     toolkit::Label Player2Name;
     toolkit::Label Player1Country;
     toolkit::Label Player2Country;
-    std::array<std::unique_ptr<toolkit::Label>, 5> Names;      // Name1 .. Name5
+    std::array<std::unique_ptr<toolkit::Label>, 5> Names;       // Name1 .. Name5
     std::array<std::unique_ptr<toolkit::PieGauge>, 5> Damages;  // Damage1 .. Damage5
     toolkit::Memo Memo1;
     toolkit::Button DoItBtn;

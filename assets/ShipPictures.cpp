@@ -22,17 +22,15 @@ namespace {
 /**
  * Where the hull lies inside one picture. The battle screen scales each picture by a fixed
  * number of pixels per anchor, so the picture size and the hull's place in it decide where
- * the hull lands on the floor. These were fitted (darivo-contact-sheet --fit) so that the
- * stern and bow stay within a few pixels of the ship's first and last cell at every anchor.
- * The fit places each end where its largest miss on screen, over all the anchors, is least;
- * an entry took that refit only where the drawn hull's foot then stood nearer its cells at its
- * worst anchor (the asset tests measure it), which moved Ch, Bh, C1v, C6v, B1v, B2v, S9v and D2v.
- * The waterline points alone do not tell where the foot lands: a picture too narrow for its
- * hull's lean has its bow pulled in or its stern pushed in below (DrawShip), and the Carrier's
- * high, wide deck overhangs its waterline. So the Carrier's into-view entries but C4v-C6v, D0v,
- * D1v, S1v and the horizontal ones but Ch were then searched over size and hull places against
- * the drawn foot itself, keeping each end as near its cell as before (or within a few pixels
- * where the table allows no better).
+ * the hull lands on the floor. The waterline points alone do not tell where the foot lands: a
+ * picture too narrow for its hull's lean has its bow pulled in or its stern pushed in below
+ * (DrawShip), and the Carrier's high, wide deck overhangs its waterline. So the entries come
+ * from `darivo-contact-sheet --fit`, which draws each candidate with this file's code, lays it
+ * at every anchor and searches size and hull places for the least worst distance of the drawn
+ * foot outside the ship's cells, as the asset tests measure it, while each keel end stays
+ * about as near its cell end as the entry it replaces. Rerun it after changing how a ship is
+ * drawn or where the tables put it; take an entry only where it lowers that worst distance
+ * and the contact sheet still looks right.
  */
 struct HullFit {
     const char* name;  ///< ship letter, then the column digit and "v", or "h"
@@ -45,15 +43,15 @@ struct HullFit {
 
 const HullFit kFits[] = {
     {"C0v", {115, 115}, {15.4, 102.6}, {110.3, 13.1}, 14.4, 9.7},
-    {"C1v", {132, 132}, {20.4, 104.7}, {84.1, 20.0}, 14.7, 9.8},
-    {"C2v", {112, 112}, {20.3, 111.1}, {70.2, 24.7}, 14.9, 9.9},
-    {"C3v", {123, 123}, {27.2, 103.6}, {53.6, 19.1}, 14.5, 9.8},
+    {"C1v", {119, 119}, {18.4, 107.2}, {86.8, 20.5}, 15.0, 10.1},
+    {"C2v", {110, 110}, {19.9, 112.0}, {68.9, 22.3}, 15.0, 10.0},
+    {"C3v", {119, 119}, {27.3, 104.4}, {52.4, 18.1}, 14.6, 9.9},
     {"C4v", {114, 114}, {24.1, 102.2}, {33.2, 17.5}, 14.8, 9.9},
     {"C5v", {117, 117}, {87.2, 101.7}, {78.0, 16.6}, 14.9, 9.9},
-    {"C6v", {110, 110}, {87.6, 105.8}, {60.1, 19.9}, 14.9, 10.1},
-    {"C7v", {121, 121}, {85.6, 107.6}, {44.4, 21.8}, 14.6, 9.7},
-    {"C8v", {110, 110}, {88.0, 108.4}, {25.5, 20.3}, 15.3, 10.2},
-    {"C9v", {109, 109}, {93.2, 103.6}, {15.9, 16.4}, 14.6, 9.8},
+    {"C6v", {114, 114}, {84.3, 105.6}, {61.3, 18.8}, 14.8, 10.0},
+    {"C7v", {131, 131}, {83.9, 106.4}, {45.1, 22.6}, 14.4, 9.6},
+    {"C8v", {110, 110}, {88.0, 109.3}, {25.5, 21.3}, 15.3, 10.2},
+    {"C9v", {109, 109}, {93.2, 103.6}, {15.9, 17.2}, 14.6, 9.8},
     {"Ch", {274, 246}, {10.8, 60.2}, {274.0, 60.2}, 6.3, 6.3},
     {"B0v", {110, 110}, {10.1, 92.9}, {73.7, 26.8}, 14.0, 10.2},
     {"B1v", {121, 121}, {12.0, 93.4}, {62.4, 25.4}, 14.4, 10.4},
@@ -69,7 +67,7 @@ const HullFit kFits[] = {
     {"R0v", {103, 103}, {9.4, 79.0}, {56.5, 28.2}, 14.1, 11.1},
     {"R1v", {97, 97}, {11.2, 80.4}, {49.8, 28.7}, 14.5, 11.4},
     {"R2v", {101, 101}, {12.5, 79.4}, {39.6, 28.4}, 14.2, 11.2},
-    {"R3v", {113, 113}, {14.0, 79.9}, {30.5, 28.5}, 14.3, 11.3},
+    {"R3v", {120, 120}, {14.9, 77.8}, {31.4, 27.1}, 14.0, 11.1},
     {"R4v", {113, 113}, {15.4, 80.2}, {20.9, 28.9}, 14.3, 11.2},
     {"R5v", {133, 133}, {93.5, 77.3}, {88.1, 27.2}, 14.0, 10.9},
     {"R6v", {119, 119}, {92.8, 76.4}, {76.5, 25.7}, 14.1, 11.1},
@@ -84,7 +82,7 @@ const HullFit kFits[] = {
     {"S4v", {106, 106}, {13.9, 68.2}, {19.4, 16.9}, 14.3, 11.2},
     {"S5v", {119, 119}, {98.1, 66.1}, {92.5, 14.5}, 14.4, 11.3},
     {"S6v", {118, 118}, {102.5, 63.8}, {86.5, 14.0}, 13.8, 10.9},
-    {"S7v", {128, 128}, {101.0, 60.2}, {75.0, 11.3}, 13.6, 10.7},
+    {"S7v", {122, 122}, {102.7, 60.4}, {76.4, 10.8}, 13.8, 10.8},
     {"S8v", {121, 121}, {104.2, 63.4}, {67.6, 14.5}, 13.7, 10.8},
     {"S9v", {121, 121}, {107.7, 65.8}, {59.1, 15.5}, 13.9, 11.0},
     {"Sh", {173, 173}, {7.5, 49.0}, {160.8, 49.0}, 6.0, 6.0},
@@ -93,12 +91,12 @@ const HullFit kFits[] = {
     {"D2v", {99, 99}, {9.5, 55.1}, {27.5, 20.9}, 14.2, 12.1},
     {"D3v", {101, 101}, {11.5, 54.3}, {22.3, 20.4}, 14.1, 12.0},
     {"D4v", {126, 126}, {13.5, 52.9}, {17.1, 19.9}, 13.8, 11.7},
-    {"D5v", {112, 112}, {99.5, 51.5}, {95.8, 16.2}, 14.7, 12.5},
+    {"D5v", {116, 116}, {97.8, 50.7}, {94.8, 16.6}, 14.5, 12.3},
     {"D6v", {114, 114}, {100.3, 53.3}, {89.4, 19.2}, 14.2, 12.1},
     {"D7v", {121, 121}, {98.8, 52.7}, {81.7, 20.5}, 13.4, 11.4},
     {"D8v", {117, 117}, {102.9, 53.1}, {78.6, 20.7}, 13.6, 11.6},
     {"D9v", {114, 114}, {103.8, 52.1}, {70.2, 17.4}, 14.4, 12.3},
-    {"Dh", {111, 91}, {6.3, 41.6}, {109.5, 41.6}, 6.2, 6.2},
+    {"Dh", {111, 91}, {7.3, 41.5}, {109.5, 41.5}, 6.2, 6.2},
 };
 
 const HullFit& FitOf(char letter, int column) {
@@ -169,8 +167,8 @@ void Fill(QPainter& painter, const QPolygonF& polygon, const QColor& colour, dou
 }
 
 /** A block standing on the ship: only the faces turned towards the viewer are drawn. */
-void Box(QPainter& painter, const View& view, double u0, double u1, double v0, double v1, double z0,
-         double z1, const QColor& colour) {
+void Box(QPainter& painter, const View& view, double u0, double u1, double v0, double v1, double z0, double z1,
+         const QColor& colour) {
     const auto p = [&](double u, double v, double z) { return view.At(u, v, z); };
     const QPolygonF top{p(u0, v0, z1), p(u1, v0, z1), p(u1, v1, z1), p(u0, v1, z1)};
     const double facing = SignedArea(top) >= 0 ? 1.0 : -1.0;
@@ -193,9 +191,8 @@ void Box(QPainter& painter, const View& view, double u0, double u1, double v0, d
 }
 
 /** A gun turret with its barrels, pointing to the bow (`towards` +1) or the stern (-1). */
-void Turret(QPainter& painter, const View& view, double u, double halfLength, double halfWidth,
-            double z0, double height, int barrels, double barrelLength, int towards,
-            const QColor& colour) {
+void Turret(QPainter& painter, const View& view, double u, double halfLength, double halfWidth, double z0,
+            double height, int barrels, double barrelLength, int towards, const QColor& colour) {
     const double front = u + towards * halfLength * 0.7;
     const double zBarrel = z0 + height * 0.55;
     const double width = std::max(1.0, view.Scale(u) * 0.16);
@@ -218,8 +215,7 @@ void Turret(QPainter& painter, const View& view, double u, double halfLength, do
     if (!barrelsBehind) drawBarrels();
 }
 
-void Mast(QPainter& painter, const View& view, double u, double z0, double z1, double yard,
-          double v = 0.0) {
+void Mast(QPainter& painter, const View& view, double u, double z0, double z1, double yard, double v = 0.0) {
     const double width = std::max(0.8, view.Scale(u) * 0.09);
     painter.setPen(QPen(kOutline, width, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(view.At(u, v, z0), view.At(u, v, z1));
@@ -313,8 +309,8 @@ void Hull(QPainter& painter, const View& view, const HullLook& look, double hull
     if (!view.across) {
         // The stern faces the viewer.
         const double b0 = beamAt(0);
-        Fill(painter, QPolygonF{view.At(0, -b0, f), view.At(0, b0, f), view.At(0, b0 * 0.88, 0),
-                                view.At(0, -b0 * 0.88, 0)},
+        Fill(painter,
+             QPolygonF{view.At(0, -b0, f), view.At(0, b0, f), view.At(0, b0 * 0.88, 0), view.At(0, -b0 * 0.88, 0)},
              Shade(look.hull, 0.7), pen);
     }
 
@@ -331,8 +327,8 @@ void Hull(QPainter& painter, const View& view, const HullLook& look, double hull
 }
 
 /** A row of dark openings along the visible side of the hull: hangar bays or portholes. */
-void SideOpenings(QPainter& painter, const View& view, BeamProfile beamProfile, double u0,
-                  double u1, int count, double z0, double z1, double width) {
+void SideOpenings(QPainter& painter, const View& view, BeamProfile beamProfile, double u0, double u1, int count,
+                  double z0, double z1, double width) {
     const double sideSign = view.across ? -1.0 : (view.bow.x() >= view.stern.x() ? 1.0 : -1.0);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(44, 46, 52));
@@ -340,10 +336,9 @@ void SideOpenings(QPainter& painter, const View& view, BeamProfile beamProfile, 
         const double u = u0 + (u1 - u0) * (count == 1 ? 0.5 : static_cast<double>(i) / (count - 1));
         const double a = u - width / 2;
         const double b = u + width / 2;
-        painter.drawPolygon(QPolygonF{view.At(a, sideSign * beamProfile(a), z0),
-                                      view.At(b, sideSign * beamProfile(b), z0),
-                                      view.At(b, sideSign * beamProfile(b), z1),
-                                      view.At(a, sideSign * beamProfile(a), z1)});
+        painter.drawPolygon(
+            QPolygonF{view.At(a, sideSign * beamProfile(a), z0), view.At(b, sideSign * beamProfile(b), z0),
+                      view.At(b, sideSign * beamProfile(b), z1), view.At(a, sideSign * beamProfile(a), z1)});
     }
 }
 
@@ -363,8 +358,7 @@ void DrawCarrier(QPainter& painter, const View& view) {
     painter.drawLine(view.At(0.02, -0.8, f), view.At(0.82, -0.8, f));
     painter.drawLine(view.At(0.02, 0.8, f), view.At(0.82, 0.8, f));
     // A few parked aircraft near the bow, seen from above as small crosses.
-    painter.setPen(QPen(QColor(60, 72, 84), std::max(1.0, view.Scale(0.8) * 0.14), Qt::SolidLine,
-                        Qt::RoundCap));
+    painter.setPen(QPen(QColor(60, 72, 84), std::max(1.0, view.Scale(0.8) * 0.14), Qt::SolidLine, Qt::RoundCap));
     for (const double u : {0.76, 0.84}) {
         for (const double v : {-0.45, 0.35}) {
             painter.drawLine(view.At(u - 0.025, v, f), view.At(u + 0.025, v, f));
@@ -399,9 +393,9 @@ void DrawCruiser(QPainter& painter, const View& view) {
     SideOpenings(painter, view, WarshipBeam, 0.1, 0.8, 10, f * 0.6, f * 0.74, 0.012);
     const QColor turret(160, 166, 172);
     Turret(painter, view, 0.18, 0.05, 0.5, f, 0.45, 2, 0.12, -1, turret);
-    Box(painter, view, 0.36, 0.43, -0.32, 0.32, f, f + 1.3, QColor(76, 78, 84));   // aft funnel
-    Box(painter, view, 0.46, 0.53, -0.32, 0.32, f, f + 1.4, QColor(76, 78, 84));   // fore funnel
-    Box(painter, view, 0.55, 0.66, -0.5, 0.5, f, f + 1.0, kSuperstructure);        // bridge
+    Box(painter, view, 0.36, 0.43, -0.32, 0.32, f, f + 1.3, QColor(76, 78, 84));  // aft funnel
+    Box(painter, view, 0.46, 0.53, -0.32, 0.32, f, f + 1.4, QColor(76, 78, 84));  // fore funnel
+    Box(painter, view, 0.55, 0.66, -0.5, 0.5, f, f + 1.0, kSuperstructure);       // bridge
     Box(painter, view, 0.57, 0.64, -0.35, 0.35, f + 1.0, f + 1.5, kSuperstructure);
     Mast(painter, view, 0.6, f + 1.5, f + 2.8, 0.3);
     Turret(painter, view, 0.72, 0.045, 0.5, f + 0.2, 0.45, 2, 0.11, 1, turret);
@@ -446,9 +440,8 @@ struct KindLook {
 };
 
 const KindLook kKinds[] = {
-    {'C', 5, 1.5, DrawCarrier, 1.0},   {'B', 4, 1.35, DrawBattleship, 0.72},
-    {'R', 3, 1.2, DrawCruiser, 0.72},  {'S', 3, 1.1, DrawSubmarine, 0.4},
-    {'D', 2, 1.15, DrawDestroyer, 0.72},
+    {'C', 5, 1.5, DrawCarrier, 1.0},   {'B', 4, 1.35, DrawBattleship, 0.72}, {'R', 3, 1.2, DrawCruiser, 0.72},
+    {'S', 3, 1.1, DrawSubmarine, 0.4}, {'D', 2, 1.15, DrawDestroyer, 0.72},
 };
 
 const KindLook& KindOf(char letter) {
@@ -458,8 +451,7 @@ const KindLook& KindOf(char letter) {
     throw std::invalid_argument("no ship is lettered " + std::string(1, letter));
 }
 
-void DrawShip(QPainter& painter, const QRect& area, char letter, int column) {
-    const HullFit& fit = FitOf(letter, column);
+QLineF DrawShip(QPainter& painter, const QRect& area, char letter, int column, const ShipFit& fit) {
     const KindLook& kind = KindOf(letter);
     const QPointF origin = area.topLeft();
     QPointF stern = fit.stern;
@@ -474,8 +466,7 @@ void DrawShip(QPainter& painter, const QRect& area, char letter, int column) {
         const double rightRoom = leansRight ? full : transom;
         stern.setX(std::clamp(stern.x(), leftRoom, fit.size.width() - rightRoom));
     }
-    View view{origin + stern, origin + fit.bow, fit.sternHalf, fit.bowHalf, column < 0,
-              kind.beam, 0.0};
+    View view{origin + stern, origin + fit.bow, fit.sternHalf, fit.bowHalf, column < 0, kind.beam, 0.0};
     if (column >= 0) {
         // Likewise the wide forward deck of a ship leaning hard towards the middle may reach
         // past the picture's side: the bow leans a little less, by what sticks out.
@@ -499,6 +490,7 @@ void DrawShip(QPainter& painter, const QRect& area, char letter, int column) {
     painter.setRenderHint(QPainter::Antialiasing);
     kind.draw(painter, view);
     painter.restore();
+    return QLineF(view.stern - origin, view.bow - origin);
 }
 
 }  // namespace
@@ -507,12 +499,21 @@ QSize HorizontalShipSize(char letter) { return FitOf(letter, -1).size; }
 
 QSize ShipPictureSize(char letter, int column) { return FitOf(letter, column).size; }
 
+ShipFit ShipPictureFit(char letter, int column) {
+    const HullFit& fit = FitOf(letter, column);
+    return {fit.size, fit.stern, fit.bow, fit.sternHalf, fit.bowHalf};
+}
+
 void DrawVerticalShip(QPainter& painter, const QRect& area, char letter, int column) {
-    DrawShip(painter, area, letter, column);
+    DrawShip(painter, area, letter, column, ShipPictureFit(letter, column));
 }
 
 void DrawHorizontalShip(QPainter& painter, const QRect& area, char letter) {
-    DrawShip(painter, area, letter, -1);
+    DrawShip(painter, area, letter, -1, ShipPictureFit(letter, -1));
+}
+
+QLineF DrawShipWithFit(QPainter& painter, const QRect& area, char letter, int column, const ShipFit& fit) {
+    return DrawShip(painter, area, letter, column, fit);
 }
 
 }  // namespace assetgen

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLineF>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 
@@ -23,5 +25,25 @@ void DrawVerticalShip(QPainter& painter, const QRect& area, char letter, int col
 
 /** The ship lying across the view, bow to the right. */
 void DrawHorizontalShip(QPainter& painter, const QRect& area, char letter);
+
+/** Where the hull lies inside one ship picture, in the picture's pixels. */
+struct ShipFit {
+    QSize size;
+    QPointF stern;  ///< middle of the stern at the waterline
+    QPointF bow;
+    double sternHalf;  ///< half the beam there: pixels across (into the view: the floor's depth)
+    double bowHalf;
+};
+
+/** The fit the picture of `letter` at `column` (-1: lying across) is drawn with. */
+ShipFit ShipPictureFit(char letter, int column);
+
+/**
+ * Draws that ship as its picture would be drawn with `fit` in place of its own, so a search
+ * for a better fit can look at the pixels the generator would really produce. Returns the keel
+ * as drawn, stern to bow, relative to the area's top left: where the picture is too narrow for
+ * the hull, its ends are moved from where `fit` puts them.
+ */
+QLineF DrawShipWithFit(QPainter& painter, const QRect& area, char letter, int column, const ShipFit& fit);
 
 }  // namespace assetgen

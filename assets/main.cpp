@@ -2,9 +2,11 @@
 // the pictures compiled into the program.
 // Usage: darivo-assetgen RUN_FOLDER
 //        darivo-assetgen --resources OUT_FOLDER
+//        darivo-assetgen --icons OUT_FOLDER   (the program's icon as OUT_FOLDER/<size>.png)
 
 #include "assets/AssetWriter.h"
 #include "assets/PictureCatalogue.h"
+#include "assets/ProgramIconPicture.h"
 #include "assets/ScaledVariants.h"
 #include "assets/SoundCatalogue.h"
 #include "assets/resources/ResourceCatalogue.h"
@@ -47,6 +49,19 @@ int WriteResources(const QDir& folder) {
     return failures == 0 ? 0 : 1;
 }
 
+/** Writes the program's icon at every size the desktop asks for as `folder`/<size>.png. */
+int WriteIcons(const QDir& folder) {
+    int failures = 0;
+    for (const int side : assetgen::kProgramIconSizes) {
+        const QString path = folder.filePath(QStringLiteral("%1.png").arg(side));
+        if (!WritePng(path, assetgen::DrawProgramIcon(side))) {
+            std::fprintf(stderr, "darivo-assetgen: cannot write %s\n", qPrintable(path));
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -56,8 +71,11 @@ int main(int argc, char* argv[]) {
 
     const QStringList args = QGuiApplication::arguments();
     if (args.size() == 3 && args.at(1) == "--resources") return WriteResources(QDir(args.at(2)));
+    if (args.size() == 3 && args.at(1) == "--icons") return WriteIcons(QDir(args.at(2)));
     if (args.size() != 2) {
-        std::fprintf(stderr, "usage: darivo-assetgen RUN_FOLDER\n       darivo-assetgen --resources OUT_FOLDER\n");
+        std::fprintf(stderr,
+                     "usage: darivo-assetgen RUN_FOLDER\n       darivo-assetgen --resources OUT_FOLDER\n"
+                     "       darivo-assetgen --icons OUT_FOLDER\n");
         return 2;
     }
 

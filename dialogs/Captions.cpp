@@ -1,6 +1,7 @@
 #include "dialogs/Captions.h"
 
 #include "dialogs/NameFile.h"
+#include "toolkit/FileError.h"
 
 #include <QFile>
 
@@ -22,7 +23,7 @@ QStringList CaptionLines(const QByteArray& bytes) {
 
 QString ReadRandomLineOrDefault(const QString& fileName, model::RandomSource& random,
                                 const std::function<void(const QString&)>& report) {
-    QFile file(fileName);
+    QFile file(toolkit::SystemPath(fileName));
     if (!file.exists()) {
         report(QStringLiteral("File not found: ") + fileName + QStringLiteral(".  Using default."));
         return {};

@@ -17,7 +17,7 @@ namespace dialogs {
 QStringList CaptionLines(const QByteArray& bytes);
 
 /**
- * One line of `fileName` (relative to the current folder) chosen at random, or an empty text
+ * One line of `fileName` (found where toolkit::SystemPath finds it) chosen at random, or an empty text
  * when the caller is to use its default; then `report` has been told why, in the words the
  * operator sees. A line of spaces is a line like any other.
  */

@@ -1,5 +1,9 @@
 #include "toolkit/FileError.h"
 
+#include "toolkit/DataFolders.h"
+
+#include <QFileInfo>
+
 namespace toolkit {
 
 FileError::FileError(const QString& fileName, const QString& reason)
@@ -10,7 +14,9 @@ FileError::FileError(const QString& fileName, const QString& reason)
 QString SystemPath(const QString& programFileName) {
     QString path = programFileName;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return path;
+    if (QFileInfo(path).isAbsolute()) return path;
+    return FirstExistingPath(path, DataFolders(),
+                             [](const QString& candidate) { return QFileInfo::exists(candidate); });
 }
 
 }  // namespace toolkit

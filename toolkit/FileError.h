@@ -22,8 +22,7 @@ private:
 /** A device operation that the device refused (a player with nothing open, say). */
 class DeviceError : public std::runtime_error {
 public:
-    explicit DeviceError(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
+    explicit DeviceError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
     const QString& Message() const { return message_; }
 
 private:
@@ -32,7 +31,8 @@ private:
 
 /**
  * The program names its files the way it always has ("bmp\sunset4.bmp"); this is the one place
- * where such a name becomes a path of this system.
+ * where such a name becomes a path of this system. A relative name is looked for in the
+ * folders DataFolders() lists and found in the first that has it; writes never come here.
  */
 QString SystemPath(const QString& programFileName);
 

@@ -2,8 +2,10 @@
 
 #include "toolkit/Control.h"
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
+#include <QTextOption>
 
 namespace toolkit {
 
@@ -23,6 +25,21 @@ public:
      */
     QStringList DisplayedLines() const;
     int DisplayedLineCount() const { return static_cast<int>(DisplayedLines().size()); }
+
+private:
+    /** What the lines were last broken for: the same text at the same width and font breaks the same. */
+    struct LineBreaking {
+        qreal width = -1;
+        QFont font;
+        QTextOption::WrapMode wrap = QTextOption::NoWrap;
+        bool operator==(const LineBreaking&) const = default;
+    };
+
+    // A list of many thousand names is counted at each open, Start and record of a draw; the
+    // count is kept until the text, the width or the font changes.
+    mutable QStringList displayed_;
+    mutable LineBreaking displayedFor_;
+    mutable bool displayedValid_ = false;
 };
 
 }  // namespace toolkit

@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QStyle>
 
@@ -86,6 +87,11 @@ std::optional<QString> QtFileDialogService::Run(const FileDialogRequest& request
 
 QPoint QtCursorService::Position() const { return QCursor::pos(); }
 
-void QtCursorService::SetPosition(const QPoint& desktopPosition) { QCursor::setPos(desktopPosition); }
+void QtCursorService::SetPosition(const QPoint& desktopPosition) {
+    // A Wayland compositor keeps the pointer to the user: asking only fills the log with Qt's
+    // refusal at every step of a glide, and the program's drawn cursor takes over all the same.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+    QCursor::setPos(desktopPosition);
+}
 
 }  // namespace toolkit

@@ -52,3 +52,24 @@ qt_add_resources(darivo_resources "darivo_resources"
   BASE ${darivo_resource_dir}
   FILES ${darivo_resource_paths}
 )
+
+# The program's icon at every size the desktop asks for, drawn by the generator at each size.
+# The window takes them from the resources ("/icons/48.png"); the install puts the same files
+# in the hicolor theme. The sizes are the generator's kProgramIconSizes.
+set(darivo_icon_paths)
+foreach(size ${DARIVO_ICON_SIZES})
+  list(APPEND darivo_icon_paths ${DARIVO_ICON_DIR}/${size}.png)
+endforeach()
+add_custom_command(
+  OUTPUT ${darivo_icon_paths}
+  COMMAND darivo-assetgen --icons ${DARIVO_ICON_DIR}
+  DEPENDS darivo-assetgen
+  COMMENT "Drawing the program's icon into ${DARIVO_ICON_DIR}"
+  VERBATIM
+)
+set_source_files_properties(${darivo_icon_paths} PROPERTIES GENERATED TRUE)
+qt_add_resources(darivo_resources "darivo_icons"
+  PREFIX "/icons"
+  BASE ${DARIVO_ICON_DIR}
+  FILES ${darivo_icon_paths}
+)

@@ -60,7 +60,7 @@ std::uint32_t U32At(const QByteArray& bytes, qsizetype offset) {
 
 struct PictureCase {
     std::string path;
-    bool keyed;    // drawn without the colour of its bottom-left pixel
+    bool keyed;     // drawn without the colour of its bottom-left pixel
     QSize minimum;  // inclusive
     QSize maximum;  // inclusive
 };
@@ -97,9 +97,8 @@ std::vector<PictureCase> PictureCases() {
         int intoView;
         int across;
     };
-    for (const Reduction& ship : {Reduction{'C', 38, 145}, Reduction{'B', 42, 110},
-                                  Reduction{'R', 42, 88}, Reduction{'S', 42, 88},
-                                  Reduction{'D', 53, 64}}) {
+    for (const Reduction& ship : {Reduction{'C', 38, 145}, Reduction{'B', 42, 110}, Reduction{'R', 42, 88},
+                                  Reduction{'S', 42, 88}, Reduction{'D', 53, 64}}) {
         const std::string stem = std::string("ships/") + ship.letter;
         const QSize intoView(ship.intoView + 1, ship.intoView + 1);
         const QSize across(ship.across + 1, ship.across + 1);
@@ -138,8 +137,7 @@ TEST_P(PictureFileTest, IsUncompressed24BitBmpOfUsableSize) {
     EXPECT_LE(image.height(), c.maximum.height());
 }
 
-INSTANTIATE_TEST_SUITE_P(RunFolder, PictureFileTest, testing::ValuesIn(PictureCases()),
-                         PictureCaseName);
+INSTANTIATE_TEST_SUITE_P(RunFolder, PictureFileTest, testing::ValuesIn(PictureCases()), PictureCaseName);
 
 class KeyedPictureTest : public testing::TestWithParam<PictureCase> {};
 
@@ -169,8 +167,7 @@ TEST_P(KeyedPictureTest, ShowsSomethingBesidesItsKey) {
     EXPECT_GT(keyed, 1) << "only the bottom-left pixel is keyed: the picture would be a box";
 }
 
-INSTANTIATE_TEST_SUITE_P(RunFolder, KeyedPictureTest, testing::ValuesIn(KeyedPictureCases()),
-                         PictureCaseName);
+INSTANTIATE_TEST_SUITE_P(RunFolder, KeyedPictureTest, testing::ValuesIn(KeyedPictureCases()), PictureCaseName);
 
 // ---------------------------------------------------------------------------------------------
 // Larger variants of the pictures, for screens that show the program enlarged
@@ -473,7 +470,8 @@ double DepthLineX(int k, double y) {
     return top + (bottom - top) * (y - 221) / (366 - 221);
 }
 
-/** Columns `column`..`lastColumn` of the floor from the far side of `farRow`'s lines to the near side of `nearRow`'s. */
+/** Columns `column`..`lastColumn` of the floor from the far side of `farRow`'s lines to the near side of `nearRow`'s.
+ */
 QPolygonF FloorArea(double farY, double nearY, int column, int lastColumn) {
     return QPolygonF{QPointF(DepthLineX(column, farY), farY), QPointF(DepthLineX(lastColumn + 1, farY), farY),
                      QPointF(DepthLineX(lastColumn + 1, nearY), nearY), QPointF(DepthLineX(column, nearY), nearY)};
@@ -491,7 +489,8 @@ double DistanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b) {
 double DistanceOutside(const QPointF& p, const QPolygonF& area) {
     if (area.containsPoint(p, Qt::OddEvenFill)) return 0;
     double nearest = 1e9;
-    for (qsizetype i = 0; i < area.size(); ++i) nearest = std::min(nearest, DistanceToSegment(p, area[i], area[(i + 1) % area.size()]));
+    for (qsizetype i = 0; i < area.size(); ++i)
+        nearest = std::min(nearest, DistanceToSegment(p, area[i], area[(i + 1) % area.size()]));
     return nearest;
 }
 
@@ -500,7 +499,8 @@ double DistanceOutside(const QPointF& p, const QPolygonF& area) {
  * test cannot link the presentation layer): "ship ..." and "hit ..." lines, split in words.
  */
 std::vector<QStringList> PlacementLines() {
-    const QString tool = QDir(QStringLiteral(DARIVO_RUN_DIR)).filePath(QStringLiteral("../tools/contact-sheet/darivo-contact-sheet"));
+    const QString tool =
+        QDir(QStringLiteral(DARIVO_RUN_DIR)).filePath(QStringLiteral("../tools/contact-sheet/darivo-contact-sheet"));
     QProcess process;
     process.start(tool, {QStringLiteral("--places")});
     if (!process.waitForFinished(-1) || process.exitCode() != 0) return {};
@@ -546,7 +546,7 @@ constexpr double kShipAllowed = 2.0;
 
 double ShipAllowed(const std::string& picture) {
     static const std::map<std::string, double> weak{
-        {"C0v", 3.5}, {"C1v", 3.5}, {"C8v", 3.0}, {"C9v", 3.0}, {"Ch", 1.5}, {"Dh", 6.0},
+        {"C0v", 3.5}, {"C1v", 3.0}, {"C8v", 3.0}, {"C9v", 3.0}, {"Ch", 1.5}, {"Dh", 5.5},
     };
     const auto found = weak.find(picture);
     return found == weak.end() ? kShipAllowed : found->second;
@@ -591,7 +591,8 @@ TEST_P(ShipOnItsCellsTest, AtEveryAnchorTheHullsFootStaysOnItsCells) {
     std::string worstAt;
     int anchors = 0;
     for (const QStringList& words : lines) {
-        if (words.size() != 9 || words[0] != QStringLiteral("ship") || words[1] != QString(QChar::fromLatin1(letter))) continue;
+        if (words.size() != 9 || words[0] != QStringLiteral("ship") || words[1] != QString(QChar::fromLatin1(letter)))
+            continue;
         const int row = words[2].toInt();
         const int column = words[3].toInt();
         const int orientation = words[4].toInt();
@@ -599,17 +600,20 @@ TEST_P(ShipOnItsCellsTest, AtEveryAnchorTheHullsFootStaysOnItsCells) {
         ++anchors;
         const QRect rect(words[5].toInt(), words[6].toInt(), picture.width() + words[7].toInt(),
                          picture.height() + words[8].toInt());
-        const QPolygonF cells = intoView
-                                    ? FloorArea(kFloorLineY[std::size_t(row - length + 1)], kFloorLineY[std::size_t(row) + 1], column, column)
-                                    : FloorArea(kFloorLineY[std::size_t(row)], kFloorLineY[std::size_t(row) + 1], column, column + length - 1);
+        const QPolygonF cells = intoView ? FloorArea(kFloorLineY[std::size_t(row - length + 1)],
+                                                     kFloorLineY[std::size_t(row) + 1], column, column)
+                                         : FloorArea(kFloorLineY[std::size_t(row)], kFloorLineY[std::size_t(row) + 1],
+                                                     column, column + length - 1);
         std::map<int, int> foot;
-        for (const QPoint& p : DrawnPixels(picture, rect)) foot[p.x()] = std::max(foot.count(p.x()) ? foot[p.x()] : p.y(), p.y());
+        for (const QPoint& p : DrawnPixels(picture, rect))
+            foot[p.x()] = std::max(foot.count(p.x()) ? foot[p.x()] : p.y(), p.y());
         ASSERT_FALSE(foot.empty()) << "row " << row << " column " << column << ": nothing drawn";
         for (const auto& [x, y] : foot) {
             const double off = DistanceOutside(QPointF(x + 0.5, y + 0.5), cells);
             if (off > worst) {
                 worst = off;
-                worstAt = "row " + std::to_string(row) + " column " + std::to_string(column) + " at x " + std::to_string(x);
+                worstAt =
+                    "row " + std::to_string(row) + " column " + std::to_string(column) + " at x " + std::to_string(x);
             }
         }
     }
@@ -702,16 +706,15 @@ TEST_P(SoundFileTest, IsMonoPcm16At22050) {
     EXPECT_EQ(*dataBytes % 2, 0u) << "half a sample";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RunFolder, SoundFileTest,
-    testing::Values("whoosh.wav", "hit.wav", "grid.wav", "flag2.wav", "bugle.wav", "battcall.wav",
-                    "explosn3.wav", "kamakazi.wav", "cong.wav", "click.wav", "great.wav",
-                    "comeon.wav", "pay.wav", "man_stat.wav", "red.wav", "scared.wav", "toilet.wav",
-                    "ahh4.wav", "um.wav", "bubble2.wav", "static.wav", "break.wav", "vanish.wav",
-                    "fasttaps.wav", "jungle.wav"),
-    [](const testing::TestParamInfo<std::string>& tested) {
-        return tested.param.substr(0, tested.param.find('.'));
-    });
+INSTANTIATE_TEST_SUITE_P(RunFolder, SoundFileTest,
+                         testing::Values("whoosh.wav", "hit.wav", "grid.wav", "flag2.wav", "bugle.wav", "battcall.wav",
+                                         "explosn3.wav", "kamakazi.wav", "cong.wav", "click.wav", "great.wav",
+                                         "comeon.wav", "pay.wav", "man_stat.wav", "red.wav", "scared.wav", "toilet.wav",
+                                         "ahh4.wav", "um.wav", "bubble2.wav", "static.wav", "break.wav", "vanish.wav",
+                                         "fasttaps.wav", "jungle.wav"),
+                         [](const testing::TestParamInfo<std::string>& tested) {
+                             return tested.param.substr(0, tested.param.find('.'));
+                         });
 
 // ---------------------------------------------------------------------------------------------
 // Sample name list

@@ -48,10 +48,11 @@ struct SimRun {
 };
 
 // Runs darivo-sim in `folder`, which holds what the program reads: by default the run folder.
-SimRun RunSimulator(const QStringList& arguments, const QString& folder = QStringLiteral(DARIVO_RUN_DIR)) {
+SimRun RunSimulator(const QStringList& arguments, const QString& folder = QStringLiteral(DARIVO_RUN_DIR),
+                    const QString& program = QStringLiteral(DARIVO_SIM)) {
     QProcess sim;
     sim.setWorkingDirectory(folder);
-    sim.start(QStringLiteral(DARIVO_SIM), arguments);
+    sim.start(program, arguments);
     SimRun run;
     // Only a hang takes this long; a game's own watchdog is virtual time, so a stuck game ends well before.
     if (!sim.waitForFinished(300000) || sim.exitStatus() != QProcess::NormalExit) {
@@ -235,6 +236,8 @@ TEST_P(SimulatorBatch, EveryGameIsAFairDrawBetweenTheShippedSidesAndTheRunSuccee
         EXPECT_EQ(game[QStringLiteral("seed")].toInteger(), static_cast<qint64>(batch.firstSeed) + i)
             << "consecutive seeds";
         TheSidesComeFromTheShippedFiles(game);
+        EXPECT_EQ(game[QStringLiteral("drawn_cursor_moves")].toInt(-1), 0)
+            << "a pointer that follows the glide is never drawn over";
         opponents.insert(game[QStringLiteral("opponent")].toString());
         teams.insert(game[QStringLiteral("team")].toString());
     }
@@ -257,11 +260,14 @@ TEST(Simulator, WithoutOpponentsTxtEveryBattleSaysSoOnceAndFacesTheDefaultOppone
         const QString name = QString::fromLatin1(entry);
         ASSERT_TRUE(QFile::link(runFolder.absoluteFilePath(name), copy.filePath(name))) << entry;
     }
+    // The simulator with it: beside the original, the run folder's opponents.txt would be found.
+    const QString program = copy.filePath(QStringLiteral("darivo-sim"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DARIVO_SIM), program));
 
     constexpr int kGames = 3;
     const SimRun run = RunSimulator(
         {QStringLiteral("--games"), QString::number(kGames), QStringLiteral("--seed"), QString::number(kBatchSeed)},
-        folder.path());
+        folder.path(), program);
     ASSERT_TRUE(run.finished) << "darivo-sim did not finish";
     EXPECT_EQ(run.exitCode, 0) << "a missing caption file is no failure: " << run.errors.toStdString();
     ASSERT_EQ(run.games.size(), static_cast<std::size_t>(kGames)) << run.output.toStdString();

@@ -5,8 +5,13 @@
 // With --scale 2 or 3 the sheets are composed at that many pixels per battle-area pixel from the
 // larger variants the generator draws for enlarged screens, to judge them where they stand.
 // Usage: darivo-contact-sheet [--scale N] RUN_FOLDER OUT_FOLDER
-//        darivo-contact-sheet --fit   (prints the ship picture sizes and hull places that
-//                                     best fit the placement table)
+//        darivo-contact-sheet --fit [PICTURE...]   (searches the generator's ship fit table
+//            anew, all of it or the pictures named, such as C0v or Dh: it draws each candidate
+//            with the generator's own drawing code, lays it at every anchor of the placement
+//            tables and measures the hull's foot against the ship's cells as the asset tests
+//            do. It starts from the table's entries and prints a line of the table for each
+//            picture, with its worst miss in pixels and the entry's now. A whole run takes a
+//            few minutes of processor time, spread over the cores.)
 //        darivo-contact-sheet --places  (prints the placement tables, one place a line, for
 //                                        the asset tests, which cannot link them)
 
@@ -15,25 +20,32 @@
 
 #include "model/FleetTable.h"
 
+#include "assets/PictureRendering.h"
 #include "assets/ScaledVariants.h"
+#include "assets/ShipPictures.h"
 
 #include <QColor>
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QPen>
 #include <QPointF>
 #include <QPolygon>
+#include <QPolygonF>
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
-#include <string>
-#include <utility>
 #include <cstdio>
-#include <QFileInfo>
+#include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -166,8 +178,7 @@ QImage Sheet(const std::vector<Tile>& tiles, int perLine) {
     QPainter painter(&sheet);
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         const int at = static_cast<int>(i);
-        const QPoint corner((at % perLine) * (tileSize.width() + 4),
-                            (at / perLine) * (tileSize.height() + 4));
+        const QPoint corner((at % perLine) * (tileSize.width() + 4), (at / perLine) * (tileSize.height() + 4));
         painter.drawImage(corner, tiles[i].image);
         painter.end();
         Caption(sheet, QRect(corner, QSize(tileSize.width(), 18)), tiles[i].caption);
@@ -215,8 +226,7 @@ bool ShipSheets(const QDir& run, const QDir& out, const QImage& stage, bool outl
         // Pointing into the view: one line of tiles per column, nearest anchor first.
         std::vector<Tile> tiles;
         for (int column = 0; column < 10; ++column) {
-            const QImage picture =
-                Load(run, QStringLiteral("ships/%1%2v.bmp").arg(letter).arg(column));
+            const QImage picture = Load(run, QStringLiteral("ships/%1%2v.bmp").arg(letter).arg(column));
             if (picture.isNull()) return false;
             const QImage keyed = Keyed(picture);
             for (int row = 9; row >= size - 1; --row) {
@@ -233,8 +243,7 @@ bool ShipSheets(const QDir& run, const QDir& out, const QImage& stage, bool outl
                                      .arg(SizeOf(picture).height() + place.heightAdjust)});
             }
         }
-        if (!Save(Sheet(tiles, 11 - size), out, letter + QStringLiteral("-v") + suffix + ".png"))
-            return false;
+        if (!Save(Sheet(tiles, 11 - size), out, letter + QStringLiteral("-v") + suffix + ".png")) return false;
 
         // Lying across the view: one line of tiles per row, farthest row first.
         tiles.clear();
@@ -256,15 +265,14 @@ bool ShipSheets(const QDir& run, const QDir& out, const QImage& stage, bool outl
                                      .arg(SizeOf(picture).height() + place.heightAdjust)});
             }
         }
-        if (!Save(Sheet(tiles, 11 - size), out, letter + QStringLiteral("-h") + suffix + ".png"))
-            return false;
+        if (!Save(Sheet(tiles, 11 - size), out, letter + QStringLiteral("-h") + suffix + ".png")) return false;
     }
     return true;
 }
 
 /** Every floor cell with one marker, the upright grid with `gridMarker` where given. */
-bool MarkerSheet(const QDir& run, const QDir& out, const QImage& stage, const QString& floorFile,
-                 int slot, const QString& gridFile, const QString& gridSizeFile) {
+bool MarkerSheet(const QDir& run, const QDir& out, const QImage& stage, const QString& floorFile, int slot,
+                 const QString& gridFile, const QString& gridSizeFile) {
     const presentation::CellScreenTable table = presentation::BuildCellScreenTable();
     const QImage floor = Load(run, floorFile);
     if (floor.isNull()) return false;
@@ -323,7 +331,6 @@ bool EffectsSheet(const QDir& run, const QDir& out, const QImage& stage) {
     return Save(work, out, QStringLiteral("effects.png"));
 }
 
-
 /** One battle in progress: a whole fleet, flags, misses, hits and a sunk ship, for the look. */
 bool BattleSheet(const QDir& run, const QDir& out, const QImage& stage) {
     std::array<int, 5> sizes{};
@@ -344,8 +351,7 @@ bool BattleSheet(const QDir& run, const QDir& out, const QImage& stage) {
     const QImage miss2 = Load(run, QStringLiteral("bmp/miss2.bmp"));
     const QImage hit2 = Load(run, QStringLiteral("bmp/hit2.bmp"));
     const QImage miss = Load(run, QStringLiteral("bmp/miss.bmp"));
-    if (flagLeft.isNull() || flagRight.isNull() || miss2.isNull() || hit2.isNull() || miss.isNull())
-        return false;
+    if (flagLeft.isNull() || flagRight.isNull() || miss2.isNull() || hit2.isNull() || miss.isNull()) return false;
     {
         QPainter painter(&work);
         painter.drawImage(35, 48, flagLeft);
@@ -366,9 +372,10 @@ bool BattleSheet(const QDir& run, const QDir& out, const QImage& stage) {
     }
     for (const Placed& ship : fleet) {
         const presentation::ShipPlace& place = ships.At(ship.kind, ship.row, ship.column, ship.orientation);
-        const QString file = ship.orientation == 1
-                                 ? QStringLiteral("ships/%1%2v.bmp").arg(QChar::fromLatin1(kLetters[ship.kind])).arg(ship.column)
-                                 : QStringLiteral("ships/%1h.bmp").arg(QChar::fromLatin1(kLetters[ship.kind]));
+        const QString file =
+            ship.orientation == 1
+                ? QStringLiteral("ships/%1%2v.bmp").arg(QChar::fromLatin1(kLetters[ship.kind])).arg(ship.column)
+                : QStringLiteral("ships/%1h.bmp").arg(QChar::fromLatin1(kLetters[ship.kind]));
         const QImage picture = Load(run, file);
         if (picture.isNull()) return false;
         Blend(work,
@@ -393,8 +400,8 @@ bool BattleSheet(const QDir& run, const QDir& out, const QImage& stage) {
 
 /** Where a ship's hull should lie on the floor for one anchor, in battle-area pixels. */
 struct Footprint {
-    QPointF stern;  ///< middle of the near (vertical) or left (horizontal) end
-    QPointF bow;    ///< middle of the far or right end
+    QPointF stern;     ///< middle of the near (vertical) or left (horizontal) end
+    QPointF bow;       ///< middle of the far or right end
     double sternHalf;  ///< half the hull's width there
     double bowHalf;
 };
@@ -408,8 +415,7 @@ Footprint IntoViewFootprint(int size, int row, int column) {
     const QPointF nearTop = Lerp(near.point(0), near.point(1), 0.5);
     const QPointF farMid = Lerp(far.point(0), far.point(1), 0.5);
     const QPointF farBottom = Lerp(far.point(2), far.point(3), 0.5);
-    return {Lerp(nearMid, nearTop, 0.12), Lerp(farMid, farBottom, 0.08),
-            0.26 * (near.point(2).x() - near.point(3).x()),
+    return {Lerp(nearMid, nearTop, 0.12), Lerp(farMid, farBottom, 0.08), 0.26 * (near.point(2).x() - near.point(3).x()),
             0.26 * (far.point(1).x() - far.point(0).x())};
 }
 
@@ -422,121 +428,268 @@ Footprint AcrossFootprint(int size, int row, int column) {
     return {leftMid + QPointF(4, 0), rightMid - QPointF(4, 0), 0.3 * depth, 0.3 * depth};
 }
 
-struct Fit {
-    int width = 0;
-    int height = 0;
-    Footprint inPicture{};
-    double worst = 1e9;  ///< the largest miss, in screen pixels, over all anchors
+/** Columns `column`..`lastColumn` of the floor between heights `farY` and `nearY`, unrounded. */
+QPolygonF FloorArea(double farY, double nearY, int column, int lastColumn) {
+    return QPolygonF{QPointF(DepthLineX(column, farY), farY), QPointF(DepthLineX(lastColumn + 1, farY), farY),
+                     QPointF(DepthLineX(lastColumn + 1, nearY), nearY), QPointF(DepthLineX(column, nearY), nearY)};
+}
+
+double DistanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b) {
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
+    const QPointF nearest = a + ab * t;
+    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+}
+
+/** How far `p` lies outside the convex `area`; 0 inside. */
+double DistanceOutside(const QPointF& p, const QPolygonF& area) {
+    if (area.containsPoint(p, Qt::OddEvenFill)) return 0;
+    double nearest = 1e9;
+    for (qsizetype i = 0; i < area.size(); ++i)
+        nearest = std::min(nearest, DistanceToSegment(p, area[i], area[(i + 1) % area.size()]));
+    return nearest;
+}
+
+/** One place the table puts a picture: where the screen stretches it, and what it must cover. */
+struct Anchor {
+    presentation::ShipPlace place;
+    Footprint foot;
+    QPolygonF cells;
 };
 
-/** Picture size and hull placement that keep the hull nearest its cells at every anchor. */
-Fit FitPicture(const std::vector<std::pair<presentation::ShipPlace, Footprint>>& anchors,
-               int topRoom, bool square) {
-    // A picture must stay larger than the most it is ever reduced by.
-    int smallest = 0;
-    for (const auto& anchor : anchors) smallest = std::max(smallest, 1 - anchor.first.widthAdjust);
-    Fit best;
-    for (int w = smallest + 10; w <= 340; w += 2) {
-        for (int h = smallest + 10; h <= 340; h += 2) {
-            if (square && h != w) continue;
-            Footprint mean{};
-            const double n = static_cast<double>(anchors.size());
-            const auto toPicture = [&](const presentation::ShipPlace& place, const QPointF& p) {
-                return QPointF((p.x() - place.x) * w / double(w + place.widthAdjust),
-                               (p.y() - place.y) * h / double(h + place.heightAdjust));
-            };
-            for (const auto& [place, foot] : anchors) {
-                const double grow = w / double(w + place.widthAdjust);
-                mean.stern += toPicture(place, foot.stern) / n;
-                mean.bow += toPicture(place, foot.bow) / n;
-                mean.sternHalf += foot.sternHalf * grow / n;
-                mean.bowHalf += foot.bowHalf * grow / n;
+/** One picture to fit: its name in the fit table and every anchor the table gives it. */
+struct FitJob {
+    std::string name;  ///< "C0v", "Ch"
+    char letter = 'C';
+    int column = -1;  ///< -1 for the picture lying across
+    std::vector<Anchor> anchors;
+};
+
+std::vector<FitJob> FitJobs() {
+    std::array<int, 5> sizes{};
+    for (std::size_t k = 0; k < 5; ++k) sizes[k] = model::kShipSizes[k];
+    const presentation::ShipScreenTable table = presentation::BuildShipScreenTable(sizes);
+    const auto lineY = [](int k) { return double(kCrossLineY[static_cast<std::size_t>(k)]); };
+    std::vector<FitJob> jobs;
+    for (int kind = 0; kind < 5; ++kind) {
+        const int size = sizes[static_cast<std::size_t>(kind)];
+        const char letter = kLetters[kind];
+        for (int column = 0; column < 10; ++column) {
+            FitJob job{std::string(1, letter) + std::to_string(column) + "v", letter, column, {}};
+            for (int row = 9; row >= size - 1; --row) {
+                job.anchors.push_back({table.At(kind, row, column, 1), IntoViewFootprint(size, row, column),
+                                       FloorArea(lineY(row - size + 1), lineY(row + 1), column, column)});
             }
-            // The mean in the picture favours the far anchors, which the table shrinks most;
-            // on screen it is the largest miss that shows, so each end's coordinates are
-            // moved to where the worst anchor misses least.
-            const auto minimax = [&](auto screenOf) {
-                double lo = -100, hi = 400;
-                const auto worstAt = [&](double g) {
-                    double worst = 0;
-                    for (const auto& [place, foot] : anchors) worst = std::max(worst, std::abs(screenOf(place, foot, g)));
-                    return worst;
-                };
-                // The worst miss is convex in the place: a ternary search finds its least.
-                for (int step = 0; step < 60; ++step) {
-                    const double a = lo + (hi - lo) / 3;
-                    const double b = hi - (hi - lo) / 3;
-                    if (worstAt(a) < worstAt(b)) hi = b;
-                    else lo = a;
-                }
-                return (lo + hi) / 2;
-            };
-            using Place = presentation::ShipPlace;
-            const auto sx = [&](const Place& place) { return double(w + place.widthAdjust) / w; };
-            const auto sy = [&](const Place& place) { return double(h + place.heightAdjust) / h; };
-            mean.stern.setX(minimax([&](const Place& p, const Footprint& f, double g) { return p.x + g * sx(p) - f.stern.x(); }));
-            mean.stern.setY(minimax([&](const Place& p, const Footprint& f, double g) { return p.y + g * sy(p) - f.stern.y(); }));
-            mean.bow.setX(minimax([&](const Place& p, const Footprint& f, double g) { return p.x + g * sx(p) - f.bow.x(); }));
-            mean.bow.setY(minimax([&](const Place& p, const Footprint& f, double g) { return p.y + g * sy(p) - f.bow.y(); }));
-            // The hull and what stands on it must fit inside the picture.
-            const double left = std::min(mean.stern.x() - mean.sternHalf, mean.bow.x() - mean.bowHalf);
-            const double right = std::max(mean.stern.x() + mean.sternHalf, mean.bow.x() + mean.bowHalf);
-            const double top = std::min(mean.stern.y(), mean.bow.y());
-            const double bottom = std::max(mean.stern.y(), mean.bow.y());
-            // The hull tapers to a transom 0.6 of its beam, which must still fit: where the
-            // table leaves too little room the stern moves inwards and misses by that much.
-            const double transom = 0.6 * mean.sternHalf;
-            mean.stern.setX(std::clamp(mean.stern.x(), transom + 1, w - 1 - transom));
-            const bool bowFits = left >= -mean.sternHalf && right <= w + mean.sternHalf;
-            if (!bowFits || top < topRoom || bottom > h - 2) continue;
-            double worst = 0;
-            for (const auto& [place, foot] : anchors) {
-                const double shrink = double(w + place.widthAdjust) / w;
-                const double shrinkY = double(h + place.heightAdjust) / h;
-                for (const auto& [want, got] :
-                     {std::pair{foot.stern, mean.stern}, std::pair{foot.bow, mean.bow}}) {
-                    const QPointF onScreen(place.x + got.x() * shrink, place.y + got.y() * shrinkY);
-                    worst = std::max(worst, std::hypot(onScreen.x() - want.x(), onScreen.y() - want.y()));
+            jobs.push_back(std::move(job));
+        }
+        FitJob job{std::string(1, letter) + "h", letter, -1, {}};
+        for (int row = 0; row < 10; ++row) {
+            for (int column = 0; column <= 10 - size; ++column) {
+                job.anchors.push_back({table.At(kind, row, column, 2), AcrossFootprint(size, row, column),
+                                       FloorArea(lineY(row), lineY(row + 1), column, column + size - 1)});
+            }
+        }
+        jobs.push_back(std::move(job));
+    }
+    return jobs;
+}
+
+/** How a drawn picture stands on its cells over all its anchors, in battle-area pixels. */
+struct Standing {
+    double worst = 1e9;       ///< the foot's largest distance outside the cells
+    double meanSquare = 1e9;  ///< the mean of that distance squared, over every foot pixel
+    double reach = 1e9;       ///< the farthest the drawn keel's ends land from their cell ends
+};
+
+/**
+ * Draws the picture with `fit` as the generator would and measures it the way the asset tests
+ * do: stretched unsmoothed over each anchor's rectangle, the foot is the lowest drawn pixel of
+ * each screen column, and counts by how far it stands outside the ship's cells.
+ */
+Standing Measure(const FitJob& job, const assetgen::ShipFit& fit) {
+    if (fit.size.width() <= 0 || fit.size.height() <= 0) return {};
+    QLineF keel;
+    const assetgen::PictureSpec spec{QStringLiteral("fit"), fit.size, assetgen::Backdrop::Keyed,
+                                     [&](QPainter& painter, const QRect& area) {
+                                         keel = assetgen::DrawShipWithFit(painter, area, job.letter, job.column, fit);
+                                     }};
+    const QImage picture = assetgen::RenderPicture(spec);
+    const QRgb key = picture.pixel(0, picture.height() - 1);
+    Standing standing{0, 0, 0};
+    int footPixels = 0;
+    std::vector<int> sourceRow;
+    for (const Anchor& anchor : job.anchors) {
+        const QRect rect(anchor.place.x, anchor.place.y, picture.width() + anchor.place.widthAdjust,
+                         picture.height() + anchor.place.heightAdjust);
+        if (rect.width() <= 0 || rect.height() <= 0) return {};
+        sourceRow.resize(static_cast<std::size_t>(rect.height()));
+        for (int y = 0; y < rect.height(); ++y) {
+            sourceRow[static_cast<std::size_t>(y)] =
+                std::min(picture.height() - 1, int((y + 0.5) * picture.height() / rect.height()));
+        }
+        bool anyDrawn = false;
+        for (int x = 0; x < rect.width(); ++x) {
+            const int sx = std::min(picture.width() - 1, int((x + 0.5) * picture.width() / rect.width()));
+            // Scanning up from the bottom, the first drawn pixel is the foot.
+            for (int y = rect.height() - 1; y >= 0; --y) {
+                const auto* line =
+                    reinterpret_cast<const QRgb*>(picture.constScanLine(sourceRow[static_cast<std::size_t>(y)]));
+                if (line[sx] == key) continue;
+                const double off = DistanceOutside(QPointF(rect.x() + x + 0.5, rect.y() + y + 0.5), anchor.cells);
+                standing.worst = std::max(standing.worst, off);
+                standing.meanSquare += off * off;
+                ++footPixels;
+                anyDrawn = true;
+                break;
+            }
+        }
+        if (!anyDrawn) return {};
+        const double sx = double(rect.width()) / picture.width();
+        const double sy = double(rect.height()) / picture.height();
+        const auto onScreen = [&](const QPointF& p) { return QPointF(rect.x() + p.x() * sx, rect.y() + p.y() * sy); };
+        for (const auto& [drawn, wanted] :
+             {std::pair{keel.p1(), anchor.foot.stern}, std::pair{keel.p2(), anchor.foot.bow}}) {
+            const QPointF at = onScreen(drawn);
+            standing.reach = std::max(standing.reach, std::hypot(at.x() - wanted.x(), at.y() - wanted.y()));
+        }
+    }
+    standing.meanSquare /= footPixels;
+    return standing;
+}
+
+double Tenth(double value) { return std::round(value * 10) / 10; }
+
+struct Fitted {
+    assetgen::ShipFit fit;
+    Standing standing;
+    Standing before;  ///< the entry the table has now
+};
+
+/**
+ * The entry whose drawn foot stands nearest its cells. A picture too narrow for its hull's lean
+ * has its ends moved in when drawn, and the Carrier's wide deck overhangs its waterline, so
+ * only the drawn pixels tell where the foot lands; the search therefore draws every candidate.
+ * It starts from the table's entry and tries each picture size within 20 pixels of it, the hull
+ * places scaled along, the half-beams what the footprints ask for on average at that size (into
+ * the view; across the view they stay), then walks the stern and bow places in shrinking steps
+ * down to a tenth of a pixel while that scores better. The score is the worst miss first; the
+ * drawn keel's ends may then land at most half a pixel farther from their cell ends than the
+ * entry's do (into the view, between 3.5 and 5.5 pixels), beyond which every pixel costs three
+ * of the worst miss; and neither end of the keel may leave the picture's width.
+ */
+Fitted FitPicture(const FitJob& job) {
+    const assetgen::ShipFit start = assetgen::ShipPictureFit(job.letter, job.column);
+    const bool intoView = job.column >= 0;
+    const Standing before = Measure(job, start);
+    const double cap = intoView ? std::max(3.0, std::min(before.reach, 5.0)) + 0.5 : before.reach + 0.5;
+    const auto outside = [&](const assetgen::ShipFit& fit, double x) {
+        return std::max(0.0, x - (fit.size.width() - 1)) + std::max(0.0, -x);
+    };
+    const auto score = [&](const assetgen::ShipFit& fit, const Standing& standing) {
+        return standing.worst + 3 * std::max(0.0, standing.reach - cap) + 0.05 * standing.meanSquare +
+               0.02 * standing.reach + 100 * (outside(fit, fit.bow.x()) + outside(fit, fit.stern.x()));
+    };
+    Fitted best{start, before, before};
+    double bestScore = score(start, before);
+    for (int grow = -20; grow <= 20; ++grow) {
+        assetgen::ShipFit fit = start;
+        fit.size = start.size + QSize(grow, grow);
+        if (fit.size.width() <= 0 || fit.size.height() <= 0) continue;
+        const double kx = double(fit.size.width()) / start.size.width();
+        const double ky = double(fit.size.height()) / start.size.height();
+        fit.stern = QPointF(Tenth(start.stern.x() * kx), Tenth(start.stern.y() * ky));
+        fit.bow = QPointF(Tenth(start.bow.x() * kx), Tenth(start.bow.y() * ky));
+        if (intoView) {
+            // The screen shrinks the picture by a different amount at each anchor; the mean of
+            // what each anchor asks for, in the picture's pixels, serves them all.
+            double sternHalf = 0;
+            double bowHalf = 0;
+            for (const Anchor& anchor : job.anchors) {
+                const double grown = double(fit.size.width()) / (fit.size.width() + anchor.place.widthAdjust);
+                sternHalf += anchor.foot.sternHalf * grown;
+                bowHalf += anchor.foot.bowHalf * grown;
+            }
+            fit.sternHalf = Tenth(sternHalf / job.anchors.size());
+            fit.bowHalf = Tenth(bowHalf / job.anchors.size());
+        }
+        Standing standing = Measure(job, fit);
+        double current = score(fit, standing);
+        for (const double step : {8.0, 4.0, 2.0, 1.0, 0.5, 0.2, 0.1}) {
+            for (bool improved = true; improved;) {
+                improved = false;
+                for (int which = 0; which < 4; ++which) {
+                    for (const double d : {-step, step}) {
+                        assetgen::ShipFit tried = fit;
+                        switch (which) {
+                            case 0:
+                                tried.stern.rx() = Tenth(tried.stern.x() + d);
+                                break;
+                            case 1:
+                                // Across the view the keel stays level.
+                                tried.stern.ry() = Tenth(tried.stern.y() + d);
+                                if (!intoView) tried.bow.ry() = tried.stern.y();
+                                break;
+                            case 2:
+                                tried.bow.rx() = Tenth(tried.bow.x() + d);
+                                break;
+                            default:
+                                if (!intoView) continue;
+                                tried.bow.ry() = Tenth(tried.bow.y() + d);
+                        }
+                        const Standing measured = Measure(job, tried);
+                        const double s = score(tried, measured);
+                        if (s < current - 1e-9) {
+                            current = s;
+                            fit = tried;
+                            standing = measured;
+                            improved = true;
+                        }
+                    }
                 }
             }
-            // Prefer the smaller picture when two fit about as well.
-            worst += (w + h) * 0.001;
-            if (worst < best.worst) best = {w, h, mean, worst};
+        }
+        if (current < bestScore) {
+            bestScore = current;
+            best.fit = fit;
+            best.standing = standing;
         }
     }
     return best;
 }
 
-/** Prints the fitted size and hull placement of every ship picture, as C++ initialisers. */
-void PrintFits() {
-    std::array<int, 5> sizes{};
-    for (std::size_t k = 0; k < 5; ++k) sizes[k] = model::kShipSizes[k];
-    const presentation::ShipScreenTable table = presentation::BuildShipScreenTable(sizes);
-    const auto print = [](const char* name, const Fit& fit) {
-        std::printf("    {\"%s\", {%d, %d}, {%.1f, %.1f}, {%.1f, %.1f}, %.1f, %.1f},  // worst %.1f\n",
-                    name, fit.width, fit.height, fit.inPicture.stern.x(), fit.inPicture.stern.y(),
-                    fit.inPicture.bow.x(), fit.inPicture.bow.y(), fit.inPicture.sternHalf,
-                    fit.inPicture.bowHalf, fit.worst);
-    };
-    for (int kind = 0; kind < 5; ++kind) {
-        const int size = sizes[static_cast<std::size_t>(kind)];
-        for (int column = 0; column < 10; ++column) {
-            std::vector<std::pair<presentation::ShipPlace, Footprint>> anchors;
-            for (int row = 9; row >= size - 1; --row) {
-                anchors.push_back({table.At(kind, row, column, 1), IntoViewFootprint(size, row, column)});
-            }
-            const std::string name = std::string(1, kLetters[kind]) + std::to_string(column) + "v";
-            print(name.c_str(), FitPicture(anchors, 10, true));
-        }
-        std::vector<std::pair<presentation::ShipPlace, Footprint>> anchors;
-        for (int row = 0; row < 10; ++row) {
-            for (int column = 0; column <= 10 - size; ++column) {
-                anchors.push_back({table.At(kind, row, column, 2), AcrossFootprint(size, row, column)});
-            }
-        }
-        const std::string name = std::string(1, kLetters[kind]) + "h";
-        print(name.c_str(), FitPicture(anchors, 36, false));
+/**
+ * Prints the fit of every ship picture, or of those named, as lines of the generator's fit
+ * table, each with how far its foot stands off its cells at worst, and the entry's now.
+ */
+int PrintFits(const QStringList& names) {
+    std::vector<FitJob> jobs;
+    for (FitJob& job : FitJobs()) {
+        if (names.isEmpty() || names.contains(QString::fromStdString(job.name))) jobs.push_back(std::move(job));
     }
+    if (jobs.empty() || (!names.isEmpty() && jobs.size() != static_cast<std::size_t>(names.size()))) {
+        std::fprintf(stderr, "darivo-contact-sheet: --fit takes picture names such as C0v or Dh\n");
+        return 2;
+    }
+    // Pictures are independent and each search draws thousands of candidates: one per core.
+    std::vector<Fitted> results(jobs.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) results[i] = FitPicture(jobs[i]);
+    };
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < std::max(1u, std::thread::hardware_concurrency()); ++t) threads.emplace_back(work);
+    for (std::thread& thread : threads) thread.join();
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const Fitted& r = results[i];
+        std::printf(
+            "    {\"%s\", {%d, %d}, {%.1f, %.1f}, {%.1f, %.1f}, %.1f, %.1f},  // worst %.2f (now %.2f), ends %.2f (now "
+            "%.2f)\n",
+            jobs[i].name.c_str(), r.fit.size.width(), r.fit.size.height(), r.fit.stern.x(), r.fit.stern.y(),
+            r.fit.bow.x(), r.fit.bow.y(), r.fit.sternHalf, r.fit.bowHalf, r.standing.worst, r.before.worst,
+            r.standing.reach, r.before.reach);
+    }
+    return 0;
 }
 
 /**
@@ -556,8 +709,8 @@ void PrintPlaces() {
                     const bool anchors = orientation == 1 ? row >= size - 1 : column <= 10 - size;
                     if (!anchors) continue;
                     const presentation::ShipPlace& place = ships.At(kind, row, column, orientation);
-                    std::printf("ship %c %d %d %d %d %d %d %d\n", kLetters[kind], row, column, orientation,
-                                place.x, place.y, place.widthAdjust, place.heightAdjust);
+                    std::printf("ship %c %d %d %d %d %d %d %d\n", kLetters[kind], row, column, orientation, place.x,
+                                place.y, place.widthAdjust, place.heightAdjust);
                 }
             }
         }
@@ -577,10 +730,7 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QStringList args = QGuiApplication::arguments().mid(1);
-    if (args.size() == 1 && args.at(0) == QStringLiteral("--fit")) {
-        PrintFits();
-        return 0;
-    }
+    if (!args.isEmpty() && args.at(0) == QStringLiteral("--fit")) return PrintFits(args.mid(1));
     if (args.size() == 1 && args.at(0) == QStringLiteral("--places")) {
         PrintPlaces();
         return 0;
@@ -612,8 +762,8 @@ int main(int argc, char* argv[]) {
                          QStringLiteral("bmp/hit.bmp"), QStringLiteral("bmp/miss.bmp")) &&
              MarkerSheet(run, out, stage, QStringLiteral("bmp/miss2.bmp"), presentation::MissSlot,
                          QStringLiteral("bmp/miss.bmp"), QStringLiteral("bmp/miss.bmp")) &&
-             MarkerSheet(run, out, stage, QStringLiteral("bmp/sunk.bmp"), presentation::SunkSlot,
-                         QString(), QString()) &&
+             MarkerSheet(run, out, stage, QStringLiteral("bmp/sunk.bmp"), presentation::SunkSlot, QString(),
+                         QString()) &&
              EffectsSheet(run, out, stage) && BattleSheet(run, out, stage) && ShipSheets(run, out, stage, false) &&
              ShipSheets(run, out, stage, true);
     }

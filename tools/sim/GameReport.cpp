@@ -32,6 +32,7 @@ QJsonObject GameReport::ToJson() const {
         {QStringLiteral("hits"), hits},
         {QStringLiteral("misses"), misses},
         {QStringLiteral("left_shots"), leftShots},
+        {QStringLiteral("drawn_cursor_moves"), drawnCursorMoves},
         {QStringLiteral("messages"), QJsonArray::fromStringList(messages)},
         {QStringLiteral("virtual_ms"), static_cast<qint64>(virtualMs)},
     };

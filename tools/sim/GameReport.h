@@ -34,6 +34,9 @@ struct GameReport {
     int hits = 0;
     int misses = 0;
     int leftShots = 0;
+    // Glances that saw the program's own drawn cursor at a new place: 0 while the desktop's
+    // pointer follows the program, more once the window system keeps it (Wayland does).
+    int drawnCursorMoves = 0;
     // Every message box, in the order it came up.
     QStringList messages;
     // Virtual time from the press of Start to the Winner dialog's close, or to giving up.

@@ -31,6 +31,8 @@ struct GameSettings {
     // Where the draws are recorded, as the program records its own; empty for nowhere.
     QString recordPath;
     bool excludePastWinners = false;
+    // The desktop's own mouse pointer instead of one that goes wherever the program moves it.
+    bool realPointer = false;
 };
 
 /**

@@ -182,6 +182,7 @@ void ScriptedOperator::LookAtTheScreen() {
     if (closing_) return;
     NoteThePlayers();
     NoteTheSides();
+    NoteTheDrawnCursor();
 
     dialogs::TProfilesDlg& profiles = program_.ProfilesDlg();
     // The operator lets the introduction play, then starts the battle.
@@ -226,6 +227,15 @@ void ScriptedOperator::NoteTheSides() {
     report_.team = program_.MainForm().Player1Name.Caption();
     report_.countries = QStringList{state.Player1Info.Country, state.Player2Info.Country};
     sidesNoted_ = true;
+}
+
+void ScriptedOperator::NoteTheDrawnCursor() {
+    // A glance every 50 ms against a glide step every 20 ms: a cursor that glides is seen at a
+    // new place at almost every glance, one left standing is counted once.
+    const toolkit::ImageControl& cursor = program_.MainForm().GlideCursor;
+    if (!cursor.Visible() || cursor.BoundsRect().topLeft() == drawnCursorSeenAt_) return;
+    drawnCursorSeenAt_ = cursor.BoundsRect().topLeft();
+    ++report_.drawnCursorMoves;
 }
 
 void ScriptedOperator::ConfirmTheWinner() {

@@ -6,7 +6,10 @@
 #include "toolkit/ModalResult.h"
 #include "toolkit/Timer.h"
 
+#include <QPoint>
+
 #include <functional>
+#include <optional>
 
 namespace toolkit {
 class Application;
@@ -61,6 +64,8 @@ private:
     void GiveUp();
     void NoteThePlayers();
     void NoteTheSides();
+    /** Counts each new place the program's own drawn cursor is seen at. */
+    void NoteTheDrawnCursor();
     void ConfirmTheWinner();
     void WinnerDialogClosing(toolkit::CloseAction& action);
     void CloseTheProgram();
@@ -95,6 +100,7 @@ private:
     bool winnerConfirmed_ = false;
     bool winnerClosed_ = false;
     bool sidesNoted_ = false;
+    std::optional<QPoint> drawnCursorSeenAt_;
     bool closing_ = false;
 };
 

@@ -117,9 +117,14 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         QStringLiteral("Play N draws of the name list on one program and report, per name, how often it was drawn "
                        "and won against equal chances, and the win rate of each ship."),
         QStringLiteral("N"));
+    const QCommandLineOption realPointerOption(
+        QStringLiteral("real-pointer"),
+        QStringLiteral("Move the desktop's own mouse pointer, as the program does, instead of a stand-in that always "
+                       "follows. Where the window system keeps the pointer (Wayland) the program draws its own "
+                       "cursor; drawn_cursor_moves counts the places it was seen at."));
     parser.addOptions({gamesOption, seedOption, namesOption, animationsOption, soundOption, framesOption,
                        framesEveryOption, restartOption, closeOption, memoryOption, oneProgramOption, scaleOption,
-                       recordOption, replayOption, drawOption, fairnessOption});
+                       recordOption, replayOption, drawOption, fairnessOption, realPointerOption});
 
     ParsedCommandLine result;
     result.helpText = parser.helpText();
@@ -242,6 +247,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     options.scale = *scale;
 
     options.reportMemory = parser.isSet(memoryOption);
+    options.realPointer = parser.isSet(realPointerOption);
     options.oneProgram = parser.isSet(oneProgramOption);
     if (options.oneProgram && (options.restartAt || options.closeAt)) {
         result.error =

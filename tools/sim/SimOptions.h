@@ -24,12 +24,13 @@ struct SimOptions {
     std::optional<Moment> closeAt;
     bool reportMemory = false;
     bool oneProgram = false;
-    double scale = 1.0;  // the screen's display scale, applied through QT_SCALE_FACTOR
-    bool namesGiven = false;  // --names was on the command line
-    QString recordPath;       // absolute; where the draws are recorded, empty for nowhere
-    QString replayPath;       // absolute; the record of a draw to play again, empty for none
-    int replayDraw = 0;       // 1 for the record's first draw; 0 for its last
-    int fairnessDraws = 0;    // draws of a fairness report; 0 for none
+    double scale = 1.0;        // the screen's display scale, applied through QT_SCALE_FACTOR
+    bool namesGiven = false;   // --names was on the command line
+    QString recordPath;        // absolute; where the draws are recorded, empty for nowhere
+    QString replayPath;        // absolute; the record of a draw to play again, empty for none
+    int replayDraw = 0;        // 1 for the record's first draw; 0 for its last
+    int fairnessDraws = 0;     // draws of a fairness report; 0 for none
+    bool realPointer = false;  // the toolkit's own pointer service instead of one that always follows
 };
 
 /** The outcome of reading the command line: options, a request for help, or what is wrong. */

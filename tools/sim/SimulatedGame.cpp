@@ -11,6 +11,7 @@
 #include "model/SeededRandom.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
+#include "toolkit/QtServices.h"
 
 #include <QImage>
 #include <QPixmapCache>
@@ -49,7 +50,7 @@ struct SimulatedProgram {
     explicit SimulatedProgram(const GameSettings& settings)
         : clock(kStartTick),
           fileDialogs(settings.nameListPath),
-          app({&clock, &messages, &fileDialogs, &cursor, &audio}),
+          app({&clock, &messages, &fileDialogs, ChosenPointer(settings), &audio}),
           random(settings.seed),
           program(app, random, DrawSeeds(settings)),
           record(settings.recordPath) {
@@ -85,6 +86,7 @@ struct SimulatedProgram {
     OperatorMessages messages;
     OperatorFileDialogs fileDialogs;
     ObedientCursor cursor;
+    toolkit::QtCursorService realCursor;
     SilentAudioDevice audio;
     toolkit::Application app;
     model::SeededRandom random;
@@ -92,6 +94,11 @@ struct SimulatedProgram {
     dialogs::DrawRecord record;
 
 private:
+    toolkit::CursorService* ChosenPointer(const GameSettings& settings) {
+        if (settings.realPointer) return &realCursor;
+        return &cursor;
+    }
+
     /** The first draw's seed when the settings give one; the program's own choice after it. */
     std::function<std::uint64_t()> DrawSeeds(const GameSettings& settings) {
         if (!settings.drawSeed) return {};

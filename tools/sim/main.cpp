@@ -28,8 +28,11 @@ constexpr std::uint32_t kCloseSalt = 0x434c4f53;    // "CLOS"
 
 // The offscreen platform has no window to raise and no session folder, and says so for every
 // dialog; in a headless run that is no news, and it would bury the games' own failure reports.
+// Wayland refuses every move of the pointer with a line of its own; --real-pointer expects that,
+// and drawn_cursor_moves tells what came of it.
 void DropOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    static constexpr QStringView kNotes[] = {u"This plugin does not support", u"QStandardPaths: XDG_RUNTIME_DIR"};
+    static constexpr QStringView kNotes[] = {u"This plugin does not support", u"QStandardPaths: XDG_RUNTIME_DIR",
+                                             u"Setting cursor position is not possible on wayland"};
     for (QStringView note : kNotes) {
         if (message.startsWith(note)) return;
     }
@@ -208,6 +211,7 @@ int main(int argc, char** argv) {
         settings.framesFolder = options.framesFolder;
         settings.framesEveryMs = options.framesEveryMs;
         settings.recordPath = options.recordPath;
+        settings.realPointer = options.realPointer;
         // Random moments fall anywhere from Start to a little past the usual end of a game.
         if (options.restartAt)
             settings.restartAtMs = sim::ResolveMoment(*options.restartAt, settings.seed, kRestartSalt, kMomentSpanMs);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace app {
+
+/** What the program was asked to do by the words it was started with. */
+struct CommandLine {
+    enum class Action {
+        Run,          // the draw's window, with `nameList` opened once it is shown if there is one
+        Check,        // the operator's check of the show's files, with no window
+        ShowHelp,     // print `text` and end
+        ShowVersion,  // print `text` and end
+        Refuse,       // bad usage: print `text` as the error and end
+    };
+
+    Action action = Action::Run;
+    /** The name list to open, made absolute against the folder the program started in. */
+    QString nameList;
+    /** The help, the version, or what was wrong with the command line. */
+    QString text;
+};
+
+/** The exit code of a command line that cannot be followed. */
+constexpr int kExitBadUsage = 2;
+/** The exit code of a check that found a file of the show that cannot be used. */
+constexpr int kExitCheckFailed = 1;
+
+/**
+ * Reads `arguments` as the program was started with them, the first being the program itself.
+ * A relative name list is taken from `startFolder`, as a desktop's "darivo %f" or a shell gives it.
+ */
+CommandLine ParseCommandLine(const QStringList& arguments, const QDir& startFolder);
+
+/** The program's name and the version it was built as. */
+QString VersionText();
+
+/**
+ * Loads every picture, sound and caption file of the show from where the program would find
+ * them, writes each one that cannot be used to `problems` and a one-line verdict to `verdict`.
+ * Returns the exit code: 0 when every file can be used, kExitCheckFailed otherwise.
+ */
+int RunShowCheck(std::FILE* verdict, std::FILE* problems);
+
+}  // namespace app
