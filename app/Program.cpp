@@ -36,12 +36,13 @@ void NameTheApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("Brimvale Darivo"));
 }
 
+}  // namespace
+
 std::uint64_t SeedFrom(model::RandomSource& random) {
     std::uint64_t seed = 0;
     for (int part = 0; part < 4; ++part) seed = seed << 16 | static_cast<std::uint64_t>(random.Random(0x10000));
     return seed;
 }
-}  // namespace
 
 Program::Program(toolkit::Application& app, model::RandomSource& random, std::function<std::uint64_t()> drawSeeds)
     : app_(app) {

@@ -20,6 +20,9 @@ class Timer;
 
 namespace app {
 
+/** A 64-bit seed drawn from `random`: a draw's seed when none is given from outside. */
+std::uint64_t SeedFrom(model::RandomSource& random);
+
 /** The whole program on a given toolkit: its data, its windows, and its run. */
 class Program {
 public:

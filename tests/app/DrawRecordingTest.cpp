@@ -73,6 +73,19 @@ public:
         });
     }
 
+    /** Says OK to the Winner dialog, does `then`, and closes the program; the winner shown is kept. */
+    const QString& OnceTheWinnerIsShown(std::function<void(app::TMainForm&)> then) {
+        run.Every(50, [this, then = std::move(then)] {
+            dialogs::TWinnerDlg& dialog = run.program().WinnerDlg();
+            if (!dialog.IsModal() || !shownWinner.isEmpty()) return;
+            shownWinner = dialog.WinnerName.Caption();
+            dialog.OKBtn.Click();
+            then(run.form());
+            run.form().Close();
+        });
+        return shownWinner;
+    }
+
     std::vector<DrawEntry> Entries() {
         const dialogs::DrawRecord::Contents contents = record.Read();
         EXPECT_EQ(contents.skippedLines, 0);
@@ -99,20 +112,14 @@ public:
     std::function<void(dialogs::TProfilesDlg&)> inTheDialog;
     std::optional<toolkit::Tick> actedAt;
     std::vector<int> sunkWhenActed;
+    QString shownWinner;
 };
 
 QList<int> AsList(const std::vector<int>& slots) { return QList<int>(slots.begin(), slots.end()); }
 
 TEST(DrawRecording, AWonDrawRecordsTheFiveTheSunkOrderAndTheWinnerTheRoomSaw) {
     RecordedRun recorded;
-    QString shownWinner;
-    recorded.run.Every(50, [&] {
-        dialogs::TWinnerDlg& dialog = recorded.run.program().WinnerDlg();
-        if (!dialog.IsModal() || !shownWinner.isEmpty()) return;
-        shownWinner = dialog.WinnerName.Caption();
-        dialog.OKBtn.Click();
-        recorded.run.form().Close();
-    });
+    const QString& shownWinner = recorded.OnceTheWinnerIsShown([](app::TMainForm&) {});
     recorded.run.Run();
 
     const std::vector<DrawEntry> entries = recorded.Entries();
@@ -132,7 +139,6 @@ TEST(DrawRecording, AWonDrawRecordsTheFiveTheSunkOrderAndTheWinnerTheRoomSaw) {
 
 TEST(DrawRecording, FileDrawHistoryListsTheDrawJustWon) {
     RecordedRun recorded;
-    app::TMainForm& form = recorded.run.form();
     dialogs::TDrawHistoryDlg& history = recorded.run.program().DrawHistoryDlg();
     QStringList row;
     history.OnActivate = [&, activate = history.OnActivate] {
@@ -141,15 +147,8 @@ TEST(DrawRecording, FileDrawHistoryListsTheDrawJustWon) {
         for (int column = 0; column < 4 && history.Draws.Count() == 1; ++column) row << history.Draws.Cell(0, column);
         history.CloseBtn.Click();
     };
-    QString shownWinner;
-    recorded.run.Every(50, [&] {
-        dialogs::TWinnerDlg& dialog = recorded.run.program().WinnerDlg();
-        if (!dialog.IsModal() || !shownWinner.isEmpty()) return;
-        shownWinner = dialog.WinnerName.Caption();
-        dialog.OKBtn.Click();
-        form.DrawHistory1->Click();
-        form.Close();
-    });
+    const QString& shownWinner =
+        recorded.OnceTheWinnerIsShown([](app::TMainForm& shown) { shown.DrawHistory1->Click(); });
     recorded.run.Run();
 
     ASSERT_EQ(row.size(), 4) << "the draw is listed, alone";

@@ -20,6 +20,8 @@
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include "FloorOutline.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -459,40 +461,9 @@ TEST(FlagTest, IraqsFlagCarriesAGreenMarkInItsWhiteBandAndNowhereElse) {
 // Ships and flames where the battle screen puts them: every ship picture at every anchor it can
 // take, and the floor's hit flame on every cell, measured against the cells they stand for.
 
-// The floor's lines as the battle screen draws them: eleven lines across at these heights, and
-// eleven depth lines from the upright grid's foot (y 221, x 195 + 25 k) to the bottom edge
-// (y 366, x 40 + 56 k).
-constexpr std::array<int, 11> kFloorLineY{221, 232, 244, 257, 270, 284, 299, 315, 331, 348, 366};
-
-double DepthLineX(int k, double y) {
-    const double top = 195 + 25 * k;
-    const double bottom = 40 + 56 * k;
-    return top + (bottom - top) * (y - 221) / (366 - 221);
-}
-
-/** Columns `column`..`lastColumn` of the floor from the far side of `farRow`'s lines to the near side of `nearRow`'s.
- */
-QPolygonF FloorArea(double farY, double nearY, int column, int lastColumn) {
-    return QPolygonF{QPointF(DepthLineX(column, farY), farY), QPointF(DepthLineX(lastColumn + 1, farY), farY),
-                     QPointF(DepthLineX(lastColumn + 1, nearY), nearY), QPointF(DepthLineX(column, nearY), nearY)};
-}
-
-double DistanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b) {
-    const QPointF ab = b - a;
-    const double length2 = QPointF::dotProduct(ab, ab);
-    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
-    const QPointF nearest = a + ab * t;
-    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
-}
-
-/** How far `p` lies outside the convex `area`; 0 inside. */
-double DistanceOutside(const QPointF& p, const QPolygonF& area) {
-    if (area.containsPoint(p, Qt::OddEvenFill)) return 0;
-    double nearest = 1e9;
-    for (qsizetype i = 0; i < area.size(); ++i)
-        nearest = std::min(nearest, DistanceToSegment(p, area[i], area[(i + 1) % area.size()]));
-    return nearest;
-}
+using floor_outline::DistanceOutside;
+using floor_outline::FloorArea;
+using floor_outline::kFloorLineY;
 
 /**
  * The placement tables as the program builds them, printed by the contact-sheet tool (this

@@ -15,6 +15,7 @@
 //        darivo-contact-sheet --places  (prints the placement tables, one place a line, for
 //                                        the asset tests, which cannot link them)
 
+#include "FloorOutline.h"
 #include "presentation/CellScreenTable.h"
 #include "presentation/ShipScreenTable.h"
 
@@ -55,7 +56,10 @@ constexpr int kAreaHeight = 370;
 // The part of the battle area where ships can appear; ship tiles show only this band.
 constexpr int kFloorBandTop = 150;
 
-constexpr std::array<int, 11> kCrossLineY{221, 232, 244, 257, 270, 284, 299, 315, 331, 348, 366};
+constexpr const std::array<int, 11>& kCrossLineY = floor_outline::kFloorLineY;
+using floor_outline::DepthLineX;
+using floor_outline::DistanceOutside;
+using floor_outline::FloorArea;
 constexpr std::array<int, 11> kCrossLineLeft{195, 183, 171, 159, 145, 129, 113, 97, 78, 59, 40};
 constexpr std::array<int, 11> kCrossLineRight{445, 457, 469, 481, 495, 511, 527, 543, 562, 581, 600};
 
@@ -131,13 +135,6 @@ QImage Stage(const QImage& background) {
     DrawGrids(work, QColor(192, 192, 192));
     DrawGrids(work, Qt::black);
     return work;
-}
-
-/** Where depth line k crosses height y. */
-double DepthLineX(int k, double y) {
-    const double top = 195 + 25 * k;
-    const double bottom = 40 + 56 * k;
-    return top + (bottom - top) * (y - 221) / (366 - 221);
 }
 
 QPolygon FloorCell(int row, int column) {
@@ -426,29 +423,6 @@ Footprint AcrossFootprint(int size, int row, int column) {
     const QPointF rightMid = Lerp(right.point(1), right.point(2), 0.5);
     const double depth = left.point(3).y() - left.point(0).y();
     return {leftMid + QPointF(4, 0), rightMid - QPointF(4, 0), 0.3 * depth, 0.3 * depth};
-}
-
-/** Columns `column`..`lastColumn` of the floor between heights `farY` and `nearY`, unrounded. */
-QPolygonF FloorArea(double farY, double nearY, int column, int lastColumn) {
-    return QPolygonF{QPointF(DepthLineX(column, farY), farY), QPointF(DepthLineX(lastColumn + 1, farY), farY),
-                     QPointF(DepthLineX(lastColumn + 1, nearY), nearY), QPointF(DepthLineX(column, nearY), nearY)};
-}
-
-double DistanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b) {
-    const QPointF ab = b - a;
-    const double length2 = QPointF::dotProduct(ab, ab);
-    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
-    const QPointF nearest = a + ab * t;
-    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
-}
-
-/** How far `p` lies outside the convex `area`; 0 inside. */
-double DistanceOutside(const QPointF& p, const QPolygonF& area) {
-    if (area.containsPoint(p, Qt::OddEvenFill)) return 0;
-    double nearest = 1e9;
-    for (qsizetype i = 0; i < area.size(); ++i)
-        nearest = std::min(nearest, DistanceToSegment(p, area[i], area[(i + 1) % area.size()]));
-    return nearest;
 }
 
 /** One place the table puts a picture: where the screen stretches it, and what it must cover. */

@@ -104,9 +104,7 @@ private:
         if (!settings.drawSeed) return {};
         return [this, first = std::optional<std::uint64_t>(settings.drawSeed)]() mutable {
             if (first) return *std::exchange(first, std::nullopt);
-            std::uint64_t seed = 0;
-            for (int part = 0; part < 4; ++part) seed = seed << 16 | static_cast<std::uint64_t>(random.Random(0x10000));
-            return seed;
+            return app::SeedFrom(random);
         };
     }
 };
