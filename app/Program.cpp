@@ -60,34 +60,46 @@ Program::Program(toolkit::Application& app, model::RandomSource& random, std::fu
                              .arg(mainForm_->Draws.Record() ? mainForm_->Draws.Record()->Path() : QString(), reason));
     };
     app_.SetMainForm(mainForm_.get());
-    aboutBox_ = std::make_unique<dialogs::TAboutBox>(app_);
-    mainForm_->AboutBox = aboutBox_.get();
-    winnerDlg_ = std::make_unique<dialogs::TWinnerDlg>(app_);
-    mainForm_->WinnerDlg = winnerDlg_.get();
-    winnerDlg_->Music = &mainForm_->MediaPlayer1;
-    winnerDlg_->PlaySound = [this](const QString& file) { mainForm_->PlaySound(file); };
-    profilesDlg_ = std::make_unique<dialogs::TProfilesDlg>(app_);
-    mainForm_->ProfilesDlg = profilesDlg_.get();
-    profilesDlg_->Music = &mainForm_->MediaPlayer1;
-    profilesDlg_->MainWindow = mainForm_.get();
-    profilesDlg_->OpenSound = [this](toolkit::MediaPlayer& player) { mainForm_->Files.OpenSound(player); };
-    profilesDlg_->SoundOn = [this] { return mainForm_->Sound1->Checked(); };
-    drawHistoryDlg_ = std::make_unique<dialogs::TDrawHistoryDlg>(app_);
+    mainForm_->AboutBox = &aboutBox_;
+    mainForm_->WinnerDlg = &winnerDlg_;
+    mainForm_->ProfilesDlg = &profilesDlg_;
     mainForm_->ShowDrawHistory = [this] {
+        dialogs::TDrawHistoryDlg& history = drawHistoryDlg_.Get();
         // The record is the one draws go to now, read afresh each time the list opens.
-        drawHistoryDlg_->Record = mainForm_->Draws.Record();
-        drawHistoryDlg_->ShowModal();
+        history.Record = mainForm_->Draws.Record();
+        history.ShowModal();
     };
-    profilesDlg_->OnPickPlayers = [this] { mainForm_->RedrawPlayers(); };
-    profilesDlg_->OnCancelled = [this] {
+}
+
+std::unique_ptr<dialogs::TWinnerDlg> Program::MakeWinnerDlg() {
+    auto dialog = std::make_unique<dialogs::TWinnerDlg>(app_);
+    dialog->Music = &mainForm_->MediaPlayer1;
+    dialog->PlaySound = [this](const QString& file) { mainForm_->PlaySound(file); };
+    return dialog;
+}
+
+std::unique_ptr<dialogs::TProfilesDlg> Program::MakeProfilesDlg() {
+    auto dialog = std::make_unique<dialogs::TProfilesDlg>(app_);
+    dialog->Music = &mainForm_->MediaPlayer1;
+    dialog->MainWindow = mainForm_.get();
+    dialog->OpenSound = [this](toolkit::MediaPlayer& player) { mainForm_->Files.OpenSound(player); };
+    dialog->SoundOn = [this] { return mainForm_->Sound1->Checked(); };
+    dialog->OnPickPlayers = [this] { mainForm_->RedrawPlayers(); };
+    dialog->OnCancelled = [this] {
         mainForm_->DrawCancelled();
         state_.StartRequested = false;
         state_.GamePhase = 0;
         mainForm_->SetCursor(toolkit::crDefault);
     };
+    return dialog;
 }
 
 Program::~Program() = default;
+
+bool Program::DialogShownModal() const {
+    const auto modal = [](const auto& dialog) { return dialog.IfMade() != nullptr && dialog.IfMade()->IsModal(); };
+    return modal(aboutBox_) || modal(winnerDlg_) || modal(profilesDlg_) || modal(drawHistoryDlg_);
+}
 
 void Program::Run() {
     // Without a sound device the show still runs, silently and with the same timing; the

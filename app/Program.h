@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/BattleState.h"
+#include "app/OnDemand.h"
 #include "app/TMainForm.h"
 #include "dialogs/TAboutBox.h"
 #include "dialogs/TDrawHistoryDlg.h"
@@ -43,10 +44,13 @@ public:
     void OpenNameListOnceShown(const QString& path);
 
     TMainForm& MainForm() { return *mainForm_; }
-    dialogs::TAboutBox& AboutBox() { return *aboutBox_; }
-    dialogs::TWinnerDlg& WinnerDlg() { return *winnerDlg_; }
-    dialogs::TProfilesDlg& ProfilesDlg() { return *profilesDlg_; }
-    dialogs::TDrawHistoryDlg& DrawHistoryDlg() { return *drawHistoryDlg_; }
+    // The dialogs are made the first time they are wanted, here or by the main window.
+    dialogs::TAboutBox& AboutBox() { return aboutBox_.Get(); }
+    dialogs::TWinnerDlg& WinnerDlg() { return winnerDlg_.Get(); }
+    dialogs::TProfilesDlg& ProfilesDlg() { return profilesDlg_.Get(); }
+    dialogs::TDrawHistoryDlg& DrawHistoryDlg() { return drawHistoryDlg_.Get(); }
+    /** Whether a dialog of the program is up, without making any dialog. */
+    bool DialogShownModal() const;
     model::GameData& Data() { return data_; }
     BattleState& State() { return state_; }
 
@@ -55,11 +59,14 @@ private:
     model::SeededRandom cosmetic_;
     model::GameData data_;
     BattleState state_;
+    std::unique_ptr<dialogs::TWinnerDlg> MakeWinnerDlg();
+    std::unique_ptr<dialogs::TProfilesDlg> MakeProfilesDlg();
+
     std::unique_ptr<TMainForm> mainForm_;
-    std::unique_ptr<dialogs::TAboutBox> aboutBox_;
-    std::unique_ptr<dialogs::TWinnerDlg> winnerDlg_;
-    std::unique_ptr<dialogs::TProfilesDlg> profilesDlg_;
-    std::unique_ptr<dialogs::TDrawHistoryDlg> drawHistoryDlg_;
+    OnDemand<dialogs::TAboutBox> aboutBox_{[this] { return std::make_unique<dialogs::TAboutBox>(app_); }};
+    OnDemand<dialogs::TWinnerDlg> winnerDlg_{[this] { return MakeWinnerDlg(); }};
+    OnDemand<dialogs::TProfilesDlg> profilesDlg_{[this] { return MakeProfilesDlg(); }};
+    OnDemand<dialogs::TDrawHistoryDlg> drawHistoryDlg_{[this] { return std::make_unique<dialogs::TDrawHistoryDlg>(app_); }};
     std::unique_ptr<toolkit::Timer> noSoundNotice_;
     std::unique_ptr<toolkit::Timer> nameListOpening_;
 };

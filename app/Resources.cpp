@@ -2,6 +2,7 @@
 
 #include <QBitmap>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
@@ -12,10 +13,17 @@ namespace app {
 
 QIcon ProgramIcon() {
     // The generator draws the icon at each size the desktop asks for; the same files are
-    // installed in the icon theme, so the window and the launcher show the same picture.
+    // installed in the icon theme, so the window and the launcher show the same picture. The
+    // window carries the sizes a task bar or a window switcher shows: on X11 each one given is
+    // decoded and sent to the server before the window maps, and a launcher takes the larger
+    // ones from the icon theme. Each file is named by its size and decoded only when drawn.
     QIcon icon;
     const QDir sizes(QStringLiteral(":/icons"));
-    for (const QString& file : sizes.entryList(QDir::Files)) icon.addFile(sizes.filePath(file));
+    for (const QString& file : sizes.entryList(QDir::Files)) {
+        bool isSize = false;
+        const int side = QFileInfo(file).completeBaseName().toInt(&isSize);
+        if (isSize && side <= kLargestWindowIcon) icon.addFile(sizes.filePath(file), QSize(side, side));
+    }
     return icon;
 }
 

@@ -6,6 +6,9 @@
 
 namespace app {
 
+/** The largest size of the program's icon that its windows carry. */
+inline constexpr int kLargestWindowIcon = 128;
+
 /** The program's own resources, drawn in code so that they can be read and changed. */
 QIcon ProgramIcon();
 

@@ -5,11 +5,17 @@
 #include "model/RandomSource.h"
 #include "model/ShipKind.h"
 #include "toolkit/Application.h"
+#include "toolkit/FileError.h"
 #include "toolkit/MediaPlayer.h"
 #include "toolkit/Picture.h"
 #include "toolkit/SoundFile.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
+
 #include <algorithm>
+#include <optional>
 
 namespace app {
 
@@ -36,19 +42,63 @@ const char* const kSounds[] = {
 
 const char* const kCaptionFiles[] = {"opponents.txt", "team.txt", "captions.txt"};
 
+/**
+ * The files found usable earlier in this run, as they were then. A file still the same needs no
+ * second decoding when a window is made again (each game of the simulator makes the program
+ * anew); one changed, replaced or gone since is checked afresh.
+ */
+class UsableFiles {
+public:
+    /** Whether `programFileName` was usable as it is now; its sound's length, if it is a sound. */
+    std::optional<toolkit::Tick> Known(const QString& programFileName) const {
+        const QFileInfo now(toolkit::SystemPath(programFileName));
+        const auto found = files_.constFind(now.absoluteFilePath());
+        if (found == files_.cend() || !now.isFile() || now.size() != found->size ||
+            now.lastModified() != found->modified)
+            return std::nullopt;
+        return found->soundLength;
+    }
+
+    void Usable(const QString& programFileName, toolkit::Tick soundLength = 0) {
+        const QFileInfo now(toolkit::SystemPath(programFileName));
+        files_.insert(now.absoluteFilePath(), {now.size(), now.lastModified(), soundLength});
+    }
+
+private:
+    struct Stamp {
+        qint64 size = 0;
+        QDateTime modified;
+        toolkit::Tick soundLength = 0;
+    };
+    QHash<QString, Stamp> files_;
+};
+
+UsableFiles& CheckedBefore() {
+    static UsableFiles files;
+    return files;
+}
+
 std::vector<toolkit::FileError> LoadPicturesAndSounds(QHash<QString, toolkit::Tick>& soundLengths) {
     std::vector<toolkit::FileError> failures;
+    UsableFiles& usable = CheckedBefore();
     for (const QString& name : ShowFiles::Pictures()) {
+        if (usable.Known(name)) continue;
         try {
             toolkit::Picture picture;
             picture.LoadFromFile(name);
+            usable.Usable(name);
         } catch (const toolkit::FileError& error) {
             failures.push_back(error);
         }
     }
     for (const QString& name : ShowFiles::Sounds()) {
+        if (const std::optional<toolkit::Tick> length = usable.Known(name)) {
+            soundLengths[name] = *length;
+            continue;
+        }
         try {
             soundLengths[name] = toolkit::SoundLengthMs(toolkit::ReadSoundFile(name).size());
+            usable.Usable(name, soundLengths[name]);
         } catch (const toolkit::FileError& error) {
             failures.push_back(error);
         }

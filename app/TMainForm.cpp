@@ -451,7 +451,7 @@ void TMainForm::PickPlayers() {
         return;
     }
     Draws.Drawn(draw.names);
-    if (ProfilesDlg != nullptr) ProfilesDlg->SetNames(draw.names);
+    if (ProfilesDlg != nullptr) ProfilesDlg->Get().SetNames(draw.names);
 }
 
 void TMainForm::RedrawPlayers() {
@@ -543,7 +543,7 @@ void TMainForm::DoItBtnClick() {
     AssignP3Caption();
     // After a failed draw the dialog still opens, with the names it held before; no battle
     // follows it.
-    if (ProfilesDlg != nullptr) ProfilesDlg->ShowModal();
+    if (ProfilesDlg != nullptr) ProfilesDlg->Get().ShowModal();
 }
 
 void TMainForm::NewPlayerClick() {
@@ -591,7 +591,7 @@ void TMainForm::RatioChanged() {
 }
 
 void TMainForm::About1Click() {
-    if (AboutBox != nullptr) AboutBox->ShowModal();
+    if (AboutBox != nullptr) AboutBox->Get().ShowModal();
 }
 
 void TMainForm::DrawHistory1Click() {

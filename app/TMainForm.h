@@ -2,6 +2,7 @@
 
 #include "app/BattleState.h"
 #include "app/DrawBook.h"
+#include "app/OnDemand.h"
 #include "app/ShowFiles.h"
 #include "model/GameData.h"
 #include "model/RandomSource.h"
@@ -274,10 +275,11 @@ public:
 
     model::GameData& Data;
     BattleState& State;
-    // Set by the program once the dialog exists; the final stage announces the winner in it.
-    dialogs::TWinnerDlg* WinnerDlg = nullptr;
-    dialogs::TAboutBox* AboutBox = nullptr;
-    dialogs::TProfilesDlg* ProfilesDlg = nullptr;
+    // Set by the program, which makes each dialog the first time it is wanted; the final stage
+    // announces the winner in the Winner dialog.
+    OnDemand<dialogs::TWinnerDlg>* WinnerDlg = nullptr;
+    OnDemand<dialogs::TAboutBox>* AboutBox = nullptr;
+    OnDemand<dialogs::TProfilesDlg>* ProfilesDlg = nullptr;
     // The gliding cursor drawn as a picture, where the window system will not move the pointer.
     toolkit::ImageControl GlideCursor;
 

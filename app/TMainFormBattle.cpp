@@ -234,7 +234,8 @@ void TMainForm::LeaveOldGame() {
     HideDrawnPointer();
     WeaponXBtn.SetVisible(false);
     // The old game's Winner dialog, if a command got past it, is closed with it.
-    if (WinnerDlg != nullptr && WinnerDlg->IsModal()) WinnerDlg->SetModalResult(toolkit::mrOk);
+    if (dialogs::TWinnerDlg* winner = WinnerDlg != nullptr ? WinnerDlg->IfMade() : nullptr; winner && winner->IsModal())
+        winner->SetModalResult(toolkit::mrOk);
     RestCharacters();
     // No turn, no final stage and no elimination of the old game is still to come; the new
     // battle's first turn is handed over by PlayGame.
@@ -631,13 +632,14 @@ void TMainForm::FinalExplosion2() {
 
 void TMainForm::ShowWinner() {
     if (WinnerDlg == nullptr) return;
+    dialogs::TWinnerDlg& winner = WinnerDlg->Get();
     for (int slot = 0; slot < model::kShipCount; ++slot) {
         if (!Afloat(slot)) continue;
-        WinnerDlg->PlayerImgs[slot]->SetVisible(true);
-        WinnerDlg->WinnerName.SetCaption(Names[slot]->Caption());
+        winner.PlayerImgs[slot]->SetVisible(true);
+        winner.WinnerName.SetCaption(Names[slot]->Caption());
         const int game = State.GameNumber;
-        WinnerDlg->ShowModal();
-        WinnerDlg->PlayerImgs[slot]->SetVisible(false);
+        winner.ShowModal();
+        winner.PlayerImgs[slot]->SetVisible(false);
         if (State.GameNumber != game) throw toolkit::HandlerAbandoned{};
     }
 }
@@ -694,7 +696,7 @@ void TMainForm::AssignTeam1Name() {
 
 void TMainForm::AssignP3Caption() {
     const QString saying = RandomCaption(QStringLiteral("captions.txt"), QStringLiteral("It's time to Zorble!"));
-    if (ProfilesDlg != nullptr) ProfilesDlg->SetSaying(saying);
+    if (ProfilesDlg != nullptr) ProfilesDlg->Get().SetSaying(saying);
 }
 
 }  // namespace app

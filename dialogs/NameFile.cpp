@@ -58,8 +58,21 @@ QString DecodeTextFile(const QByteArray& bytes) {
 
 QString DecodeNameFile(const QByteArray& bytes) {
     QString text = DecodeTextFile(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // One pass in place: a list of a hundred thousand names is opened while the operator waits.
+    const qsizetype firstReturn = text.indexOf(QLatin1Char('\r'));
+    if (firstReturn < 0) return text;
+    QChar* const chars = text.data();
+    const qsizetype size = text.size();
+    qsizetype kept = firstReturn;
+    for (qsizetype i = firstReturn; i < size; ++i) {
+        if (chars[i] != QLatin1Char('\r')) {
+            chars[kept++] = chars[i];
+            continue;
+        }
+        chars[kept++] = QLatin1Char('\n');
+        if (i + 1 < size && chars[i + 1] == QLatin1Char('\n')) ++i;
+    }
+    text.truncate(kept);
     return text;
 }
 

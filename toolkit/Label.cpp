@@ -3,6 +3,8 @@
 #include "toolkit/Form.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QRectF>
 #include <QTextLayout>
@@ -61,7 +63,7 @@ qreal WithoutRoomForScreens(int width) { return std::max<qreal>(0, (width - 1) /
 // widget's own font: the form shows the widget larger or smaller at its view scale, and the
 // layout must not depend on the screen. The text keeps the lines it has, each measured as the
 // label paints a line of plain text, with the face's line spacing between them.
-Block Measure(const QString& text, const Font& font) {
+Block MeasureNow(const QString& text, const Font& font) {
     const QFontMetricsF metrics(ToQFont(font));
     const QStringList lines = text.split(QLatin1Char('\n'));
     qreal width = 0;
@@ -76,10 +78,56 @@ Block Measure(const QString& text, const Font& font) {
     return {text, QSize(WithRoomForScreens(width), height), static_cast<int>(lines.size())};
 }
 
+/**
+ * Laid-out text kept by what it depends on alone: a label is fitted again at each change of its
+ * caption, font or place, the five names are fitted at every size on the way down, and each
+ * draw brings back the same captions and sayings. Fonts added or removed lay text out anew.
+ */
+class LayoutMemo {
+public:
+    template <class Make>
+    Block Get(const QString& text, const Font& font, int width, int mode, Make make) {
+        if (watched_ != qGuiApp) {
+            // A new application may come with other fonts.
+            blocks_.clear();
+            watched_ = qGuiApp;
+            QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [this] { blocks_.clear(); });
+        }
+        const QString key = QStringLiteral("%1|%2|%3%4|%5|%6|")
+                                .arg(font.name)
+                                .arg(font.pixelSize)
+                                .arg(int(font.bold))
+                                .arg(int(font.italic))
+                                .arg(width)
+                                .arg(mode) +
+                            text;
+        if (const auto found = blocks_.constFind(key); found != blocks_.cend()) return *found;
+        // A long run of new names (a restart after every draw) must not grow it without end.
+        if (blocks_.size() >= kKept) blocks_.clear();
+        const Block block = make();
+        blocks_.insert(key, block);
+        return block;
+    }
+
+private:
+    static constexpr qsizetype kKept = 4096;
+    QHash<QString, Block> blocks_;
+    const QGuiApplication* watched_ = nullptr;
+};
+
+LayoutMemo& Layouts() {
+    static LayoutMemo memo;
+    return memo;
+}
+
+Block Measure(const QString& text, const Font& font) {
+    return Layouts().Get(text, font, -1, -1, [&] { return MeasureNow(text, font); });
+}
+
 // The text broken into lines no wider than `width` where the script allows a break, the breaks
 // made explicit: the label then paints exactly these lines at any view scale, where its own
 // wrapping could break a line differently at a rounded font size.
-Block Broken(const QString& text, const Font& font, int width, QTextOption::WrapMode mode) {
+Block BreakNow(const QString& text, const Font& font, int width, QTextOption::WrapMode mode) {
     QTextLayout layout(text, ToQFont(font));
     QTextOption option;
     option.setWrapMode(mode);
@@ -94,6 +142,10 @@ Block Broken(const QString& text, const Font& font, int width, QTextOption::Wrap
     }
     layout.endLayout();
     return Measure(lines.join(QLatin1Char('\n')), font);
+}
+
+Block Broken(const QString& text, const Font& font, int width, QTextOption::WrapMode mode) {
+    return Layouts().Get(text, font, width, int(mode), [&] { return BreakNow(text, font, width, mode); });
 }
 
 // The text broken at its spaces only, each line as full as `width` allows: a name is broken

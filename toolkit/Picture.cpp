@@ -5,12 +5,15 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QPainter>
 
 #include <cmath>
+#include <optional>
 
 namespace toolkit {
 
@@ -59,11 +62,57 @@ int DrawingRatioFor(double deviceScale) {
     return std::clamp(static_cast<int>(std::ceil(deviceScale - 0.01)), 1, kMaxDrawingRatio);
 }
 
-/** Where the sharper copies of a loaded picture are, and what file they must have been drawn for. */
+/**
+ * Where the sharper copies of a loaded picture are, and what file they must have been drawn for.
+ * The file's SHA-1 is worked out only when a copy is first wanted, on a screen that needs one:
+ * at one device pixel per design pixel no copy is read and nothing need be hashed. By then the
+ * file must still be the one loaded, or what it holds now says nothing of the pixels kept.
+ */
 struct Picture::Source {
     QString path;
-    QByteArray sha1;  // empty for resources, which are built together with their copies
+    bool resource = false;  // built together with its copies: nothing to check
+    qint64 size = 0;
+    QDateTime modified;
+    mutable std::optional<QByteArray> sha1;  // empty once known to stand for no copy
+
+    const QByteArray& Sha1() const {
+        if (sha1) return *sha1;
+        sha1.emplace();
+        const QFileInfo now(path);
+        if (now.size() != size || now.lastModified() != modified) return *sha1;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return *sha1;
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        if (hash.addData(&file)) *sha1 = hash.result();
+        return *sha1;
+    }
 };
+
+/** A compiled-in picture's pixels before they are first wanted. */
+struct Picture::Undecoded {
+    QString resourcePath;
+    QSize size;
+};
+
+namespace {
+/**
+ * A compiled-in picture decoded once for the whole run: it cannot change, and a window made
+ * again (each game of the simulator builds the program anew) finds its pixels ready. The
+ * pictures share the decoded pixels until one is drawn on.
+ */
+const QImage& DecodedResource(const QString& resourcePath) {
+    static QHash<QString, QImage> decoded;
+    auto found = decoded.find(resourcePath);
+    if (found == decoded.end()) {
+        const QImage image(resourcePath);
+        // A picture with real transparency keeps it.
+        found = decoded.insert(resourcePath, image.convertToFormat(image.hasAlphaChannel()
+                                                                       ? QImage::Format_ARGB32_Premultiplied
+                                                                       : QImage::Format_RGB32));
+    }
+    return *found;
+}
+}  // namespace
 
 Picture::Picture() : canvas_(&image_, [this](const QRect&) { Changed(); }) {}
 
@@ -72,6 +121,7 @@ Picture::Picture(const Picture& other) : Picture() { *this = other; }
 Picture& Picture::operator=(const Picture& other) {
     if (this != &other) {
         image_ = other.image_;
+        undecoded_ = other.undecoded_;
         transparent_ = other.transparent_;
         source_ = other.source_;
         Changed();
@@ -86,8 +136,37 @@ void Picture::Changed() {
     sized_ = QImage();
 }
 
-int Picture::Width() const { return image_.isNull() ? 0 : static_cast<int>(std::lround(image_.width() / Ratio())); }
-int Picture::Height() const { return image_.isNull() ? 0 : static_cast<int>(std::lround(image_.height() / Ratio())); }
+const QImage& Picture::Pixels() const {
+    if (undecoded_) {
+        image_ = DecodedResource(undecoded_->resourcePath);
+        undecoded_.reset();
+    }
+    return image_;
+}
+
+// A compiled-in picture is at one device pixel per design pixel until decoded: its sharper
+// copies are files of their own.
+double Picture::Ratio() const { return undecoded_ || image_.isNull() ? 1.0 : image_.devicePixelRatio(); }
+
+bool Picture::Empty() const {
+    const QSize size = undecoded_ ? undecoded_->size : image_.size();
+    return size.isEmpty();
+}
+
+int Picture::Width() const {
+    if (undecoded_) return undecoded_->size.width();
+    return image_.isNull() ? 0 : static_cast<int>(std::lround(image_.width() / Ratio()));
+}
+
+int Picture::Height() const {
+    if (undecoded_) return undecoded_->size.height();
+    return image_.isNull() ? 0 : static_cast<int>(std::lround(image_.height() / Ratio()));
+}
+
+Canvas& Picture::GetCanvas() {
+    Pixels();
+    return canvas_;
+}
 
 void Picture::SetTransparent(bool transparent) {
     if (transparent == transparent_) return;
@@ -102,8 +181,14 @@ void Picture::LoadFromFile(const QString& programFileName) {
     if (!QFile::exists(path)) throw FileError(programFileName, QStringLiteral("The file does not exist."));
     const QByteArray bytes = ReadWholeFile(path, programFileName);
     LoadFromBytes(programFileName, bytes);
-    source_ = std::make_shared<Source>(
-        Source{QFileInfo(path).absoluteFilePath(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha1)});
+    const QFileInfo loaded(path);
+    auto source = std::make_shared<Source>();
+    source->path = loaded.absoluteFilePath();
+    source->size = loaded.size();
+    source->modified = loaded.lastModified();
+    // Read whole, the bytes may be newer than the file's time says; their own hash is certain.
+    if (source->size != bytes.size()) source->sha1 = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+    source_ = std::move(source);
 }
 
 void Picture::LoadFromBytes(const QString& programFileName, const QByteArray& bytes) {
@@ -114,22 +199,27 @@ void Picture::LoadFromBytes(const QString& programFileName, const QByteArray& by
     QImage loaded = reader.read();
     if (loaded.isNull()) throw FileError(programFileName, reader.errorString() + QLatin1Char('.'));
     image_ = loaded.convertToFormat(QImage::Format_RGB32);
+    undecoded_.reset();
     source_.reset();
     Changed();
 }
 
 Picture Picture::FromResource(const QString& resourcePath) {
     Picture picture;
-    const QImage image(resourcePath);
-    if (image.isNull()) return picture;
-    picture.Assign(image);
-    picture.source_ = std::make_shared<Source>(Source{resourcePath, {}});
+    const QSize size = QImageReader(resourcePath).size();
+    if (size.isEmpty()) return picture;
+    picture.undecoded_ = std::make_shared<Undecoded>(Undecoded{resourcePath, size});
+    auto source = std::make_shared<Source>();
+    source->path = resourcePath;
+    source->resource = true;
+    picture.source_ = std::move(source);
     return picture;
 }
 
 void Picture::SetSize(int width, int height) {
     const int ratio = DrawingRatio();
     if (width == Width() && height == Height() && SameRatio(Ratio(), ratio)) return;
+    Pixels();
     QImage resized(width * ratio, height * ratio, QImage::Format_RGB32);
     resized.fill(Qt::white);
     resized.setDevicePixelRatio(ratio);
@@ -152,6 +242,7 @@ void Picture::SetSize(int width, int height) {
 
 void Picture::Release() {
     image_ = QImage();
+    undecoded_.reset();
     source_.reset();
     Changed();
 }
@@ -160,14 +251,16 @@ void Picture::Assign(const QImage& image) {
     // A picture with real transparency (the drawn cursor) keeps it.
     image_ =
         image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    undecoded_.reset();
     source_.reset();
     Changed();
 }
 
 const QImage& Picture::DrawableImage() const {
-    if (!transparent_ || Empty()) return image_;
+    if (!transparent_ || Empty()) return Pixels();
     if (!maskValid_) {
-        masked_ = CutOut(image_, KeyColour(image_));
+        const QImage& pixels = Pixels();
+        masked_ = CutOut(pixels, KeyColour(pixels));
         maskValid_ = true;
     }
     return masked_;
@@ -178,12 +271,13 @@ QImage Picture::Copy(int ratio) const {
     if (auto found = copies_.find(ratio); found != copies_.end()) return found->second;
     QImage copy;
     const QString path = CopyPath(source_->path, ratio);
-    if (source_->sha1.isEmpty() ? QFile::exists(path) : QFileInfo(path).isFile()) {
+    if (source_->resource ? QFile::exists(path) : QFileInfo(path).isFile()) {
         QImageReader reader(path);
-        const QSize expected = image_.size() * ratio;
+        const QSize expected = (undecoded_ ? undecoded_->size : image_.size()) * ratio;
         // A copy drawn for another picture than the one loaded stands for nothing.
         if (reader.size() == expected &&
-            (source_->sha1.isEmpty() || reader.text(QLatin1String(kSourceKey)) == QLatin1String(source_->sha1.toHex())))
+            (source_->resource || (!source_->Sha1().isEmpty() &&
+                                   reader.text(QLatin1String(kSourceKey)) == QLatin1String(source_->Sha1().toHex()))))
             copy = reader.read();
         if (copy.size() != expected) copy = QImage();
         // Qt marks an "@2x" file as two pixels per point by its name alone; the ratio here is
@@ -205,16 +299,16 @@ QSize Picture::SizeAt(double ratio) const {
 }
 
 QImage Picture::ImageAt(double ratio) const {
-    if (Empty() || SameRatio(ratio, Ratio())) return image_;
+    if (Empty() || SameRatio(ratio, Ratio())) return Pixels();
     QImage copy = NearestCopy(ratio);
     if (!copy.isNull() && copy.hasAlphaChannel()) {
         // Opaque use of a copy drawn with real transparency: it stands on the file's key colour.
         QImage flat(copy.size(), QImage::Format_RGB32);
-        flat.fill(KeyColour(image_));
+        flat.fill(KeyColour(Pixels()));
         QPainter(&flat).drawImage(0, 0, copy);
         copy = flat;
     }
-    QImage result = Scaled(copy.isNull() ? image_ : copy.convertToFormat(QImage::Format_RGB32), SizeAt(ratio));
+    QImage result = Scaled(copy.isNull() ? Pixels() : copy.convertToFormat(QImage::Format_RGB32), SizeAt(ratio));
     result.setDevicePixelRatio(ratio);
     return result;
 }

@@ -50,7 +50,11 @@ public:
     /** Loads a bitmap file's bytes; `programFileName` only names it in the error. Throws FileError. */
     void LoadFromBytes(const QString& programFileName, const QByteArray& bytes);
 
-    /** A picture compiled into the program (":/winner/Player1.png"), with its sharper copies. */
+    /**
+     * A picture compiled into the program (":/winner/Player1.png"), with its sharper copies. Its
+     * pixels are decoded the first time they are wanted: most of the show's strips wait for a
+     * game, and start-up need not pay for them.
+     */
     static Picture FromResource(const QString& resourcePath);
 
     /**
@@ -60,9 +64,9 @@ public:
     void SetSize(int width, int height);
     int Width() const;
     int Height() const;
-    bool Empty() const { return image_.isNull() || image_.width() == 0 || image_.height() == 0; }
+    bool Empty() const;
     /** Device pixels per design pixel of the stored pixels. */
-    double Ratio() const { return image_.isNull() ? 1.0 : image_.devicePixelRatio(); }
+    double Ratio() const;
 
     void SetTransparent(bool transparent);
     bool Transparent() const { return transparent_; }
@@ -73,10 +77,10 @@ public:
     /** Replaces the pixels, e.g. with a capture of a window; the image's own ratio is kept. */
     void Assign(const QImage& image);
 
-    Canvas& GetCanvas() { return canvas_; }
+    Canvas& GetCanvas();
 
     /** The pixels as stored. */
-    const QImage& Image() const { return image_; }
+    const QImage& Image() const { return Pixels(); }
 
     /** The pixels as they are drawn: with the transparent colour cut out when transparent. */
     const QImage& DrawableImage() const;
@@ -95,13 +99,18 @@ public:
 
 private:
     struct Source;
+    struct Undecoded;
     void Changed();
+    /** The stored pixels, decoded first if they are still waiting in their resource. */
+    const QImage& Pixels() const;
     /** The finer copy for drawing at `ratio`, or a null image. */
     QImage NearestCopy(double ratio) const;
     /** The picture's size in device pixels at `ratio`. */
     QSize SizeAt(double ratio) const;
 
-    QImage image_;
+    mutable QImage image_;
+    // A compiled-in picture waiting to be decoded; none once its pixels are in image_.
+    mutable std::shared_ptr<Undecoded> undecoded_;
     bool transparent_ = false;
     std::shared_ptr<const Source> source_;
     mutable QImage masked_;

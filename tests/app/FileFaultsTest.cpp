@@ -26,6 +26,11 @@ enum class Fault { Missing, Corrupt };
 // What an interrupted copy or a bad download leaves: a few bytes that are no picture or sound.
 const QByteArray kGarbage = QByteArray::fromHex("42d13ff00c9e17a2554c0b7e93d20000ff6a18c4e5f90d3b2a7710");
 
+struct SpoiltFile {
+    QString file;  // relative to the run folder
+    Fault fault;
+};
+
 /** The run folder's files the program may read (not the programs themselves), relative to it. */
 std::vector<QString> RunFolderFiles() {
     std::vector<QString> files;
@@ -126,6 +131,28 @@ TEST(ShowFilesAtStartUp, AnEmptyFolderGivesOneBoxThatNamesTenFilesAndCountsTheRe
     EXPECT_TRUE(run.form().MediaPlayer3.IsOpen()) << "it plays silence in the missing sound's place";
 }
 
+TEST(ShowFilesAtStartUp, AFileSpoiltAfterAnEarlierCheckOfTheRunIsFoundByTheNextOne) {
+    // Each game of the simulator makes the program anew and checks again; a file found usable
+    // the first time must not be taken on trust once it has changed.
+    const SpoiltFile cases[] = {{QStringLiteral("bmp/hit.bmp"), Fault::Missing},
+                                {QStringLiteral("bmp/hit.bmp"), Fault::Corrupt},
+                                {QStringLiteral("ships/C0v.bmp"), Fault::Corrupt},
+                                {QStringLiteral("sounds/whoosh.wav"), Fault::Missing},
+                                {QStringLiteral("sounds/whoosh.wav"), Fault::Corrupt}};
+    const QString previous = QDir::currentPath();
+    for (const SpoiltFile& spoilt : cases) {
+        SCOPED_TRACE(spoilt.file.toStdString() + (spoilt.fault == Fault::Missing ? " missing" : " corrupt"));
+        MirroredRunFolder folder;
+        QDir::setCurrent(folder.path());
+        EXPECT_TRUE(app::ShowFiles::CheckBeforeEvent().problems.empty());
+        folder.Spoil(spoilt.file, spoilt.fault);
+        const app::ShowFilesCheck again = app::ShowFiles::CheckBeforeEvent();
+        ASSERT_EQ(again.problems.size(), 1u);
+        EXPECT_EQ(again.problems[0].fileName, ProgramName(spoilt.file));
+        QDir::setCurrent(previous);
+    }
+}
+
 TEST(ShowFilesAtStartUp, ASoundThatCannotBeOpenedPlaysSilenceOfItsUsualLength) {
     testing_support::ToolkitHarness toolkit;
     app::ShowFiles files(toolkit.app);
@@ -183,11 +210,6 @@ TEST(BattleLoop, AnErrorEscapingAPassIsReportedOnceAndTheNextGameStillPlays) {
 
 // ---------------------------------------------------------------------------------------------
 // One file spoilt before the program starts: every file of the run folder, both ways
-
-struct SpoiltFile {
-    QString file;  // relative to the run folder
-    Fault fault;
-};
 
 class OneFileSpoilt : public testing::TestWithParam<SpoiltFile> {};
 

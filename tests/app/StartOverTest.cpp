@@ -62,7 +62,7 @@ const std::vector<Moment>& Moments() {
         {"WeaponXGlide", WeaponXShown, 100},
         // Pressed after the glide; the nine blasts take half a second each.
         {"FinalExplosions", WeaponXShown, 2500},
-        {"WinnerDialog", [](app::TMainForm& form, const app::BattleState&) { return form.WinnerDlg->IsModal(); }, 300},
+        {"WinnerDialog", [](app::TMainForm& form, const app::BattleState&) { return form.WinnerDlg->Get().IsModal(); }, 300},
     };
     return moments;
 }
@@ -107,7 +107,7 @@ public:
             for (const auto& name : form.Names) drawn_ << name->Caption();
         });
         run_.Every(50, [this, &form] {
-            dialogs::TWinnerDlg& dialog = *form.WinnerDlg;
+            dialogs::TWinnerDlg& dialog = form.WinnerDlg->Get();
             if (!restartedAt_ || !dialog.IsModal() || !winner_.isEmpty()) return;
             if (run_.state().GameNumber == gameNumberBefore_) return;
             winner_ = dialog.WinnerName.Caption();

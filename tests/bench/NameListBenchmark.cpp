@@ -23,14 +23,31 @@ namespace {
 
 constexpr int kNames = 100000;
 
+/** `number` written with the letters of `alphabet` as its digits, the first letter the lowest. */
+QString Spelled(int number, QStringView alphabet) {
+    QString spelled;
+    do {
+        spelled += alphabet[number % alphabet.size()];
+        number /= static_cast<int>(alphabet.size());
+    } while (number > 0);
+    return spelled;
+}
+
 /**
  * A list like a real one: first and last names in several scripts, a few long enough to wrap,
- * some empty lines, CR LF line ends as a Windows editor writes them.
+ * some empty lines, CR LF line ends as a Windows editor writes them. The first and last names
+ * repeat; with `everyNameOnce`, each name also has a middle name of its own, in the script of its
+ * first name, so that no two lines are alike.
  */
-QByteArray BigList() {
+QByteArray BigList(bool everyNameOnce = false) {
     const QStringList first = {QStringLiteral("Ann"),        QStringLiteral("Bartholomew"), QStringLiteral("Zoë"),
                                QStringLiteral("Søren"),      QStringLiteral("李"),          QStringLiteral("Мария"),
                                QStringLiteral("Παναγιώτης"), QStringLiteral("محمد"),        QStringLiteral("Ngọc")};
+    // The letters of each first name's script.
+    const QStringList middle = {
+        QStringLiteral("aeilnorstu"), QStringLiteral("aeilnorstu"),           QStringLiteral("aeilnorstu"),
+        QStringLiteral("aeilnorstu"), QStringLiteral("一明华王文小林国中山"), QStringLiteral("авеилнорст"),
+        QStringLiteral("αεηικλνοστ"), QStringLiteral("ابدرسعلمنه"),           QStringLiteral("aăâeêiôơưy")};
     const QStringList last = {QStringLiteral("Smith"),        QStringLiteral("O'Connor-Whitfield"),
                               QStringLiteral("小林"),         QStringLiteral("Иванова"),
                               QStringLiteral("Papadopoulos"), QStringLiteral("الحسيني"),
@@ -41,7 +58,9 @@ QByteArray BigList() {
             text += QStringLiteral("\r\n");
             continue;
         }
-        text += first[i % first.size()] + QLatin1Char(' ') + last[(i / 7) % last.size()];
+        text += first[i % first.size()] + QLatin1Char(' ');
+        if (everyNameOnce) text += Spelled(i / 9, middle[i % middle.size()]) + QLatin1Char(' ');
+        text += last[(i / 7) % last.size()];
         if (i % 13 == 0) text += QStringLiteral(" of the Lower Brimvale Harbour Rowing and Sailing Club");
         text += QStringLiteral("\r\n");
     }
@@ -64,9 +83,9 @@ struct Editor {
 
 class BigListFile {
 public:
-    BigListFile() : path_(dir_.filePath(QStringLiteral("names.txt"))) {
+    explicit BigListFile(bool everyNameOnce = false) : path_(dir_.filePath(QStringLiteral("names.txt"))) {
         QFile file(path_);
-        if (!file.open(QIODevice::WriteOnly) || file.write(BigList()) < 0) std::perror("writing the list");
+        if (!file.open(QIODevice::WriteOnly) || file.write(BigList(everyNameOnce)) < 0) std::perror("writing the list");
     }
     const QString& Path() const { return path_; }
 
@@ -88,6 +107,20 @@ void BM_OpenBigList(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenBigList)->Unit(benchmark::kMillisecond);
 
+// Names that repeat are counted once; a list where none repeats is the slowest to count.
+void BM_OpenBigListOfDistinctNames(benchmark::State& state) {
+    const BigListFile file(true);
+    Editor editor;
+    int lines = 0;
+    for (auto _ : state) {
+        editor.memo.SetText(dialogs::ReadNameFile(file.Path()));
+        lines = editor.memo.DisplayedLineCount();
+        benchmark::DoNotOptimize(lines);
+    }
+    state.counters["displayed_lines"] = lines;
+}
+BENCHMARK(BM_OpenBigListOfDistinctNames)->Unit(benchmark::kMillisecond);
+
 void BM_ReadBigList(benchmark::State& state) {
     const BigListFile file;
     for (auto _ : state) benchmark::DoNotOptimize(dialogs::ReadNameFile(file.Path()));
@@ -100,6 +133,23 @@ void BM_SetBigListText(benchmark::State& state) {
     for (auto _ : state) editor.memo.SetText(text);
 }
 BENCHMARK(BM_SetBigListText)->Unit(benchmark::kMillisecond);
+
+// Counted from the start without setting the text again: the editor made a pixel narrower and
+// wider by turns, which the count cannot keep.
+void BM_CountBigList(benchmark::State& state) {
+    Editor editor;
+    editor.memo.SetText(dialogs::DecodeNameFile(BigList(state.range(0) != 0)));
+    int lines = 0;
+    int width = 313;
+    for (auto _ : state) {
+        width = width == 313 ? 312 : 313;
+        editor.memo.SetBounds(168, 8, width, 329);
+        lines = editor.memo.DisplayedLineCount();
+        benchmark::DoNotOptimize(lines);
+    }
+    state.counters["displayed_lines"] = lines;
+}
+BENCHMARK(BM_CountBigList)->ArgName("every_name_once")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Counted again on the same text, as Start and the record of draws count it after File > Open....
 void BM_CountBigListAgain(benchmark::State& state) {

@@ -45,11 +45,13 @@ TEST(ProgramIcon, EachSizeIsDrawnAtThatSizeWithASharpRim) {
     EXPECT_GE(SoftPixels(enlarged), 4 * 512) << "the measure tells an enlarged icon from a drawn one";
 }
 
-TEST(ProgramIcon, TheWindowHasEverySizeOfTheInstalledIcon) {
+TEST(ProgramIcon, TheWindowCarriesTheInstalledIconAtEachSizeUpToTheLargestItNeeds) {
     const QIcon icon = app::ProgramIcon();
     for (const int size : kSizes) {
         SCOPED_TRACE(size);
-        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
+        const bool carried = size <= app::kLargestWindowIcon;
+        EXPECT_EQ(icon.availableSizes().contains(QSize(size, size)), carried);
+        if (!carried) continue;
         EXPECT_EQ(icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
                   IconFile(size).convertToFormat(QImage::Format_ARGB32));
     }

@@ -7,6 +7,7 @@
 #include "toolkit/Memo.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -88,6 +89,19 @@ TEST(MemoLines, AreTheLinesTheEditorShowsInEveryScriptAndShape) {
          QStringLiteral("\u202BAnn (12) Bob\nCy Smith\n\u2067محمد\nفاطمة ") + longName},
         {"left to right that starts with a digit and parentheses", QStringLiteral("(12) Ann\n[x] ") + longName},
     };
+    // Lines that come again, at other places and among other directions, break as they did the
+    // first time: the wrapping ones, the ones with direction controls and the empty ones too.
+    const QStringList repeated = {QStringLiteral("Ann Smith"),
+                                  longName,
+                                  QStringLiteral("\u202BAnn (12) Bob"),
+                                  QStringLiteral("محمد ") + longName,
+                                  QString(),
+                                  longWord,
+                                  QStringLiteral("\u2067محمد"),
+                                  QStringLiteral("Cy Smith")};
+    QString again;
+    for (int i = 0; i < 120; ++i) again += repeated[(i * 5 + i / 8) % repeated.size()] + QLatin1Char('\n');
+    cases.push_back({"the same lines again and again in another order", again});
     QString everyScript;
     for (const auto& entry : testing_support::kNamesInEveryScript) everyScript += entry.name + QLatin1Char('\n');
     cases.push_back({"a name in every script", everyScript});
@@ -105,6 +119,61 @@ TEST(MemoLines, AreTheLinesTheEditorShowsInEveryScriptAndShape) {
         shown.memo.SetText(c.text);
         shown.toolkit.app.ProcessMessages();
         EXPECT_EQ(Rows(shown.memo.DisplayedLines()), Rows(LinesTheEditorShows(shown.memo)));
+    }
+}
+
+// A line the editor's font draws with plain letters is known to fit without shaping when it is
+// far enough under the width; shaping may still move its letters (kerning, ligatures, marks,
+// letters from a fallback font), and a line at the very width may go either way. Each line is
+// shown at every width from a little under its own to far over it, where no shaping could make it
+// wrap, and must break as the editor breaks it at each.
+TEST(MemoLines, AreTheLinesTheEditorShowsAtEveryWidthAroundALinesOwn) {
+    ShownEditor shown;
+    auto* editor = static_cast<QPlainTextEdit*>(shown.memo.Widget());
+    struct Case {
+        const char* name;
+        QString line;
+    };
+    const Case cases[] = {
+        {"pairs that kern", QStringLiteral("AVAVA Tomás Wyatt LTAY")},
+        {"ligatures", QStringLiteral("Gaffney Official Fiona Rafflesia")},
+        {"combining marks", QStringLiteral("Zoe\u0308 Rene\u0301e Ngo\u0323c Nguye\u0302\u0303n")},
+        {"letters of a fallback font", QStringLiteral("Ann 李 Smith 🙂 Bob")},
+        {"letters of a fallback font among the plain scripts' code points", QStringLiteral("Ann თამარ Արամ अनन्या Lee")},
+        {"right to left among plain letters", QStringLiteral("Ann (נועה) Lee [12]")},
+        {"Greek and Cyrillic", QStringLiteral("Παναγιώτης Мария Иванова")},
+        {"digits and punctuation", QStringLiteral("(12) O'Connor-Whitfield, Jr. #3")},
+        {"no-break and thin spaces", QStringLiteral("Ann\u00A0Lee\u2009Smith\u00A0Jr")},
+        {"a soft hyphen and a joiner", QStringLiteral("Maxi\u00ADmiliana Ann\u200DLee")},
+        {"spaces after the name", QStringLiteral("Bartholomew Smith        ")},
+        {"one wide letter again and again", QString(36, QLatin1Char('W'))},
+    };
+    const toolkit::Font fonts[] = {
+        {QStringLiteral("Arial"), 13, false, false, Qt::black},
+        {QStringLiteral("Arial"), 13, true, true, Qt::black},
+        {QStringLiteral("Times New Roman"), 21, false, true, Qt::black},
+    };
+    for (const toolkit::Font& font : fonts) {
+        shown.memo.SetFont(font);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(font.name.toStdString() + (font.italic ? " italic" : ""));
+            shown.memo.SetBounds(168, 8, 313, 329);
+            shown.memo.SetText(c.line);
+            shown.toolkit.app.ProcessMessages();
+            // What the editor takes for its frame, scroll bar and margins.
+            const int around =
+                313 - editor->viewport()->width() + 2 * static_cast<int>(editor->document()->documentMargin());
+            const int own = static_cast<int>(QFontMetricsF(editor->font()).horizontalAdvance(c.line));
+            const int em = editor->fontInfo().pixelSize();
+            for (int width = own - 6; width <= own + 3 * em + c.line.size() * em / 2; ++width) {
+                // The editor lays itself out again as it is resized.
+                shown.memo.SetBounds(168, 8, width + around, 329);
+                const QStringList shownLines = LinesTheEditorShows(shown.memo);
+                ASSERT_EQ(Rows(shown.memo.DisplayedLines()), Rows(shownLines)) << "at a width of " << width;
+            }
+            EXPECT_EQ(LinesTheEditorShows(shown.memo).size(), 1) << "the widest width tried must fit the line";
+        }
     }
 }
 

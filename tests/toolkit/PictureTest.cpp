@@ -5,6 +5,8 @@
 #include "toolkit/Picture.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
 #include <QDir>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -254,3 +256,32 @@ TEST(WindowSurface, ARepaintOfPartOfTheWindowRedrawsOnlyThatPart) {
 }
 
 }  // namespace
+
+TEST_F(SharperCopies, AFileReplacedAfterLoadingLendsNoCopyToThePixelsLoadedBefore) {
+    // Loaded as the operator's own yellow picture; then the original, which the copies were
+    // drawn for, comes back under the same name before a copy is first wanted.
+    WriteCopy(2, qRgb(0, 0, 255), oneX, true);
+    QImage own(4, 2, QImage::Format_RGB32);
+    own.fill(qRgb(255, 255, 0));
+    own.setPixel(0, 1, kKey);
+    WriteBmp(own);
+    toolkit::Picture mark;
+    mark.LoadFromFile(QStringLiteral("bmp\\mark.bmp"));
+    QFile original(folder.filePath(QStringLiteral("bmp/mark.bmp")));
+    ASSERT_TRUE(original.open(QIODevice::WriteOnly));
+    original.write(oneX);
+    original.close();
+    // A file system's clock may tick coarser than this test runs; a copy tool may keep times.
+    ASSERT_TRUE(original.open(QIODevice::ReadWrite));
+    original.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    original.close();
+
+    const QImage shown = mark.DrawableImageAt(2.0);
+    ASSERT_EQ(shown.size(), QSize(8, 4));
+    EXPECT_EQ(shown.pixel(7, 0) | 0xff000000u, qRgb(255, 255, 0)) << "the copy of the file as it is now was drawn";
+
+    // Loaded afresh, the original finds its copy again.
+    toolkit::Picture again;
+    again.LoadFromFile(QStringLiteral("bmp\\mark.bmp"));
+    EXPECT_EQ(again.DrawableImageAt(2.0).pixel(7, 0) | 0xff000000u, qRgb(0, 0, 255));
+}

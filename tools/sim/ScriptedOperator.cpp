@@ -145,8 +145,7 @@ bool ScriptedOperator::DialogInTheWay() {
     // A modal dialog keeps the main window's menu out of reach, and so does a menu the program
     // has disabled for the moment.
     const app::TMainForm& form = program_.MainForm();
-    return program_.ProfilesDlg().IsModal() || program_.WinnerDlg().IsModal() || program_.AboutBox().IsModal() ||
-           !form.Options->Enabled() || !form.NewPlayer->Enabled();
+    return program_.DialogShownModal() || !form.Options->Enabled() || !form.NewPlayer->Enabled();
 }
 
 void ScriptedOperator::TryToStartOver() {
