@@ -61,6 +61,9 @@ Control::Control(Form& owner, std::unique_ptr<QWidget> widget)
     widget_->installEventFilter(filter_.get());
     bounds_ = widget_->geometry();
     owner_.ControlCreated(this);
+    // Shown at the bounds it was made with until it is given its own: unmarked, Qt would first
+    // size it to its contents, measuring text in a font it is about to be given anyway.
+    widget_->setAttribute(Qt::WA_Resized);
     widget_->show();
 }
 

@@ -5,7 +5,12 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QRawFont>
+#include <QStyle>
+#include <QStyleOption>
 #include <QRectF>
 #include <QTextLayout>
 
@@ -29,6 +34,89 @@ QString WithoutAccessMarks(const QString& caption) {
 }
 
 QLabel* AsLabel(QWidget* widget) { return static_cast<QLabel*>(widget); }
+
+/**
+ * A label that lays its text out and draws it once, then shows the drawing again until the text
+ * or its look changes: the names over the battle are painted again at every frame of what moves
+ * beneath them (the flags, the falling plane), and laying out the same text each time was most of
+ * what painting a frame cost.
+ */
+class TextOnce final : public QLabel {
+public:
+    TextOnce() = default;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        const qreal ratio = devicePixelRatioF();
+        const Drawn now{text(), size(), ratio, alignment(), wordWrap()};
+        if (!(drawnFor_ == now)) {
+            drawing_.reset();
+            drawnFor_ = now;
+            keepable_ = InItsOwnFace();
+        }
+        // Faces that stand in for the label's own (a Chinese or Arabic name) come out a shade
+        // lighter drawn apart than drawn onto the window; those names are laid out each time.
+        if (!keepable_) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        if (!drawing_.has_value()) {
+            QImage drawing((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+            drawing.setDevicePixelRatio(ratio);
+            // Drawn at the screen's resolution, the fallback faces come as they do on the screen.
+            drawing.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+            drawing.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+            drawing.fill(Qt::transparent);
+            QPainter painter(&drawing);
+            painter.setFont(font());
+            painter.setLayoutDirection(layoutDirection());
+            DrawText(painter);
+            drawing_ = drawing;
+        }
+        QPainter(this).drawImage(QPointF(0, 0), *drawing_);
+    }
+
+    void changeEvent(QEvent* event) override {
+        // Font, colour, enabled state and style change the drawing whatever the text.
+        drawing_.reset();
+        drawnFor_ = Drawn();
+        QLabel::changeEvent(event);
+    }
+
+private:
+    bool InItsOwnFace() const {
+        const QRawFont face = QRawFont::fromFont(font());
+        if (!face.isValid()) return false;
+        const QString shown = text();
+        for (const char32_t c : shown.toUcs4()) {
+            if (c != U'\n' && !face.supportsCharacter(c)) return false;
+        }
+        return true;
+    }
+
+    /** The text as a label of plain text with no frame, margin or indent draws it. */
+    void DrawText(QPainter& painter) const {
+        const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        int flags = QStyle::visualAlignment(direction, alignment());
+        if (wordWrap()) flags |= Qt::TextWordWrap;
+        flags |= direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft;
+        QStyleOption option;
+        option.initFrom(this);
+        style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(), foregroundRole());
+    }
+
+    struct Drawn {
+        QString text;
+        QSize size;
+        qreal ratio = 1;
+        Qt::Alignment alignment;
+        bool wordWrap = false;
+        bool operator==(const Drawn&) const = default;
+    };
+    std::optional<QImage> drawing_;
+    Drawn drawnFor_;
+    bool keepable_ = false;
+};
 
 bool SameShape(const Font& a, const Font& b) {
     return a.name == b.name && a.pixelSize == b.pixelSize && a.bold == b.bold && a.italic == b.italic;
@@ -170,7 +258,7 @@ bool Inside(const QSize& size, const TextFit& fit) {
 }
 }  // namespace
 
-Label::Label(Form& owner) : Control(owner, std::make_unique<QLabel>()), form_(owner) {
+Label::Label(Form& owner) : Control(owner, std::make_unique<TextOnce>()), form_(owner) {
     AsLabel(Widget())->setTextFormat(Qt::PlainText);
     placed_ = BoundsRect();
     SetAlignment(Alignment::Left);

@@ -5,7 +5,11 @@
 #include "toolkit/Memo.h"
 #include "toolkit/MenuItem.h"
 
+#include <QImage>
 #include <QLabel>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -168,3 +172,81 @@ TEST(FileDialog, RemembersTheChosenFileAndReactivatesTheForm) {
 }
 
 }  // namespace
+
+namespace {
+
+/** `widget` drawn over a dark blue ground, as a label over the battle is. */
+QImage OverTheSea(QWidget& widget) {
+    QImage image(widget.size(), QImage::Format_RGB32);
+    image.fill(qRgb(10, 40, 90));
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+int LargestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+}  // namespace
+
+TEST(Label, ShowsItsTextAsAPlainLabelWouldAndRedrawsItWhenTextOrLookChange) {
+    // The label keeps its drawn text between paints; what it shows must be what a label laying
+    // the text out at every paint shows, after any change.
+    ToolkitHarness toolkit;
+    toolkit::Form form(toolkit.app);
+    form.SetClientSize(640, 445);
+    struct Case {
+        const char* name;
+        QString caption;
+        toolkit::Alignment alignment;
+        toolkit::Font font;
+        bool enabled;
+    };
+    const toolkit::Font arial{QStringLiteral("Arial"), 16, true, true, Qt::yellow};
+    const toolkit::Font times{QStringLiteral("Times New Roman"), 21, false, false, Qt::white};
+    const Case cases[] = {
+        {"left", QStringLiteral("Boat Sinker"), toolkit::Alignment::Left, arial, true},
+        {"centred on two lines", QStringLiteral("Baroness von\nBilgewater"), toolkit::Alignment::Center, arial, true},
+        {"right", QStringLiteral("Cuba"), toolkit::Alignment::Right, times, true},
+        {"right to left", QStringLiteral("עמנואלה J. כץ"), toolkit::Alignment::Center, arial, true},
+        {"Chinese", QStringLiteral("王秀英"), toolkit::Alignment::Left, times, true},
+        {"greyed", QStringLiteral("RIP: Ann"), toolkit::Alignment::Left, times, false},
+    };
+    toolkit::Label label(form);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        label.SetFont(c.font);
+        label.SetAlignment(c.alignment);
+        label.SetEnabled(c.enabled);
+        label.SetBounds(20, 20, 300, 60);
+        label.SetCaption(c.caption);
+        const auto* shown = static_cast<QLabel*>(label.Widget());
+        QLabel plain;
+        plain.setTextFormat(Qt::PlainText);
+        plain.setFont(shown->font());
+        plain.setPalette(shown->palette());
+        plain.setAlignment(shown->alignment());
+        plain.setEnabled(c.enabled);
+        plain.setText(shown->text());
+        plain.resize(shown->size());
+        const QImage expected = OverTheSea(plain);
+        ASSERT_EQ(OverTheSea(*label.Widget()).size(), expected.size());
+        EXPECT_LE(LargestDifference(OverTheSea(*label.Widget()), expected), 2);
+        QImage sea(expected.size(), QImage::Format_RGB32);
+        sea.fill(qRgb(10, 40, 90));
+        EXPECT_GT(LargestDifference(expected, sea), 100) << "the text was drawn";
+    }
+    // Only the colour changes, as a flashing name's does.
+    label.SetFont(toolkit::Font{QStringLiteral("Arial"), 16, true, true, Qt::red});
+    const QImage red = OverTheSea(*label.Widget());
+    label.SetFont(toolkit::Font{QStringLiteral("Arial"), 16, true, true, Qt::black});
+    EXPECT_GT(LargestDifference(red, OverTheSea(*label.Widget())), 100) << "the new colour is drawn";
+}
