@@ -293,6 +293,9 @@ void TMainForm::PlayGame() {
 
     // From now on the game's background holds the grids, the flags and the side labels.
     HideDrawnPointer();
+    // The capture reads the window, never the picture it replaces: let the old pixels go first,
+    // rather than hold both at the moment the battle starts.
+    BackgroundBitmap.Release();
     BackgroundBitmap.Assign(CaptureClient(QRect(0, 0, kBattleWidth, kBattleHeight)));
     WorkBitmap.GetCanvas().Draw(0, 0, BackgroundBitmap);
     RenderShips();

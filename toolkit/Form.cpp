@@ -3,6 +3,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/Button.h"
 #include "toolkit/Control.h"
+#include "toolkit/FreedMemory.h"
 #include "toolkit/Picture.h"
 
 #include <QCloseEvent>
@@ -305,6 +306,7 @@ int Form::ShowModal() {
     modal_ = false;
     Hide();
     window_->setWindowModality(Qt::NonModal);
+    GiveBackFreedMemory();
     if (previous && previous != this) app_.Activate(previous);
     return modalResult_;
 }

@@ -332,6 +332,11 @@ void Label::FitText() {
         return;
     }
     const Font font = DesignFont();
+    if (text.isEmpty()) {
+        // Sized once it has a text: measuring nothing would load its face for nothing.
+        Place(text, font, QSize(wordWrap_ ? placed_.width() : 1, placed_.height()), wordWrap_);
+        return;
+    }
     if (wordWrap_) {
         // Lines break between words only; a word wider than the label widens it rather than
         // being cut, as a long surname under a player's gauge would be.
@@ -350,6 +355,12 @@ void Label::FitToSpace() {
     const QString text = WithoutAccessMarks(caption_);
     const Font design = DesignFont();
     const int largest = std::max(design.pixelSize, fit_.maxPixelSize);
+    if (text.isEmpty()) {
+        // Nothing to fit: a name's place waits for its name without measuring a face (loading a
+        // face is most of what making the main window would cost).
+        Place(text, AtSize(design, largest), QSize(1, placed_.height()), true);
+        return;
+    }
     const int smallest = std::clamp(fit_.minPixelSize, 1, design.pixelSize);
     for (int pixels = largest; pixels >= smallest; --pixels) {
         const Font font = AtSize(design, pixels);

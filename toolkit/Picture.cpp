@@ -9,10 +9,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QResource>
 #include <QImageReader>
 #include <QPainter>
 
 #include <cmath>
+#include <cstdint>
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 #include <optional>
 
 namespace toolkit {
@@ -96,6 +102,27 @@ struct Picture::Undecoded {
 
 namespace {
 /**
+ * Gives back the memory the compressed bytes of a compiled-in picture took while they were
+ * read: they lie in the program's own file, which the system reads again should they ever be
+ * wanted, and the decoded pixels are all that is drawn from now on.
+ */
+void ForgetCompressedBytes(const QString& resourcePath) {
+#ifdef __linux__
+    const QResource resource(resourcePath);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(resource.data());
+    const auto end = begin + static_cast<std::uintptr_t>(resource.size());
+    // Only the pages the bytes fill alone: a page shared with other data is left as it is.
+    const std::uintptr_t first = (begin + page - 1) / page * page;
+    const std::uintptr_t last = end / page * page;
+    if (page > 0 && first < last) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+#else
+    Q_UNUSED(resourcePath);
+#endif
+}
+
+/**
  * A compiled-in picture decoded once for the whole run: it cannot change, and a window made
  * again (each game of the simulator builds the program anew) finds its pixels ready. The
  * pictures share the decoded pixels until one is drawn on.
@@ -109,6 +136,7 @@ const QImage& DecodedResource(const QString& resourcePath) {
         found = decoded.insert(resourcePath, image.convertToFormat(image.hasAlphaChannel()
                                                                        ? QImage::Format_ARGB32_Premultiplied
                                                                        : QImage::Format_RGB32));
+        ForgetCompressedBytes(resourcePath);
     }
     return *found;
 }
@@ -342,6 +370,12 @@ QImage Picture::DrawableImageSized(const QSize& size, double ratio) const {
     QImage result = Scaled(DrawableImageAt(from), size);
     result.setDevicePixelRatio(ratio);
     sized_ = result;
+    // A picture drawn at a size of its own (a ship in the view) is drawn from the scaled copy
+    // from now on; its cut-out is made again the day it is drawn as it is.
+    if (SameRatio(from, Ratio())) {
+        masked_ = QImage();
+        maskValid_ = false;
+    }
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "toolkit/QtServices.h"
 
 #include "toolkit/Application.h"
+#include "toolkit/FreedMemory.h"
 
 #include <QCursor>
 #include <QDir>
@@ -72,17 +73,22 @@ std::optional<QString> QtFileDialogService::GetSaveFileName(const FileDialogRequ
 
 std::optional<QString> QtFileDialogService::Run(const FileDialogRequest& request, bool save) {
     const QString currentFolder = QDir::currentPath();
-    QFileDialog dialog(nullptr, request.title, request.folder, request.filter);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save || !request.fileMustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
-    if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
-    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
-    const int result = RunDialog(app_, dialog);
-    QDir::setCurrent(currentFolder);
-    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    std::optional<QString> chosen;
+    {
+        QFileDialog dialog(nullptr, request.title, request.folder, request.filter);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(save || !request.fileMustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+        if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
+        if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+        const int result = RunDialog(app_, dialog);
+        QDir::setCurrent(currentFolder);
+        if (result == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) chosen = dialog.selectedFiles().constFirst();
+    }
+    // The folder listing and the icons of the dialog are gone with it.
+    GiveBackFreedMemory();
+    return chosen;
 }
 
 QPoint QtCursorService::Position() const { return QCursor::pos(); }

@@ -70,13 +70,18 @@ QByteArray WithSizesThatFit(const QByteArray& bytes) {
 
 }  // namespace
 
-std::vector<std::int16_t> DecodeSound(const QString& programFileName, const QByteArray& bytes) {
+std::vector<std::int16_t> DecodeSound(const QString& programFileName, QByteArray bytes) {
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    const QByteArray fitted = WithSizesThatFit(bytes);
-    SDL_RWops* source = SDL_RWFromConstMem(fitted.constData(), static_cast<int>(fitted.size()));
-    if (!SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length)) throw FileError(programFileName, Unplayable());
+    {
+        const QByteArray fitted = WithSizesThatFit(bytes);
+        // Decoded, the file's bytes are let go before anything else is made of them: the longest
+        // sound is held three ways at the moment the players are introduced, and counts.
+        bytes = QByteArray();
+        SDL_RWops* source = SDL_RWFromConstMem(fitted.constData(), static_cast<int>(fitted.size()));
+        if (!SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length)) throw FileError(programFileName, Unplayable());
+    }
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> wav(buffer, &SDL_FreeWAV);
     // No recording is made at millions of samples a second, and SDL's converter miscounts its
     // memory for such rates.
@@ -90,13 +95,32 @@ std::vector<std::int16_t> DecodeSound(const QString& programFileName, const QByt
             kLongestSoundSamples)
         throw FileError(programFileName, QStringLiteral("It is too long to be a sound of the show."));
 
+    // The show's own sounds are recorded as the mixer plays them: their samples are taken as
+    // they are, with no converter holding a second copy.
+    const Uint32 frame = SDL_AUDIO_BITSIZE(spec.format) / 8u * spec.channels;
+    const Uint32 whole = frame > 0 ? length - length % frame : 0;
+    if (spec.format == AUDIO_S16SYS && spec.channels == 1 && spec.freq == AudioMixer::kSampleRate) {
+        const auto* first = reinterpret_cast<const std::int16_t*>(buffer);
+        return std::vector<std::int16_t>(first, first + whole / sizeof(std::int16_t));
+    }
+
     SDL_AudioStream* stream =
         SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, AudioMixer::kSampleRate);
     if (!stream) throw FileError(programFileName, Unplayable());
     const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> converter(stream, &SDL_FreeAudioStream);
-    // The stream takes whole frames only; a torn last frame is not worth refusing the file for.
-    const Uint32 frame = SDL_AUDIO_BITSIZE(spec.format) / 8u * spec.channels;
-    const Uint32 whole = frame > 0 ? length - length % frame : 0;
+    // The stream takes whole frames only (a torn last frame is not worth refusing the file for)
+    // and gives back what it has converted as it goes, so it never holds the whole sound.
+    std::vector<std::int16_t> samples;
+    const auto take = [&] {
+        const int available = SDL_AudioStreamAvailable(stream);
+        if (available <= 0) return;
+        const std::size_t had = samples.size();
+        samples.resize(had + static_cast<std::size_t>(available) / sizeof(std::int16_t));
+        const int got = SDL_AudioStreamGet(stream, samples.data() + had,
+                                           static_cast<int>((samples.size() - had) * sizeof(std::int16_t)));
+        if (got < 0) throw FileError(programFileName, Unplayable());
+        samples.resize(had + static_cast<std::size_t>(got) / sizeof(std::int16_t));
+    };
     // Fed in one piece, this SDL's resampling stream drops much of a long sound; in small pieces
     // it converts all of it.
     const Uint32 piece = frame * kFramesPerPut;
@@ -104,14 +128,10 @@ std::vector<std::int16_t> DecodeSound(const QString& programFileName, const QByt
         const Uint32 size = std::min(piece, whole - done);
         if (SDL_AudioStreamPut(stream, buffer + done, static_cast<int>(size)) != 0)
             throw FileError(programFileName, Unplayable());
+        take();
     }
     if (SDL_AudioStreamFlush(stream) != 0) throw FileError(programFileName, Unplayable());
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)) /
-                                      sizeof(std::int16_t));
-    const int bytesWanted = static_cast<int>(samples.size() * sizeof(std::int16_t));
-    const int got = SDL_AudioStreamGet(stream, samples.data(), bytesWanted);
-    if (got < 0) throw FileError(programFileName, Unplayable());
-    samples.resize(static_cast<std::size_t>(got) / sizeof(std::int16_t));
+    take();
     return samples;
 }
 

@@ -15,7 +15,7 @@ namespace toolkit {
  * AudioMixer::kSampleRate). Throws FileError naming `programFileName` when it is not a sound
  * that can be played.
  */
-std::vector<std::int16_t> DecodeSound(const QString& programFileName, const QByteArray& bytes);
+std::vector<std::int16_t> DecodeSound(const QString& programFileName, QByteArray bytes);
 
 /** Reads and decodes a sound file named the program's way ("sounds\hit.wav"); throws FileError. */
 std::vector<std::int16_t> ReadSoundFile(const QString& programFileName);

@@ -2,7 +2,12 @@
 // animations rely on: strip sizes, opaque frames, no dead or empty frames, seamless hand-overs
 // from one strip to the next, and the see-through key of the dialog pictures.
 
+#include "toolkit/Picture.h"
+
 #include <QColor>
+#include <QDir>
+#include <QDirIterator>
+#include <QResource>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -260,3 +265,26 @@ TEST(DialogPictureTest, TheNewPlayersGlyphHasTwoDifferentStates) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Decoded once, the compressed bytes of a picture are given back to the system; they must read
+// the same when wanted again, and no other picture may suffer for it.
+
+TEST(CompiledInBytesTest, APictureDecodedAndGivenBackReadsTheSameAgainAndSoDoTheOthers) {
+    QStringList pictures;
+    QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) pictures << it.next();
+    pictures.sort();
+    ASSERT_GT(pictures.size(), 20);
+    std::map<QString, QImage> before;
+    for (const QString& path : pictures) before[path] = QImage(path).convertToFormat(QImage::Format_ARGB32);
+
+    int givenBack = 0;
+    for (const QString& path : pictures) {
+        if (QResource(path).compressionAlgorithm() == QResource::NoCompression) ++givenBack;
+        EXPECT_FALSE(toolkit::Picture::FromResource(path).Image().isNull()) << path.toStdString();
+    }
+    EXPECT_GT(givenBack, 0) << "the pictures are kept as they are in the program, so their pages can go";
+    for (const QString& path : pictures)
+        EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_ARGB32), before[path]) << path.toStdString();
+}

@@ -458,6 +458,21 @@ TEST(SoundFile, WhatABrokenFileClaimsDoesNotDecideWhatIsDecoded) {
     EXPECT_NEAR(static_cast<double>(toolkit::DecodeSound(name, Wav(Ramp(960), WavFormat{192000, 1, 16})).size()), 110.0, 2.0);
 }
 
+TEST(SoundFile, ASoundInTheMixersFormatIsTakenAsItIsAndAnyOtherIsConvertedWhole) {
+    const QString name = QStringLiteral("sounds\\long.wav");
+    const std::vector<int> ramp = Ramp(kTenthOfASecond);
+    const std::vector<std::int16_t> asItIs = toolkit::DecodeSound(name, Wav(ramp));
+    ASSERT_EQ(asItIs.size(), ramp.size());
+    EXPECT_TRUE(std::equal(ramp.begin(), ramp.end(), asItIs.begin())) << "every sample as recorded";
+
+    // Five seconds of stereo at 44.1 kHz, the converted samples taken out as they come.
+    const std::vector<int> level(std::size_t{44100} * 2 * 5, 3000);
+    const std::vector<std::int16_t> converted = toolkit::DecodeSound(name, Wav(level, WavFormat{44100, 2, 16}));
+    ASSERT_NEAR(static_cast<double>(converted.size()), 5.0 * 22050, 64.0);
+    for (const std::size_t at : {converted.size() / 10, converted.size() / 2, converted.size() * 9 / 10})
+        EXPECT_NEAR(converted[at], 3000, 40) << "at sample " << at;
+}
+
 TEST_F(MediaPlayerTest, APlayerMayBeDestroyedByItsOwnNotice) {
     auto player = OpenPlayer(Write(QStringLiteral("ramp.wav"), Wav(Ramp(kTenthOfASecond))));
     // Two notices wait together: the first one's handler ends the player.
