@@ -204,18 +204,55 @@ void Picture::SetTransparent(bool transparent) {
     sized_ = QImage();
 }
 
+namespace {
+/** Files decoded before in this run, as they were then; kept only when asked for. */
+struct DecodedFile {
+    qint64 size = 0;
+    QDateTime modified;
+    QImage image;
+};
+bool keepDecodedFiles = false;
+QHash<QString, DecodedFile>& DecodedFiles() {
+    static QHash<QString, DecodedFile> files;
+    return files;
+}
+}  // namespace
+
+void KeepDecodedFiles(bool keep) {
+    keepDecodedFiles = keep;
+    if (!keep) DecodedFiles().clear();
+}
+
 void Picture::LoadFromFile(const QString& programFileName) {
     const QString path = SystemPath(programFileName);
     if (!QFile::exists(path)) throw FileError(programFileName, QStringLiteral("The file does not exist."));
+    auto source = std::make_shared<Source>();
+    if (keepDecodedFiles) {
+        const QFileInfo now(path);
+        const auto found = DecodedFiles().constFind(now.absoluteFilePath());
+        if (found != DecodedFiles().cend() && found->size == now.size() && found->modified == now.lastModified()) {
+            image_ = found->image;
+            undecoded_.reset();
+            Changed();
+            source->path = now.absoluteFilePath();
+            source->size = found->size;
+            source->modified = found->modified;
+            source_ = std::move(source);
+            return;
+        }
+    }
     const QByteArray bytes = ReadWholeFile(path, programFileName);
     LoadFromBytes(programFileName, bytes);
     const QFileInfo loaded(path);
-    auto source = std::make_shared<Source>();
     source->path = loaded.absoluteFilePath();
     source->size = loaded.size();
     source->modified = loaded.lastModified();
     // Read whole, the bytes may be newer than the file's time says; their own hash is certain.
-    if (source->size != bytes.size()) source->sha1 = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+    if (source->size != bytes.size()) {
+        source->sha1 = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+    } else if (keepDecodedFiles) {
+        DecodedFiles().insert(source->path, {source->size, source->modified, image_});
+    }
     source_ = std::move(source);
 }
 

@@ -25,6 +25,13 @@ int DrawingRatioFor(double deviceScale);
 /** `image` with every pixel of colour `key` (whatever its alpha) made see-through. */
 QImage CutOut(const QImage& image, QRgb key);
 
+/**
+ * Whether a file decoded once is decoded again when loaded unchanged (same size and time) later
+ * in the run. Off in the program, which loads each file for a reason; on in a tool that makes
+ * the program anew for each of many games, and so loads the same files again and again.
+ */
+void KeepDecodedFiles(bool keep);
+
 /** The largest ratio the program's own art comes in. */
 inline constexpr int kMaxDrawingRatio = 3;
 

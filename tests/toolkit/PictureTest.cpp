@@ -285,3 +285,31 @@ TEST_F(SharperCopies, AFileReplacedAfterLoadingLendsNoCopyToThePixelsLoadedBefor
     again.LoadFromFile(QStringLiteral("bmp\\mark.bmp"));
     EXPECT_EQ(again.DrawableImageAt(2.0).pixel(7, 0) | 0xff000000u, qRgb(0, 0, 255));
 }
+
+TEST_F(SharperCopies, AFileKeptDecodedIsDecodedAgainOnceChangedAndGoneIsGone) {
+    // A tool making the program anew for each game keeps decoded files; a file changed, replaced
+    // or removed in between must still load as it is now.
+    toolkit::KeepDecodedFiles(true);
+    toolkit::Picture first;
+    first.LoadFromFile(QStringLiteral("bmp\\mark.bmp"));
+    EXPECT_EQ(first.Image().pixel(3, 0), kRed);
+
+    QImage own(4, 2, QImage::Format_RGB32);
+    own.fill(qRgb(255, 255, 0));
+    const QByteArray yellow = WriteBmp(own);
+    QFile file(folder.filePath(QStringLiteral("bmp/mark.bmp")));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    // Same size: only the time tells; a file system's clock may tick coarser than this test.
+    file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    file.close();
+    toolkit::Picture second;
+    second.LoadFromFile(QStringLiteral("bmp\\mark.bmp"));
+    EXPECT_EQ(second.Image().pixel(3, 0), qRgb(255, 255, 0)) << "the file as it was before was shown";
+    EXPECT_EQ(second.DrawableImageAt(2.0).pixel(7, 0) | 0xff000000u, qRgb(255, 255, 0))
+        << "its sharper copies are still checked against the file";
+
+    ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("bmp/mark.bmp"))));
+    toolkit::Picture third;
+    EXPECT_THROW(third.LoadFromFile(QStringLiteral("bmp\\mark.bmp")), toolkit::FileError);
+    toolkit::KeepDecodedFiles(false);
+}

@@ -6,6 +6,7 @@
 #include "dialogs/DrawRecord.h"
 #include "dialogs/NameFile.h"
 #include "toolkit/FileError.h"
+#include "toolkit/Picture.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -173,6 +174,9 @@ int main(int argc, char** argv) {
     // As the program itself sets up Qt, so controls measure and draw the same.
     QApplication::setApplicationName(QStringLiteral("Brimvale Darivo"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Each game makes the program anew, which loads the same pictures each time; a file still
+    // as it was is not decoded again. One changed or replaced during a run is read afresh.
+    toolkit::KeepDecodedFiles(true);
 
     const sim::ParsedCommandLine parsed = sim::ParseCommandLine(QApplication::arguments());
     if (parsed.helpRequested) {
