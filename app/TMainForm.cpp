@@ -220,24 +220,9 @@ void TMainForm::FormCreate() {
 
     for (auto& ship : ShipBitmaps) ship.SetTransparent(true);
 
-    Files.LoadPicture(BombBitmap, QStringLiteral("bmp\\bomb.bmp"));
-    BombBitmap.SetTransparent(true);
-
-    Files.LoadPicture(HitBitmap, QStringLiteral("bmp\\hit.bmp"));
-    HitBitmap.SetTransparent(true);
-    Files.LoadPicture(MissBitmap, QStringLiteral("bmp\\miss.bmp"));
-    MissBitmap.SetTransparent(true);
-    Files.LoadPicture(SunkBitmap, QStringLiteral("bmp\\sunk.bmp"));
-    SunkBitmap.SetTransparent(true);
-    Files.LoadPicture(Hit2Bitmap, QStringLiteral("bmp\\hit2.bmp"));
-    Hit2Bitmap.SetTransparent(true);
-    Files.LoadPicture(Miss2Bitmap, QStringLiteral("bmp\\miss2.bmp"));
-    Miss2Bitmap.SetTransparent(true);
-
-    for (int i = 0; i < 5; ++i) {
-        Files.LoadPicture(ExplosionBitmaps[i], QStringLiteral("bmp\\ex%1.bmp").arg(i + 1));
-        ExplosionBitmaps[i].SetTransparent(true);
-    }
+    for (toolkit::Picture* picture : {&BombBitmap, &HitBitmap, &MissBitmap, &SunkBitmap, &Hit2Bitmap, &Miss2Bitmap})
+        picture->SetTransparent(true);
+    for (auto& explosion : ExplosionBitmaps) explosion.SetTransparent(true);
 
     Flag1Bitmap.Release();
     Flag2Bitmap.Release();
@@ -351,6 +336,20 @@ void TMainForm::ProcessPending() {
 void TMainForm::MainPaint() {
     if (State.QuitFlag) return;
     WindowCanvas().Draw(0, 0, WorkBitmap);
+}
+
+void TMainForm::LoadBattlePictures() {
+    // The battle's markers, bomb and explosions wait for the first battle: the window comes up
+    // without them, and the start-up check has already named any that cannot be used.
+    if (battlePicturesLoaded_) return;
+    battlePicturesLoaded_ = true;
+    Files.LoadPicture(BombBitmap, QStringLiteral("bmp\\bomb.bmp"));
+    Files.LoadPicture(HitBitmap, QStringLiteral("bmp\\hit.bmp"));
+    Files.LoadPicture(MissBitmap, QStringLiteral("bmp\\miss.bmp"));
+    Files.LoadPicture(SunkBitmap, QStringLiteral("bmp\\sunk.bmp"));
+    Files.LoadPicture(Hit2Bitmap, QStringLiteral("bmp\\hit2.bmp"));
+    Files.LoadPicture(Miss2Bitmap, QStringLiteral("bmp\\miss2.bmp"));
+    for (int i = 0; i < 5; ++i) Files.LoadPicture(ExplosionBitmaps[i], QStringLiteral("bmp\\ex%1.bmp").arg(i + 1));
 }
 
 void TMainForm::ExitButtonClose(toolkit::CloseAction&) {

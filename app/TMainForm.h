@@ -285,6 +285,8 @@ public:
 
 private:
     void LayOutControls();
+    /** Loads the pictures only a battle shows, the first time one begins. */
+    void LoadBattlePictures();
     void CreateCharacters();
     /** Stops every character's reaction or scene and puts the idle ones back at rest. */
     void RestCharacters();
@@ -314,6 +316,7 @@ private:
 
     bool drawPointer_ = false;
     int missedMoves_ = 0;
+    bool battlePicturesLoaded_ = false;
     QPoint drawnPointer_;
 
     /** Starts a draw: its seed, and what it is drawn from. */

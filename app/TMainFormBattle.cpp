@@ -245,6 +245,7 @@ void TMainForm::LeaveOldGame() {
 }
 
 void TMainForm::PlayGame() {
+    LoadBattlePictures();
     // The draw's generator goes on from its pick: the whole draw follows from its one seed.
     Draws.BattleBegan();
     State.ComputerTurns = 0;
