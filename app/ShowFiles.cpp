@@ -10,8 +10,8 @@
 #include "toolkit/MediaPlayer.h"
 #include "toolkit/Picture.h"
 #include "toolkit/SoundFile.h"
+#include "toolkit/WholeFile.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
 
@@ -52,26 +52,23 @@ class UsableFiles {
 public:
     /** Whether `programFileName` was usable as it is now; its sound's length, if it is a sound. */
     std::optional<toolkit::Tick> Known(const QString& programFileName) const {
-        const QFileInfo now(toolkit::SystemPath(programFileName));
-        const auto found = files_.constFind(now.absoluteFilePath());
-        if (found == files_.cend() || !now.isFile() || now.size() != found->size ||
-            now.lastModified() != found->modified)
-            return std::nullopt;
+        const QString path = QFileInfo(toolkit::SystemPath(programFileName)).absoluteFilePath();
+        const auto found = files_.constFind(path);
+        if (found == files_.cend() || found->stamp != toolkit::FileStamp::Of(path)) return std::nullopt;
         return found->soundLength;
     }
 
     void Usable(const QString& programFileName, toolkit::Tick soundLength = 0) {
-        const QFileInfo now(toolkit::SystemPath(programFileName));
-        files_.insert(now.absoluteFilePath(), {now.size(), now.lastModified(), soundLength});
+        const QString path = QFileInfo(toolkit::SystemPath(programFileName)).absoluteFilePath();
+        files_.insert(path, {toolkit::FileStamp::Of(path), soundLength});
     }
 
 private:
-    struct Stamp {
-        qint64 size = 0;
-        QDateTime modified;
+    struct Found {
+        toolkit::FileStamp stamp;
         toolkit::Tick soundLength = 0;
     };
-    QHash<QString, Stamp> files_;
+    QHash<QString, Found> files_;
 };
 
 UsableFiles& CheckedBefore() {

@@ -9,9 +9,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRawFont>
+#include <QRectF>
 #include <QStyle>
 #include <QStyleOption>
-#include <QRectF>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -50,7 +50,7 @@ protected:
         const qreal ratio = devicePixelRatioF();
         const Drawn now{text(), size(), ratio, alignment(), wordWrap()};
         if (!(drawnFor_ == now)) {
-            drawing_.reset();
+            drawing_ = QImage();
             drawnFor_ = now;
             keepable_ = InItsOwnFace();
         }
@@ -60,25 +60,21 @@ protected:
             QLabel::paintEvent(event);
             return;
         }
-        if (!drawing_.has_value()) {
-            QImage drawing((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-            drawing.setDevicePixelRatio(ratio);
-            // Drawn at the screen's resolution, the fallback faces come as they do on the screen.
-            drawing.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-            drawing.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
-            drawing.fill(Qt::transparent);
-            QPainter painter(&drawing);
+        if (drawing_.isNull()) {
+            drawing_ = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+            drawing_.setDevicePixelRatio(ratio);
+            drawing_.fill(Qt::transparent);
+            QPainter painter(&drawing_);
             painter.setFont(font());
             painter.setLayoutDirection(layoutDirection());
             DrawText(painter);
-            drawing_ = drawing;
         }
-        QPainter(this).drawImage(QPointF(0, 0), *drawing_);
+        QPainter(this).drawImage(QPointF(0, 0), drawing_);
     }
 
     void changeEvent(QEvent* event) override {
         // Font, colour, enabled state and style change the drawing whatever the text.
-        drawing_.reset();
+        drawing_ = QImage();
         drawnFor_ = Drawn();
         QLabel::changeEvent(event);
     }
@@ -113,7 +109,7 @@ private:
         bool wordWrap = false;
         bool operator==(const Drawn&) const = default;
     };
-    std::optional<QImage> drawing_;
+    QImage drawing_;  // none until drawn for the text and look in drawnFor_
     Drawn drawnFor_;
     bool keepable_ = false;
 };

@@ -5,7 +5,6 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -15,11 +14,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
+
 #ifdef __linux__
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
-#include <optional>
 
 namespace toolkit {
 
@@ -77,15 +77,13 @@ int DrawingRatioFor(double deviceScale) {
 struct Picture::Source {
     QString path;
     bool resource = false;  // built together with its copies: nothing to check
-    qint64 size = 0;
-    QDateTime modified;
+    FileStamp loaded;
     mutable std::optional<QByteArray> sha1;  // empty once known to stand for no copy
 
     const QByteArray& Sha1() const {
         if (sha1) return *sha1;
         sha1.emplace();
-        const QFileInfo now(path);
-        if (now.size() != size || now.lastModified() != modified) return *sha1;
+        if (FileStamp::Of(path) != loaded) return *sha1;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) return *sha1;
         QCryptographicHash hash(QCryptographicHash::Sha1);
@@ -207,8 +205,7 @@ void Picture::SetTransparent(bool transparent) {
 namespace {
 /** Files decoded before in this run, as they were then; kept only when asked for. */
 struct DecodedFile {
-    qint64 size = 0;
-    QDateTime modified;
+    FileStamp stamp;
     QImage image;
 };
 bool keepDecodedFiles = false;
@@ -227,31 +224,26 @@ void Picture::LoadFromFile(const QString& programFileName) {
     const QString path = SystemPath(programFileName);
     if (!QFile::exists(path)) throw FileError(programFileName, QStringLiteral("The file does not exist."));
     auto source = std::make_shared<Source>();
+    source->path = QFileInfo(path).absoluteFilePath();
     if (keepDecodedFiles) {
-        const QFileInfo now(path);
-        const auto found = DecodedFiles().constFind(now.absoluteFilePath());
-        if (found != DecodedFiles().cend() && found->size == now.size() && found->modified == now.lastModified()) {
+        const auto found = DecodedFiles().constFind(source->path);
+        if (found != DecodedFiles().cend() && found->stamp == FileStamp::Of(path)) {
             image_ = found->image;
             undecoded_.reset();
             Changed();
-            source->path = now.absoluteFilePath();
-            source->size = found->size;
-            source->modified = found->modified;
+            source->loaded = found->stamp;
             source_ = std::move(source);
             return;
         }
     }
     const QByteArray bytes = ReadWholeFile(path, programFileName);
     LoadFromBytes(programFileName, bytes);
-    const QFileInfo loaded(path);
-    source->path = loaded.absoluteFilePath();
-    source->size = loaded.size();
-    source->modified = loaded.lastModified();
+    source->loaded = FileStamp::Of(path);
     // Read whole, the bytes may be newer than the file's time says; their own hash is certain.
-    if (source->size != bytes.size()) {
+    if (source->loaded.size != bytes.size()) {
         source->sha1 = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
     } else if (keepDecodedFiles) {
-        DecodedFiles().insert(source->path, {source->size, source->modified, image_});
+        DecodedFiles().insert(source->path, {source->loaded, image_});
     }
     source_ = std::move(source);
 }

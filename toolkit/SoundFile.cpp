@@ -97,8 +97,7 @@ std::vector<std::int16_t> DecodeSound(const QString& programFileName, QByteArray
 
     // The show's own sounds are recorded as the mixer plays them: their samples are taken as
     // they are, with no converter holding a second copy.
-    const Uint32 frame = SDL_AUDIO_BITSIZE(spec.format) / 8u * spec.channels;
-    const Uint32 whole = frame > 0 ? length - length % frame : 0;
+    const Uint32 whole = bytesPerFrame > 0 ? length - length % bytesPerFrame : 0;
     if (spec.format == AUDIO_S16SYS && spec.channels == 1 && spec.freq == AudioMixer::kSampleRate) {
         const auto* first = reinterpret_cast<const std::int16_t*>(buffer);
         return std::vector<std::int16_t>(first, first + whole / sizeof(std::int16_t));
@@ -123,7 +122,7 @@ std::vector<std::int16_t> DecodeSound(const QString& programFileName, QByteArray
     };
     // Fed in one piece, this SDL's resampling stream drops much of a long sound; in small pieces
     // it converts all of it.
-    const Uint32 piece = frame * kFramesPerPut;
+    const Uint32 piece = bytesPerFrame * kFramesPerPut;
     for (Uint32 done = 0; done < whole; done += piece) {
         const Uint32 size = std::min(piece, whole - done);
         if (SDL_AudioStreamPut(stream, buffer + done, static_cast<int>(size)) != 0)

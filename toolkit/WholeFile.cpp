@@ -3,6 +3,7 @@
 #include "toolkit/FileError.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace toolkit {
@@ -36,6 +37,11 @@ void SaveWholeFile(const QString& path, const QByteArray& bytes) {
         done += written;
     }
     if (!file.commit()) Fail(path, file);
+}
+
+FileStamp FileStamp::Of(const QString& path) {
+    const QFileInfo file(path);
+    return {file.isFile(), file.size(), file.lastModified()};
 }
 
 }  // namespace toolkit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 namespace toolkit {
@@ -21,5 +22,18 @@ QByteArray ReadWholeFile(const QString& path, const QString& nameInErrors);
  * file with an empty one.
  */
 void SaveWholeFile(const QString& path, const QByteArray& bytes);
+
+/**
+ * What tells a file from the one that stood at its path when something was learnt of it: its
+ * size and the time it was last written. A file replaced, rewritten or removed since has another.
+ */
+struct FileStamp {
+    bool isFile = false;
+    qint64 size = 0;
+    QDateTime modified;
+
+    static FileStamp Of(const QString& path);
+    bool operator==(const FileStamp&) const = default;
+};
 
 }  // namespace toolkit

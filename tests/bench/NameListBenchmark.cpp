@@ -94,8 +94,9 @@ private:
     QString path_;
 };
 
-void BM_OpenBigList(benchmark::State& state) {
-    const BigListFile file;
+/** Opens the big list as File > Open... does, the names repeating as in a real list or not at all. */
+void OpenBigList(benchmark::State& state, bool distinctNames) {
+    const BigListFile file(distinctNames);
     Editor editor;
     int lines = 0;
     for (auto _ : state) {
@@ -105,20 +106,12 @@ void BM_OpenBigList(benchmark::State& state) {
     }
     state.counters["displayed_lines"] = lines;
 }
+
+void BM_OpenBigList(benchmark::State& state) { OpenBigList(state, false); }
 BENCHMARK(BM_OpenBigList)->Unit(benchmark::kMillisecond);
 
 // Names that repeat are counted once; a list where none repeats is the slowest to count.
-void BM_OpenBigListOfDistinctNames(benchmark::State& state) {
-    const BigListFile file(true);
-    Editor editor;
-    int lines = 0;
-    for (auto _ : state) {
-        editor.memo.SetText(dialogs::ReadNameFile(file.Path()));
-        lines = editor.memo.DisplayedLineCount();
-        benchmark::DoNotOptimize(lines);
-    }
-    state.counters["displayed_lines"] = lines;
-}
+void BM_OpenBigListOfDistinctNames(benchmark::State& state) { OpenBigList(state, true); }
 BENCHMARK(BM_OpenBigListOfDistinctNames)->Unit(benchmark::kMillisecond);
 
 void BM_ReadBigList(benchmark::State& state) {

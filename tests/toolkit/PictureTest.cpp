@@ -18,6 +18,7 @@ namespace {
 
 const QRgb kKey = qRgb(255, 0, 255);
 const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kYellow = qRgb(255, 255, 0);
 const QRgb kWhite = qRgb(255, 255, 255);
 
 QRgb Pixel(const toolkit::Picture& picture, int x, int y) { return picture.Image().pixel(x, y) | 0xff000000u; }
@@ -120,6 +121,24 @@ protected:
         return file.readAll();
     }
 
+    /** The operator's own picture in the original's place: yellow, of the same size. */
+    void WriteOwnPicture() {
+        QImage own(4, 2, QImage::Format_RGB32);
+        own.fill(kYellow);
+        own.setPixel(0, 1, kKey);
+        WriteBmp(own);
+    }
+
+    /**
+     * Dates the picture's file later than it was written: a file system's clock may tick coarser
+     * than a test runs, and a copy tool may keep a file's time.
+     */
+    void DateLater() {
+        QFile file(folder.filePath(QStringLiteral("bmp/mark.bmp")));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    }
+
     /** A copy at `ratio`, all `colour` but for a see-through bottom-left corner, made for `source`. */
     void WriteCopy(int ratio, QRgb colour, const QByteArray& source, bool withAlpha) {
         QImage copy(4 * ratio, 2 * ratio, withAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
@@ -175,16 +194,13 @@ TEST_F(SharperCopies, ACopyMadeForAnotherPictureIsIgnoredAndTheFileIsScaledSmoot
     // The operator replaced the picture with one of their own (yellow); the copies beside it
     // still show the old one and must not be drawn.
     WriteCopy(2, qRgb(0, 0, 255), oneX, true);
-    QImage own(4, 2, QImage::Format_RGB32);
-    own.fill(qRgb(255, 255, 0));
-    own.setPixel(0, 1, kKey);
-    WriteBmp(own);
+    WriteOwnPicture();
     toolkit::Picture mark;
     mark.LoadFromFile(QStringLiteral("bmp\\mark.bmp"));
     mark.SetTransparent(true);
     const QImage shown = mark.DrawableImageAt(2.0);
     ASSERT_EQ(shown.size(), QSize(8, 4));
-    EXPECT_EQ(shown.pixel(7, 0) | 0xff000000u, qRgb(255, 255, 0));
+    EXPECT_EQ(shown.pixel(7, 0) | 0xff000000u, kYellow);
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
             const QRgb p = shown.pixel(x, y);
@@ -261,24 +277,18 @@ TEST_F(SharperCopies, AFileReplacedAfterLoadingLendsNoCopyToThePixelsLoadedBefor
     // Loaded as the operator's own yellow picture; then the original, which the copies were
     // drawn for, comes back under the same name before a copy is first wanted.
     WriteCopy(2, qRgb(0, 0, 255), oneX, true);
-    QImage own(4, 2, QImage::Format_RGB32);
-    own.fill(qRgb(255, 255, 0));
-    own.setPixel(0, 1, kKey);
-    WriteBmp(own);
+    WriteOwnPicture();
     toolkit::Picture mark;
     mark.LoadFromFile(QStringLiteral("bmp\\mark.bmp"));
     QFile original(folder.filePath(QStringLiteral("bmp/mark.bmp")));
     ASSERT_TRUE(original.open(QIODevice::WriteOnly));
     original.write(oneX);
     original.close();
-    // A file system's clock may tick coarser than this test runs; a copy tool may keep times.
-    ASSERT_TRUE(original.open(QIODevice::ReadWrite));
-    original.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
-    original.close();
+    DateLater();
 
     const QImage shown = mark.DrawableImageAt(2.0);
     ASSERT_EQ(shown.size(), QSize(8, 4));
-    EXPECT_EQ(shown.pixel(7, 0) | 0xff000000u, qRgb(255, 255, 0)) << "the copy of the file as it is now was drawn";
+    EXPECT_EQ(shown.pixel(7, 0) | 0xff000000u, kYellow) << "the copy of the file as it is now was drawn";
 
     // Loaded afresh, the original finds its copy again.
     toolkit::Picture again;
@@ -289,23 +299,19 @@ TEST_F(SharperCopies, AFileReplacedAfterLoadingLendsNoCopyToThePixelsLoadedBefor
 TEST_F(SharperCopies, AFileKeptDecodedIsDecodedAgainOnceChangedAndGoneIsGone) {
     // A tool making the program anew for each game keeps decoded files; a file changed, replaced
     // or removed in between must still load as it is now.
+    WriteCopy(2, qRgb(0, 0, 255), oneX, true);
     toolkit::KeepDecodedFiles(true);
     toolkit::Picture first;
     first.LoadFromFile(QStringLiteral("bmp\\mark.bmp"));
     EXPECT_EQ(first.Image().pixel(3, 0), kRed);
 
-    QImage own(4, 2, QImage::Format_RGB32);
-    own.fill(qRgb(255, 255, 0));
-    const QByteArray yellow = WriteBmp(own);
-    QFile file(folder.filePath(QStringLiteral("bmp/mark.bmp")));
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    // Same size: only the time tells; a file system's clock may tick coarser than this test.
-    file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
-    file.close();
+    // Same size: only the time tells.
+    WriteOwnPicture();
+    DateLater();
     toolkit::Picture second;
     second.LoadFromFile(QStringLiteral("bmp\\mark.bmp"));
-    EXPECT_EQ(second.Image().pixel(3, 0), qRgb(255, 255, 0)) << "the file as it was before was shown";
-    EXPECT_EQ(second.DrawableImageAt(2.0).pixel(7, 0) | 0xff000000u, qRgb(255, 255, 0))
+    EXPECT_EQ(second.Image().pixel(3, 0), kYellow) << "the file as it was before was shown";
+    EXPECT_EQ(second.DrawableImageAt(2.0).pixel(7, 0) | 0xff000000u, kYellow)
         << "its sharper copies are still checked against the file";
 
     ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("bmp/mark.bmp"))));
