@@ -10,6 +10,9 @@
 #include <QObject>
 #include <QWidget>
 
+#include <algorithm>
+#include <vector>
+
 namespace toolkit {
 
 namespace {
@@ -56,28 +59,70 @@ private:
 };
 
 Control::Control(Form& owner, std::unique_ptr<QWidget> widget)
-    : owner_(owner), widget_(std::move(widget)), filter_(std::make_unique<MouseFilter>(*this)) {
-    widget_->setParent(owner.ClientWidget());
-    widget_->installEventFilter(filter_.get());
-    bounds_ = widget_->geometry();
+    : owner_(owner), filter_(std::make_unique<MouseFilter>(*this)) {
+    bounds_ = widget->geometry();
     owner_.ControlCreated(this);
+    Adopt(std::move(widget));
+}
+
+Control::Control(Form& owner, WidgetMaker make)
+    : owner_(owner), make_(std::move(make)), filter_(std::make_unique<MouseFilter>(*this)) {
+    owner_.ControlCreated(this);
+}
+
+Control::~Control() {
+    owner_.ControlDestroyed(this);
+    if (widget_) widget_->removeEventFilter(filter_.get());
+    widget_.reset();
+}
+
+void Control::Adopt(std::unique_ptr<QWidget> widget) {
+    widget_ = std::move(widget);
+    widget_->setParent(owner_.ClientWidget());
+    widget_->installEventFilter(filter_.get());
     // Shown at the bounds it was made with until it is given its own: unmarked, Qt would first
     // size it to its contents, measuring text in a font it is about to be given anyway.
     widget_->setAttribute(Qt::WA_Resized);
     widget_->show();
 }
 
-Control::~Control() {
-    owner_.ControlDestroyed(this);
-    widget_->removeEventFilter(filter_.get());
-    widget_.reset();
+QWidget* Control::Widget() {
+    MakeWidget();
+    return widget_.get();
+}
+
+const QWidget* Control::Widget() const {
+    // Making the widget changes nothing the control shows or answers.
+    const_cast<Control*>(this)->MakeWidget();
+    return widget_.get();
+}
+
+void Control::MakeWidget() {
+    if (widget_) return;
+    Adopt(make_());
+    make_ = nullptr;
+    WidgetMade(*widget_);
+    widget_->setGeometry(owner_.ClientToWidget(bounds_));
+    if (ownFont_) ApplyFont();
+    if (cursor_ != 0) widget_->setCursor(CursorFor(cursor_));
+    widget_->setEnabled(enabled_);
+    widget_->setAttribute(Qt::WA_TransparentForMouseEvents, mouseTransparent_);
+    // Under the controls that were made after this one, as if it had been made with them.
+    const std::vector<Control*>& controls = owner_.controls_;
+    for (auto later = std::find(controls.begin(), controls.end(), this); later != controls.end(); ++later) {
+        if (*later != this && (*later)->widget_) {
+            widget_->stackUnder((*later)->widget_.get());
+            break;
+        }
+    }
+    widget_->setVisible(visible_);
 }
 
 void Control::Dispatch(const std::function<void()>& handler) { owner_.App().Guard(handler); }
 
 void Control::SetBounds(int left, int top, int width, int height) {
     bounds_ = QRect(left, top, width, height);
-    widget_->setGeometry(owner_.ClientToWidget(bounds_));
+    if (widget_) widget_->setGeometry(owner_.ClientToWidget(bounds_));
 }
 int Control::Left() const { return bounds_.x(); }
 int Control::Top() const { return bounds_.y(); }
@@ -88,41 +133,56 @@ void Control::SetWidth(int width) { SetBounds(bounds_.x(), bounds_.y(), width, b
 void Control::SetHeight(int height) { SetBounds(bounds_.x(), bounds_.y(), bounds_.width(), height); }
 
 void Control::ApplyViewScale() {
+    if (!widget_) return;
     widget_->setGeometry(owner_.ClientToWidget(bounds_));
     if (ownFont_) widget_->setFont(ScreenFont(font_, owner_.ViewScale()));
 }
 
-double Control::DeviceScale() const { return owner_.ViewScale() * widget_->devicePixelRatioF(); }
+double Control::DeviceScale() const {
+    const QWidget* shownOn = widget_ ? widget_.get() : owner_.ClientWidget();
+    return owner_.ViewScale() * shownOn->devicePixelRatioF();
+}
 
 void Control::SetVisible(bool visible) {
     visible_ = visible;
-    widget_->setVisible(visible);
+    if (widget_)
+        widget_->setVisible(visible);
+    else if (visible)
+        MakeWidget();
 }
 
-void Control::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
-bool Control::Enabled() const { return widget_->isEnabled(); }
+void Control::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (widget_) widget_->setEnabled(enabled);
+}
+bool Control::Enabled() const { return widget_ ? widget_->isEnabled() : enabled_; }
 
 void Control::SetFont(const Font& font) {
     font_ = font;
     ownFont_ = true;
-    widget_->setFont(ScreenFont(font, owner_.ViewScale()));
+    if (widget_) ApplyFont();
+}
+
+void Control::ApplyFont() {
+    widget_->setFont(ScreenFont(font_, owner_.ViewScale()));
     QPalette palette = widget_->palette();
-    palette.setColor(QPalette::WindowText, font.color);
-    palette.setColor(QPalette::ButtonText, font.color);
-    palette.setColor(QPalette::Text, font.color);
+    palette.setColor(QPalette::WindowText, font_.color);
+    palette.setColor(QPalette::ButtonText, font_.color);
+    palette.setColor(QPalette::Text, font_.color);
     widget_->setPalette(palette);
 }
 
 void Control::SetCursor(int cursorId) {
     cursor_ = cursorId;
-    widget_->setCursor(CursorFor(cursorId));
+    if (widget_) widget_->setCursor(CursorFor(cursorId));
 }
 
-void Control::BringToFront() { widget_->raise(); }
-void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+void Control::BringToFront() { Widget()->raise(); }
+void Control::SetFocus() { Widget()->setFocus(Qt::OtherFocusReason); }
 
 void Control::SetMouseTransparent(bool transparent) {
-    widget_->setAttribute(Qt::WA_TransparentForMouseEvents, transparent);
+    mouseTransparent_ = transparent;
+    if (widget_) widget_->setAttribute(Qt::WA_TransparentForMouseEvents, transparent);
 }
 
 }  // namespace toolkit

@@ -85,6 +85,16 @@ protected:
         }
     }
 
+public:
+    /**
+     * Gives the native window and its backing store back to the window system; showing the
+     * window again makes new ones.
+     */
+    void ReleaseNativeWindow() {
+        destroy();
+        watching_ = false;
+    }
+
 private:
     Form& form_;
     bool watching_ = false;
@@ -121,12 +131,19 @@ int Form::SurfaceRatio() const { return DrawingRatioFor(viewScale_ * client_->de
 void Form::SetClientSize(int width, int height) {
     designSize_ = QSize(width, height);
     client_->setFixedSize(ClientToWidget(QRect(0, 0, width, height)).size());
-    const int ratio = SurfaceRatio();
-    QImage surface(width * ratio, height * ratio, QImage::Format_RGB32);
-    surface.setDevicePixelRatio(ratio);
+    surfaceRatio_ = SurfaceRatio();
+    const bool drawnOn = !surface_.isNull();
+    surface_ = QImage();
+    if (drawnOn) MakeSurface();
+    SetDrawingRatio(surfaceRatio_);
+}
+
+void Form::MakeSurface() {
+    if (!surface_.isNull()) return;
+    QImage surface(designSize_ * surfaceRatio_, QImage::Format_RGB32);
+    surface.setDevicePixelRatio(surfaceRatio_);
     surface.fill(color_);
     surface_ = surface;
-    SetDrawingRatio(ratio);
 }
 
 int Form::ClientWidth() const { return designSize_.width(); }
@@ -230,16 +247,16 @@ void Form::ApplyViewScale(double viewScale) {
 
 bool Form::MatchSurfaceToScreen() {
     const int ratio = SurfaceRatio();
-    if (!surface_.isNull() && std::lround(surface_.devicePixelRatio()) == ratio) return false;
-    QImage surface(designSize_ * ratio, QImage::Format_RGB32);
-    surface.setDevicePixelRatio(ratio);
-    surface.fill(color_);
+    if (ratio == surfaceRatio_) return false;
+    surfaceRatio_ = ratio;
     if (!surface_.isNull()) {
-        QPainter painter(&surface);
+        const QImage before = surface_;
+        surface_ = QImage();
+        MakeSurface();
+        QPainter painter(&surface_);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(designSize_)), surface_);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(designSize_)), before);
     }
-    surface_ = surface;
     SetDrawingRatio(ratio);
     if (OnRatioChange) app_.Guard(OnRatioChange);
     return true;
@@ -306,6 +323,9 @@ int Form::ShowModal() {
     modal_ = false;
     Hide();
     window_->setWindowModality(Qt::NonModal);
+    // A dialog waits hidden until it is wanted again, often never in the same battle: its window
+    // and the shared memory behind it would stay for nothing.
+    window_->ReleaseNativeWindow();
     GiveBackFreedMemory();
     if (previous && previous != this) app_.Activate(previous);
     return modalResult_;
@@ -319,7 +339,7 @@ QImage Form::CaptureClient(const QRect& area) {
     // so a capture laid back on the surface matches it pixel for pixel.
     const QRect wanted =
         area.isNull() ? QRect(QPoint(0, 0), designSize_) : area.intersected(QRect(QPoint(0, 0), designSize_));
-    const int ratio = std::lround(surface_.devicePixelRatio());
+    const int ratio = surfaceRatio_;
     QImage capture(wanted.size() * ratio, QImage::Format_RGB32);
     capture.setDevicePixelRatio(ratio);
     capture.fill(color_);
@@ -327,7 +347,7 @@ QImage Form::CaptureClient(const QRect& area) {
     {
         QPainter painter(&capture);
         painter.translate(-wanted.topLeft());
-        painter.drawImage(QPointF(0, 0), surface_);
+        if (!surface_.isNull()) painter.drawImage(QPointF(0, 0), surface_);
         painter.scale(1.0 / viewScale_, 1.0 / viewScale_);
         for (QObject* object : client_->children()) {
             auto* child = qobject_cast<QWidget*>(object);
@@ -417,6 +437,9 @@ void Form::HandleKey(int key) {
 
 void Form::PaintSurface(const QRegion& widgetRegion, bool systemRequest) {
     if (!systemRequest) return;
+    // Nothing drawn and nothing to draw: the form's colour is all there is to show.
+    if (surface_.isNull() && !OnPaint) return;
+    MakeSurface();
     QRegion region;
     for (const QRect& rect : widgetRegion) region += WidgetToClient(rect);
     // The window system lost what was on screen: start from the form's colour, as an erase
@@ -437,6 +460,11 @@ void Form::PaintSurface(const QRegion& widgetRegion, bool systemRequest) {
 }
 
 void Form::Present(QPainter& painter, const QRegion& region) {
+    if (surface_.isNull()) {
+        painter.setClipRegion(region);
+        painter.fillRect(region.boundingRect(), color_);
+        return;
+    }
     const double deviceScale = viewScale_ * client_->devicePixelRatioF();
     // The surface is whole device pixels per design pixel; only a screen between two such
     // densities scales it, smoothly, on its way out.

@@ -99,7 +99,10 @@ public:
     int GetModalResult() const { return modalResult_; }
 
     /** Drawing straight on the window. What is drawn appears at once, even inside a busy wait. */
-    Canvas& WindowCanvas() { return *windowCanvas_; }
+    Canvas& WindowCanvas() {
+        MakeSurface();
+        return *windowCanvas_;
+    }
     /** Asks for the paint handler to run at the next message processing. */
     void Invalidate();
     /**
@@ -161,6 +164,8 @@ private:
     void ApplyViewScale(double viewScale);
     /** Makes the surface again when the screen's density changed; true when it did. */
     bool MatchSurfaceToScreen();
+    /** The surface, filled with the form's colour, the first time anything draws on it. */
+    void MakeSurface();
     void Present(QPainter& painter, const QRegion& region);
     void ShowOnWholeScreen();
     void PlaceClient();
@@ -175,7 +180,9 @@ private:
     double viewScale_ = 1.0;
     bool fullScreen_ = false;
     bool centred_ = false;
+    // A dialog that only holds controls never draws on its surface: it is made on first use.
     QImage surface_;
+    int surfaceRatio_ = 1;
     std::unique_ptr<Canvas> windowCanvas_;
     QColor color_{0xc0, 0xc0, 0xc0};
     Font font_;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QDir>
 #include <QPainter>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -243,6 +244,43 @@ TEST(WindowSurface, DirectDrawingAndTheLabelsOverItAppearInACapture) {
     for (int y = 0; y < 60; ++y)
         for (int x = 100; x < 200; ++x) black += (capture.pixel(x, y) | 0xff000000u) == qRgb(0, 0, 0);
     EXPECT_GT(black, 50) << "the label's text is part of the capture";
+}
+
+TEST(WindowSurface, AFormThatHasNotDrawnShowsItsColourAndFirstDrawsAtTheScreensRatio) {
+    // A dialog that only holds controls never draws on its window; its surface is made the
+    // first time something does, at the ratio the screen has by then.
+    testing_support::ToolkitHarness toolkit;
+    toolkit::Form form(toolkit.app);
+    form.SetClientSize(200, 100);
+    const QRgb green = qRgb(0, 160, 0);
+    form.SetColor(QColor(green));
+    toolkit::Label label(form);
+    label.SetBounds(100, 0, 100, 60);
+    label.SetFont(toolkit::Font{QStringLiteral("Arial"), 48, true, false, Qt::black});
+    label.SetCaption(QStringLiteral("MM"));
+    form.Show();
+    toolkit.app.ProcessMessages();
+
+    const QImage shown = form.ClientWidget()->grab().toImage();
+    EXPECT_EQ(shown.pixel(10, 80) | 0xff000000u, green);
+    const QImage capture = form.CaptureClient();
+    EXPECT_EQ(capture.pixel(10, 80) | 0xff000000u, green);
+    int black = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 100; x < 200; ++x) black += (capture.pixel(x, y) | 0xff000000u) == qRgb(0, 0, 0);
+    EXPECT_GT(black, 50) << "the label is in the capture of a form that has drawn nothing";
+
+    toolkit.app.SetViewScale(2.0);
+    toolkit::Canvas& canvas = form.WindowCanvas();
+    EXPECT_EQ(canvas.Pixels().size(), QSize(400, 200));
+    EXPECT_EQ(canvas.Ratio(), 2.0);
+    EXPECT_EQ(canvas.Pixels().pixel(390, 190) | 0xff000000u, green) << "a new surface starts in the form's colour";
+    canvas.SetBrushColor(QColor(kRed));
+    canvas.FillRect(QRect(0, 0, 50, 50));
+    const QImage drawn = form.CaptureClient();
+    EXPECT_EQ(drawn.size(), QSize(400, 200));
+    EXPECT_EQ(drawn.pixel(20, 20) | 0xff000000u, kRed);
+    EXPECT_EQ(drawn.pixel(20, 180) | 0xff000000u, green);
 }
 
 TEST(WindowSurface, ARepaintOfPartOfTheWindowRedrawsOnlyThatPart) {
