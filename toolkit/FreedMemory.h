@@ -10,4 +10,11 @@ namespace toolkit {
  */
 void GiveBackFreedMemory();
 
+/**
+ * Lets the system drop the compiled-in pictures' bytes it holds for the program, as it may: they
+ * lie in the program's file and are read from it again if wanted. Reading one picture brings in
+ * the pages around it too, so after each decoding, not only that picture's pages go.
+ */
+void ForgetCompiledInBytes();
+
 }  // namespace toolkit

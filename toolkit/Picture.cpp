@@ -1,6 +1,7 @@
 #include "toolkit/Picture.h"
 
 #include "toolkit/FileError.h"
+#include "toolkit/FreedMemory.h"
 #include "toolkit/WholeFile.h"
 
 #include <QBuffer>
@@ -8,18 +9,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QResource>
 #include <QImageReader>
 #include <QPainter>
 
 #include <cmath>
-#include <cstdint>
 #include <optional>
 
-#ifdef __linux__
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 namespace toolkit {
 
@@ -100,27 +95,6 @@ struct Picture::Undecoded {
 
 namespace {
 /**
- * Gives back the memory the compressed bytes of a compiled-in picture took while they were
- * read: they lie in the program's own file, which the system reads again should they ever be
- * wanted, and the decoded pixels are all that is drawn from now on.
- */
-void ForgetCompressedBytes(const QString& resourcePath) {
-#ifdef __linux__
-    const QResource resource(resourcePath);
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return;
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto begin = reinterpret_cast<std::uintptr_t>(resource.data());
-    const auto end = begin + static_cast<std::uintptr_t>(resource.size());
-    // Only the pages the bytes fill alone: a page shared with other data is left as it is.
-    const std::uintptr_t first = (begin + page - 1) / page * page;
-    const std::uintptr_t last = end / page * page;
-    if (page > 0 && first < last) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
-#else
-    Q_UNUSED(resourcePath);
-#endif
-}
-
-/**
  * A compiled-in picture decoded once for the whole run: it cannot change, and a window made
  * again (each game of the simulator builds the program anew) finds its pixels ready. The
  * pictures share the decoded pixels until one is drawn on.
@@ -134,7 +108,9 @@ const QImage& DecodedResource(const QString& resourcePath) {
         found = decoded.insert(resourcePath, image.convertToFormat(image.hasAlphaChannel()
                                                                        ? QImage::Format_ARGB32_Premultiplied
                                                                        : QImage::Format_RGB32));
-        ForgetCompressedBytes(resourcePath);
+        // The compressed bytes are in the program's own file, and the pixels are all that is
+        // drawn from now on.
+        ForgetCompiledInBytes();
     }
     return *found;
 }
