@@ -103,15 +103,14 @@ bool Program::DialogShownModal() const {
 
 void Program::Run() {
     // Without a sound device the show still runs, silently and with the same timing; the
-    // operator hears about it once, over the window it concerns, before the room notices.
-    if (!app_.SoundAvailable()) {
-        noSoundNotice_ = std::make_unique<toolkit::Timer>(app_.GetScheduler(), kNoticeDelayMs);
-        noSoundNotice_->OnTimer = [this] {
-            noSoundNotice_->SetEnabled(false);
-            app_.ShowWarning(toolkit::kNoSoundText);
-        };
-        noSoundNotice_->SetEnabled(true);
-    }
+    // operator hears about it once, over the window it concerns, before the room notices. The
+    // device is asked for once the window is up: opening it can take the sound server a while.
+    noSoundNotice_ = std::make_unique<toolkit::Timer>(app_.GetScheduler(), kNoticeDelayMs);
+    noSoundNotice_->OnTimer = [this] {
+        noSoundNotice_->SetEnabled(false);
+        if (!app_.SoundAvailable()) app_.ShowWarning(toolkit::kNoSoundText);
+    };
+    noSoundNotice_->SetEnabled(true);
     app_.Run(*mainForm_);
 }
 
