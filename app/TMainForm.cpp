@@ -22,6 +22,8 @@ constexpr int kClientHeight = 445;
 
 // The loop runs a nominal hundred passes a second and sleeps in between.
 constexpr toolkit::Tick kPassPeriodMs = 10;
+// How long the loop waits for the window to be painted before it finishes starting up all the same.
+constexpr int kPassesBeforeStartUp = 20;
 
 constexpr int kFireCursor = 1;
 
@@ -265,14 +267,8 @@ void TMainForm::MainActive() {
     const OnScopeExit loopEnded([this] { State.LoopRunning = false; });
     State.QuitFlag = false;
 
-    Files.OpenSound(MediaPlayer3);
-    Files.OpenSound(MediaPlayer6);
-
     WorkBitmap.GetCanvas().Draw(0, 0, BackgroundBitmap);
     Invalidate();
-    // Before the guests arrive: every picture and sound, so the operator can still mend the
-    // install. The show goes on without any file that fails.
-    Files.CheckAtStartUp();
 
     do {
         // An error escaping a pass is reported, and the loop goes on: without it no draw can
@@ -282,8 +278,22 @@ void TMainForm::MainActive() {
     } while (!State.QuitFlag);
 }
 
+void TMainForm::FinishStartUp() {
+    startUpFinished_ = true;
+    Files.OpenSound(MediaPlayer3);
+    Files.OpenSound(MediaPlayer6);
+    // Before the guests arrive: every picture and sound, so the operator can still mend the
+    // install. The show goes on without any file that fails.
+    Files.CheckAtStartUp();
+}
+
 void TMainForm::BattleLoopPass() {
     App().ProcessMessages();
+
+    // The window shows its picture first: the sound device can keep it waiting for the sound
+    // server, and the check reads every file. A window the system never exposes waits a moment.
+    if (!startUpFinished_ && (windowPainted_ || State.StartRequested || ++passesBeforeStartUp_ > kPassesBeforeStartUp))
+        FinishStartUp();
 
     if (State.StartRequested) {
         Options->SetEnabled(false);
@@ -334,6 +344,7 @@ void TMainForm::ProcessPending() {
 }
 
 void TMainForm::MainPaint() {
+    windowPainted_ = true;
     if (State.QuitFlag) return;
     WindowCanvas().Draw(0, 0, WorkBitmap);
 }

@@ -296,6 +296,11 @@ private:
     void ShowNameEditor();
     bool NameFileOpened() const { return !OpenDialog1.FileName().isEmpty(); }
     void BuildMenu();
+    /**
+     * Opens the sounds the loop keeps ready and checks every file, once the window has shown
+     * its picture; at the latest before the first draw starts.
+     */
+    void FinishStartUp();
     void WaitForNextPass();
     bool SoundOn() const { return Sound1->Checked(); }
     /** The window's pixels under `area`, to put back once a sprite has passed over them. */
@@ -317,6 +322,9 @@ private:
     bool drawPointer_ = false;
     int missedMoves_ = 0;
     bool battlePicturesLoaded_ = false;
+    bool windowPainted_ = false;
+    bool startUpFinished_ = false;
+    int passesBeforeStartUp_ = 0;
     QPoint drawnPointer_;
 
     /** Starts a draw: its seed, and what it is drawn from. */

@@ -131,6 +131,31 @@ TEST(ShowFilesAtStartUp, AnEmptyFolderGivesOneBoxThatNamesTenFilesAndCountsTheRe
     EXPECT_TRUE(run.form().MediaPlayer3.IsOpen()) << "it plays silence in the missing sound's place";
 }
 
+TEST(ShowFilesAtStartUp, TheWindowShowsItsPictureBeforeTheFilesAreCheckedAndTheSoundsOpened) {
+    // The check reads every file and opening a sound may wait for the sound server: a window
+    // that waited for them would stand blank on the screen meanwhile.
+    MirroredRunFolder folder;
+    folder.Spoil(QStringLiteral("sounds/hit.wav"), Fault::Missing);
+    ProgramRun run(folder.path());
+    app::TMainForm& form = run.form();
+    QRgb shownUnderTheBox = 0;
+    bool soundsOpenUnderTheBox = false;
+    run.toolkit().messages.whileOpen = [&] {
+        if (shownUnderTheBox != 0) return;
+        shownUnderTheBox = form.WindowCanvas().Pixels().pixel(320, 100) | 0xff000000u;
+        soundsOpenUnderTheBox = form.MediaPlayer3.IsOpen() && form.MediaPlayer6.IsOpen();
+    };
+    run.At(100, [&] { form.Close(); });
+    run.Run();
+
+    ASSERT_EQ(run.toolkit().messages.errors.size(), 1) << "the start-up check's box";
+    EXPECT_TRUE(run.toolkit().messages.errors[0].contains(QStringLiteral("hit.wav")));
+    const QImage background(folder.path() + QStringLiteral("/bmp/sunset4.bmp"));
+    ASSERT_FALSE(background.isNull());
+    EXPECT_EQ(shownUnderTheBox, background.pixel(320, 100) | 0xff000000u) << "the window was painted first";
+    EXPECT_TRUE(soundsOpenUnderTheBox) << "the loop's sounds are open by the time the box is read";
+}
+
 TEST(ShowFilesAtStartUp, AFileSpoiltAfterAnEarlierCheckOfTheRunIsFoundByTheNextOne) {
     // Each game of the simulator makes the program anew and checks again; a file found usable
     // the first time must not be taken on trust once it has changed.
