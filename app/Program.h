@@ -66,7 +66,8 @@ private:
     OnDemand<dialogs::TAboutBox> aboutBox_{[this] { return std::make_unique<dialogs::TAboutBox>(app_); }};
     OnDemand<dialogs::TWinnerDlg> winnerDlg_{[this] { return MakeWinnerDlg(); }};
     OnDemand<dialogs::TProfilesDlg> profilesDlg_{[this] { return MakeProfilesDlg(); }};
-    OnDemand<dialogs::TDrawHistoryDlg> drawHistoryDlg_{[this] { return std::make_unique<dialogs::TDrawHistoryDlg>(app_); }};
+    OnDemand<dialogs::TDrawHistoryDlg> drawHistoryDlg_{
+        [this] { return std::make_unique<dialogs::TDrawHistoryDlg>(app_); }};
     std::unique_ptr<toolkit::Timer> noSoundNotice_;
     std::unique_ptr<toolkit::Timer> nameListOpening_;
 };

@@ -199,7 +199,7 @@ QString ShowFiles::StartUpReport(const std::vector<toolkit::FileError>& failures
 void ShowFiles::LoadPicture(toolkit::Picture& picture, const QString& programFileName) {
     // Whatever the file holds, the old pixels are never drawn again (a picture that cannot be
     // loaded stays empty): let them go first, rather than hold them beside the file's bytes and
-    // the new pixels, which for the background at the start of a battle is two megabytes more.
+    // the new pixels, which for the background at the start of a battle is a megabyte more.
     picture.Release();
     try {
         picture.LoadFromFile(programFileName);

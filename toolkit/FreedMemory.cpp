@@ -52,8 +52,8 @@ std::vector<Span> ReadOnlyMappingsOfTheProgram() {
         if (permissions != "r--p" || path != program) continue;
         const std::size_t dash = range.find('-');
         if (dash == std::string::npos) continue;
-        mappings.push_back(Span{std::stoull(range.substr(0, dash), nullptr, 16),
-                                std::stoull(range.substr(dash + 1), nullptr, 16)});
+        mappings.push_back(
+            Span{std::stoull(range.substr(0, dash), nullptr, 16), std::stoull(range.substr(dash + 1), nullptr, 16)});
     }
     return mappings;
 }
@@ -96,8 +96,7 @@ std::vector<Span> CompiledInPages() {
 void ForgetCompiledInBytes() {
 #if defined(__linux__)
     static const std::vector<Span> pages = CompiledInPages();
-    for (const Span& span : pages)
-        madvise(reinterpret_cast<void*>(span.begin), span.end - span.begin, MADV_DONTNEED);
+    for (const Span& span : pages) madvise(reinterpret_cast<void*>(span.begin), span.end - span.begin, MADV_DONTNEED);
 #endif
 }
 

@@ -15,7 +15,6 @@
 #include <cmath>
 #include <optional>
 
-
 namespace toolkit {
 
 namespace {
@@ -105,9 +104,9 @@ const QImage& DecodedResource(const QString& resourcePath) {
     if (found == decoded.end()) {
         const QImage image(resourcePath);
         // A picture with real transparency keeps it.
-        found = decoded.insert(resourcePath, image.convertToFormat(image.hasAlphaChannel()
-                                                                       ? QImage::Format_ARGB32_Premultiplied
-                                                                       : QImage::Format_RGB32));
+        found = decoded.insert(resourcePath,
+                               image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                             : QImage::Format_RGB32));
         // The compressed bytes are in the program's own file, and the pixels are all that is
         // drawn from now on.
         ForgetCompiledInBytes();

@@ -84,7 +84,8 @@ std::optional<QString> QtFileDialogService::Run(const FileDialogRequest& request
         if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
         const int result = RunDialog(app_, dialog);
         QDir::setCurrent(currentFolder);
-        if (result == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) chosen = dialog.selectedFiles().constFirst();
+        if (result == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            chosen = dialog.selectedFiles().constFirst();
     }
     // The folder listing and the icons of the dialog are gone with it.
     GiveBackFreedMemory();

@@ -62,7 +62,8 @@ const std::vector<Moment>& Moments() {
         {"WeaponXGlide", WeaponXShown, 100},
         // Pressed after the glide; the nine blasts take half a second each.
         {"FinalExplosions", WeaponXShown, 2500},
-        {"WinnerDialog", [](app::TMainForm& form, const app::BattleState&) { return form.WinnerDlg->Get().IsModal(); }, 300},
+        {"WinnerDialog", [](app::TMainForm& form, const app::BattleState&) { return form.WinnerDlg->Get().IsModal(); },
+         300},
     };
     return moments;
 }

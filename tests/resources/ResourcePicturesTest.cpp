@@ -7,8 +7,8 @@
 #include <QColor>
 #include <QDir>
 #include <QDirIterator>
-#include <QResource>
 #include <QImage>
+#include <QResource>
 #include <QSize>
 #include <QString>
 

@@ -6,8 +6,8 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -225,52 +225,57 @@ TEST(Canvas, LinesLeaveOutTheirEndPointAndKeepThePen) {
     EXPECT_EQ(Pixel(picture, 5, 5), kWhite);
 }
 
-TEST(WindowSurface, DirectDrawingAndTheLabelsOverItAppearInACapture) {
+/** A shown 200 x 100 window, in `colour` if one is given, with a big black "MM" label on its right half. */
+struct LabelledWindow {
+    explicit LabelledWindow(const QColor& colour = QColor()) {
+        form.SetClientSize(200, 100);
+        if (colour.isValid()) form.SetColor(colour);
+        label.SetBounds(100, 0, 100, 60);
+        label.SetFont(toolkit::Font{QStringLiteral("Arial"), 48, true, false, Qt::black});
+        label.SetCaption(QStringLiteral("MM"));
+        form.Show();
+        toolkit.app.ProcessMessages();
+    }
+
+    /** The black pixels of `capture` where the label stands. */
+    static int BlackUnderTheLabel(const QImage& capture) {
+        int black = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 100; x < 200; ++x) black += (capture.pixel(x, y) | 0xff000000u) == qRgb(0, 0, 0);
+        return black;
+    }
+
     testing_support::ToolkitHarness toolkit;
-    toolkit::Form form(toolkit.app);
-    form.SetClientSize(200, 100);
-    toolkit::Label label(form);
-    label.SetBounds(100, 0, 100, 60);
-    label.SetFont(toolkit::Font{QStringLiteral("Arial"), 48, true, false, Qt::black});
-    label.SetCaption(QStringLiteral("MM"));
-    form.Show();
-    toolkit.app.ProcessMessages();
+    toolkit::Form form{toolkit.app};
+    toolkit::Label label{form};
+};
+
+TEST(WindowSurface, DirectDrawingAndTheLabelsOverItAppearInACapture) {
+    LabelledWindow window;
+    toolkit::Form& form = window.form;
 
     form.WindowCanvas().SetBrushColor(QColor(kRed));
     form.WindowCanvas().FillRect(QRect(0, 0, 200, 100));
     const QImage capture = form.CaptureClient();
     EXPECT_EQ(capture.pixel(10, 80) | 0xff000000u, kRed);
-    int black = 0;
-    for (int y = 0; y < 60; ++y)
-        for (int x = 100; x < 200; ++x) black += (capture.pixel(x, y) | 0xff000000u) == qRgb(0, 0, 0);
-    EXPECT_GT(black, 50) << "the label's text is part of the capture";
+    EXPECT_GT(LabelledWindow::BlackUnderTheLabel(capture), 50) << "the label's text is part of the capture";
 }
 
 TEST(WindowSurface, AFormThatHasNotDrawnShowsItsColourAndFirstDrawsAtTheScreensRatio) {
     // A dialog that only holds controls never draws on its window; its surface is made the
     // first time something does, at the ratio the screen has by then.
-    testing_support::ToolkitHarness toolkit;
-    toolkit::Form form(toolkit.app);
-    form.SetClientSize(200, 100);
     const QRgb green = qRgb(0, 160, 0);
-    form.SetColor(QColor(green));
-    toolkit::Label label(form);
-    label.SetBounds(100, 0, 100, 60);
-    label.SetFont(toolkit::Font{QStringLiteral("Arial"), 48, true, false, Qt::black});
-    label.SetCaption(QStringLiteral("MM"));
-    form.Show();
-    toolkit.app.ProcessMessages();
+    LabelledWindow window{QColor(green)};
+    toolkit::Form& form = window.form;
 
     const QImage shown = form.ClientWidget()->grab().toImage();
     EXPECT_EQ(shown.pixel(10, 80) | 0xff000000u, green);
     const QImage capture = form.CaptureClient();
     EXPECT_EQ(capture.pixel(10, 80) | 0xff000000u, green);
-    int black = 0;
-    for (int y = 0; y < 60; ++y)
-        for (int x = 100; x < 200; ++x) black += (capture.pixel(x, y) | 0xff000000u) == qRgb(0, 0, 0);
-    EXPECT_GT(black, 50) << "the label is in the capture of a form that has drawn nothing";
+    EXPECT_GT(LabelledWindow::BlackUnderTheLabel(capture), 50)
+        << "the label is in the capture of a form that has drawn nothing";
 
-    toolkit.app.SetViewScale(2.0);
+    window.toolkit.app.SetViewScale(2.0);
     toolkit::Canvas& canvas = form.WindowCanvas();
     EXPECT_EQ(canvas.Pixels().size(), QSize(400, 200));
     EXPECT_EQ(canvas.Ratio(), 2.0);
