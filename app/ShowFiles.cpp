@@ -6,7 +6,6 @@
 #include "model/ShipKind.h"
 #include "toolkit/Application.h"
 #include "toolkit/FileError.h"
-#include "toolkit/FreedMemory.h"
 #include "toolkit/MediaPlayer.h"
 #include "toolkit/Picture.h"
 #include "toolkit/SoundFile.h"
@@ -178,8 +177,6 @@ void ShowFiles::CheckAtStartUp() {
     if (checked_) return;
     checked_ = true;
     const std::vector<toolkit::FileError> failures = CheckAll();
-    // Every picture and sound was read whole to be checked, and dropped again.
-    toolkit::GiveBackFreedMemory();
     if (failures.empty()) return;
     for (const toolkit::FileError& failure : failures) reported_.insert(failure.FileName());
     app_.ShowError(StartUpReport(failures));

@@ -3,7 +3,6 @@
 #include "toolkit/Application.h"
 #include "toolkit/Button.h"
 #include "toolkit/Control.h"
-#include "toolkit/FreedMemory.h"
 #include "toolkit/Picture.h"
 
 #include <QCloseEvent>
@@ -326,7 +325,6 @@ int Form::ShowModal() {
     // A dialog waits hidden until it is wanted again, often never in the same battle: its window
     // and the shared memory behind it would stay for nothing.
     window_->ReleaseNativeWindow();
-    GiveBackFreedMemory();
     if (previous && previous != this) app_.Activate(previous);
     return modalResult_;
 }

@@ -1,7 +1,6 @@
 #include "toolkit/Picture.h"
 
 #include "toolkit/FileError.h"
-#include "toolkit/FreedMemory.h"
 #include "toolkit/WholeFile.h"
 
 #include <QBuffer>
@@ -107,9 +106,6 @@ const QImage& DecodedResource(const QString& resourcePath) {
         found = decoded.insert(resourcePath,
                                image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                                              : QImage::Format_RGB32));
-        // The compressed bytes are in the program's own file, and the pixels are all that is
-        // drawn from now on.
-        ForgetCompiledInBytes();
     }
     return *found;
 }

@@ -1,7 +1,6 @@
 #include "toolkit/QtServices.h"
 
 #include "toolkit/Application.h"
-#include "toolkit/FreedMemory.h"
 
 #include <QCursor>
 #include <QDir>
@@ -87,8 +86,6 @@ std::optional<QString> QtFileDialogService::Run(const FileDialogRequest& request
         if (result == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             chosen = dialog.selectedFiles().constFirst();
     }
-    // The folder listing and the icons of the dialog are gone with it.
-    GiveBackFreedMemory();
     return chosen;
 }
 

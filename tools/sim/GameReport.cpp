@@ -38,7 +38,11 @@ QJsonObject GameReport::ToJson() const {
     };
     if (restartedAt) json.insert(QStringLiteral("restarted_at"), static_cast<qint64>(*restartedAt));
     if (closedAt) json.insert(QStringLiteral("closed_at"), static_cast<qint64>(*closedAt));
-    if (residentKb) json.insert(QStringLiteral("resident_kb"), static_cast<qint64>(*residentKb));
+    if (memory) {
+        json.insert(QStringLiteral("private_kb"), static_cast<qint64>(memory->privateKb));
+        json.insert(QStringLiteral("proportional_kb"), static_cast<qint64>(memory->proportionalKb));
+        json.insert(QStringLiteral("resident_kb"), static_cast<qint64>(memory->residentKb));
+    }
     if (!Succeeded()) json.insert(QStringLiteral("error"), error);
     return json;
 }

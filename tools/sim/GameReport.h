@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MemoryUse.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -45,8 +47,8 @@ struct GameReport {
     // after Start; absent when it did not happen.
     std::optional<std::int64_t> restartedAt;
     std::optional<std::int64_t> closedAt;
-    // The simulator's resident memory once the game was over, when asked for.
-    std::optional<std::int64_t> residentKb;
+    // The simulator's memory once the game was over, when asked for.
+    std::optional<MemoryUse> memory;
     // Why the game did not end as it should (with a winner, or promptly after a close); empty
     // when it did.
     QString error;

@@ -88,7 +88,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         QStringLiteral("MS|random"));
     const QCommandLineOption memoryOption(
         QStringLiteral("report-memory"),
-        QStringLiteral("Add resident_kb to each line: the simulator's resident memory when the game ended."));
+        QStringLiteral("Add the simulator's memory when the game ended to each line: private_kb (the pages it "
+                       "dirtied itself), proportional_kb and resident_kb."));
     const QCommandLineOption oneProgramOption(
         QStringLiteral("one-program"),
         QStringLiteral("Play every game on one program, as at an event: after each winner the operator chooses "

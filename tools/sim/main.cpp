@@ -1,5 +1,6 @@
 // darivo-sim: plays whole games of the real program headless and reports each as a line of JSON.
 #include "Fairness.h"
+#include "MemoryUse.h"
 #include "Replay.h"
 #include "SimOptions.h"
 #include "SimulatedGame.h"
@@ -47,16 +48,6 @@ void PrintTo(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
     std::fflush(stream);
-}
-
-/** This process's resident memory, as the kernel counts it, in KiB; -1 where it cannot tell. */
-std::int64_t ResidentKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
 }
 
 std::uint32_t SeedFromClock() {
@@ -229,13 +220,13 @@ int main(int argc, char** argv) {
 
     if (options.oneProgram) {
         sim::PlaySimulatedDraws(settingsFor(1), options.games, [&](sim::GameReport report) {
-            if (options.reportMemory) report.residentKb = ResidentKb();
+            if (options.reportMemory) report.memory = sim::MemoryUseNow();
             print(report);
         });
     } else {
         for (int game = 1; game <= options.games; ++game) {
             sim::GameReport report = sim::PlaySimulatedGame(settingsFor(game));
-            if (options.reportMemory) report.residentKb = ResidentKb();
+            if (options.reportMemory) report.memory = sim::MemoryUseNow();
             print(report);
         }
     }
