@@ -5,13 +5,13 @@
 #include "model/RandomSource.h"
 #include "model/ShipKind.h"
 #include "toolkit/Application.h"
+#include "toolkit/Caches.h"
 #include "toolkit/FileError.h"
 #include "toolkit/MediaPlayer.h"
 #include "toolkit/Picture.h"
 #include "toolkit/SoundFile.h"
 #include "toolkit/WholeFile.h"
 
-#include <QFileInfo>
 #include <QHash>
 
 #include <algorithm>
@@ -43,46 +43,18 @@ const char* const kSounds[] = {
 const char* const kCaptionFiles[] = {"opponents.txt", "team.txt", "captions.txt"};
 
 /**
- * The files found usable earlier in this run, as they were then. A file still the same needs no
- * second decoding when a window is made again (each game of the simulator makes the program
- * anew); one changed, replaced or gone since is checked afresh.
+ * Loads every picture and sound of the show but those found usable before and unchanged since,
+ * and tells which failed; each sound's length goes into `soundLengths`. Pictures decoded on the
+ * way are kept in `decoded` when it keeps files.
  */
-class UsableFiles {
-public:
-    /** Whether `programFileName` was usable as it is now; its sound's length, if it is a sound. */
-    std::optional<toolkit::Tick> Known(const QString& programFileName) const {
-        const QString path = QFileInfo(toolkit::SystemPath(programFileName)).absoluteFilePath();
-        const auto found = files_.constFind(path);
-        if (found == files_.cend() || found->stamp != toolkit::FileStamp::Of(path)) return std::nullopt;
-        return found->soundLength;
-    }
-
-    void Usable(const QString& programFileName, toolkit::Tick soundLength = 0) {
-        const QString path = QFileInfo(toolkit::SystemPath(programFileName)).absoluteFilePath();
-        files_.insert(path, {toolkit::FileStamp::Of(path), soundLength});
-    }
-
-private:
-    struct Found {
-        toolkit::FileStamp stamp;
-        toolkit::Tick soundLength = 0;
-    };
-    QHash<QString, Found> files_;
-};
-
-UsableFiles& CheckedBefore() {
-    static UsableFiles files;
-    return files;
-}
-
-std::vector<toolkit::FileError> LoadPicturesAndSounds(QHash<QString, toolkit::Tick>& soundLengths) {
+std::vector<toolkit::FileError> LoadPicturesAndSounds(QHash<QString, toolkit::Tick>& soundLengths,
+                                                      toolkit::UsableFiles& usable, toolkit::DecodedPictures* decoded) {
     std::vector<toolkit::FileError> failures;
-    UsableFiles& usable = CheckedBefore();
     for (const QString& name : ShowFiles::Pictures()) {
         if (usable.Known(name)) continue;
         try {
             toolkit::Picture picture;
-            picture.LoadFromFile(name);
+            picture.LoadFromFile(name, decoded);
             usable.Usable(name);
         } catch (const toolkit::FileError& error) {
             failures.push_back(error);
@@ -158,12 +130,16 @@ QStringList ShowFiles::CaptionFiles() {
     return names;
 }
 
-std::vector<toolkit::FileError> ShowFiles::CheckAll() { return LoadPicturesAndSounds(soundLengths_); }
+std::vector<toolkit::FileError> ShowFiles::CheckAll() {
+    toolkit::Caches& caches = app_.GetCaches();
+    return LoadPicturesAndSounds(soundLengths_, caches.usableFiles, &caches.pictures);
+}
 
 ShowFilesCheck ShowFiles::CheckBeforeEvent() {
     ShowFilesCheck check;
     QHash<QString, toolkit::Tick> soundLengths;
-    for (const toolkit::FileError& failure : LoadPicturesAndSounds(soundLengths))
+    toolkit::UsableFiles usable;
+    for (const toolkit::FileError& failure : LoadPicturesAndSounds(soundLengths, usable, nullptr))
         check.problems.push_back({failure.FileName(), failure.Message()});
     for (const QString& name : CaptionFiles()) {
         const QString problem = CaptionProblem(name);
@@ -199,7 +175,7 @@ void ShowFiles::LoadPicture(toolkit::Picture& picture, const QString& programFil
     // the new pixels, which for the background at the start of a battle is a megabyte more.
     picture.Release();
     try {
-        picture.LoadFromFile(programFileName);
+        picture.LoadFromFile(programFileName, &app_.GetCaches().pictures);
     } catch (const toolkit::FileError& error) {
         Report(error);
     }

@@ -238,7 +238,7 @@ void TMainForm::FormCreate() {
     BackgroundFile = QStringLiteral("bmp\\sunset4.bmp");
     Files.LoadPicture(BackgroundBitmap, BackgroundFile);
 
-    WorkBitmap.SetSize(kBattleWidth, kBattleHeight);
+    WorkBitmap.SetSize(kBattleWidth, kBattleHeight, SurfaceRatio());
 
     State.FollowUpCount = 0;
 
@@ -252,7 +252,7 @@ void TMainForm::FormCreate() {
 
 void TMainForm::MainShow() {
     // The client area keeps its fixed size on every desktop, so there is no outer size to set.
-    toolkit::RegisterCursor(kFireCursor, FireCursorResource(ViewScale()));
+    App().RegisterCursor(kFireCursor, FireCursorResource(ViewScale()));
 }
 
 void TMainForm::WaitForNextPass() {
@@ -589,7 +589,7 @@ void TMainForm::FullScreen1Click() { ShowFullScreen(!FullScreen1->Checked()); }
 void TMainForm::ShowFullScreen(bool fullScreen) {
     FullScreen1->SetChecked(fullScreen);
     SetFullScreen(fullScreen);
-    toolkit::RegisterCursor(kFireCursor, FireCursorResource(ViewScale()));
+    App().RegisterCursor(kFireCursor, FireCursorResource(ViewScale()));
     if (GridImage.Cursor() == kFireCursor) GridImage.SetCursor(kFireCursor);
     if (OnFullScreenChosen) OnFullScreenChosen(fullScreen);
 }
@@ -597,7 +597,7 @@ void TMainForm::ShowFullScreen(bool fullScreen) {
 void TMainForm::RatioChanged() {
     // What is drawn from now on is drawn at the screen's density; what was drawn before stays,
     // scaled, until it is drawn again.
-    if (!WorkBitmap.Empty()) WorkBitmap.SetSize(kBattleWidth, kBattleHeight);
+    if (!WorkBitmap.Empty()) WorkBitmap.SetSize(kBattleWidth, kBattleHeight, SurfaceRatio());
 }
 
 void TMainForm::About1Click() {

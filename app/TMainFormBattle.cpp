@@ -118,7 +118,7 @@ void TMainForm::P2ShipMiss(const QRect& rect) {
 
 toolkit::Picture TMainForm::SaveWindowArea(const QRect& area) {
     toolkit::Picture save;
-    save.SetSize(area.width(), area.height());
+    save.SetSize(area.width(), area.height(), SurfaceRatio());
     save.GetCanvas().CopyRect(QRect(QPoint(0, 0), area.size()), WindowCanvas().Pixels(), area);
     return save;
 }

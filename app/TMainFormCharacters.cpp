@@ -5,6 +5,7 @@
 
 #include "app/TMainForm.h"
 #include "toolkit/Application.h"
+#include "toolkit/Caches.h"
 
 #include <QImage>
 #include <QWidget>
@@ -63,7 +64,8 @@ void TMainForm::CreateCharacters() {
         strip->SetFrameCount(entry.frames);
         strip->SetInterval(entry.interval);
         strip->SetBitMap(
-            toolkit::Picture::FromResource(QStringLiteral(":/characters/%1.png").arg(QLatin1String(entry.name))));
+            toolkit::Picture::FromResource(QStringLiteral(":/characters/%1.png").arg(QLatin1String(entry.name)),
+                                           &App().GetCaches().pictures));
         strip->SetLoop(false);
         // A resting character shows the frame its idle blink or look ends on.
         strip->SetFrame(entry.startFrame);

@@ -1,6 +1,7 @@
 #include "dialogs/TProfilesDlg.h"
 
 #include "toolkit/Application.h"
+#include "toolkit/Caches.h"
 #include "toolkit/FileError.h"
 #include "toolkit/MediaPlayer.h"
 #include "toolkit/ModalResult.h"
@@ -88,8 +89,8 @@ toolkit::Font ArialFont(int pixels, bool bold, bool italic, const QColor& color)
 }
 
 // With its finer copies, so the dialog is sharp however large the show is.
-toolkit::Picture Resource(const QString& name) {
-    return toolkit::Picture::FromResource(QStringLiteral(":/profiles/%1.png").arg(name));
+toolkit::Picture Resource(const QString& name, toolkit::DecodedPictures& decoded) {
+    return toolkit::Picture::FromResource(QStringLiteral(":/profiles/%1.png").arg(name), &decoded);
 }
 
 }  // namespace
@@ -149,7 +150,7 @@ TProfilesDlg::TProfilesDlg(toolkit::Application& app)
         const RowDesign& design = kRowDesigns[i];
         const Row& row = rows[i];
 
-        row.character.SetBitMap(Resource(QLatin1String(character.strip)));
+        row.character.SetBitMap(Resource(QLatin1String(character.strip), App().GetCaches().pictures));
         row.character.SetBounds(character.at.x(), character.at.y(), kCharacterSize.width(), kCharacterSize.height());
         row.character.SetFrameCount(character.frames);
         row.character.SetInterval(character.intervalMs);
@@ -166,7 +167,7 @@ TProfilesDlg::TProfilesDlg(toolkit::Application& app)
 
         row.bevel.SetBounds(design.bevel.x(), design.bevel.y(), kBevelSize.width(), kBevelSize.height());
 
-        row.ship.GetPicture() = Resource(QStringLiteral("Ship%1").arg(i + 1));
+        row.ship.GetPicture() = Resource(QStringLiteral("Ship%1").arg(i + 1), App().GetCaches().pictures);
         row.ship.GetPicture().SetTransparent(true);
         row.ship.SetStretch(design.shipStretched);
         row.ship.SetBounds(design.ship.x(), design.ship.y(), design.ship.width(), design.ship.height());
@@ -179,7 +180,7 @@ TProfilesDlg::TProfilesDlg(toolkit::Application& app)
     }
     HideRows();
 
-    SayingImg.GetPicture() = Resource(QStringLiteral("Saying"));
+    SayingImg.GetPicture() = Resource(QStringLiteral("Saying"), App().GetCaches().pictures);
     SayingImg.GetPicture().SetTransparent(true);
     SayingImg.SetBounds(92, 120, 145, 110);
     SayingImg.PictureChanged();
@@ -201,7 +202,7 @@ TProfilesDlg::TProfilesDlg(toolkit::Application& app)
 
     NewPlayersBtn.SetBounds(176, 360, 105, 27);
     NewPlayersBtn.SetCaption(QStringLiteral("&New Players"));
-    NewPlayersBtn.SetGlyph(Resource(QStringLiteral("NewPlayers")), 2);
+    NewPlayersBtn.SetGlyph(Resource(QStringLiteral("NewPlayers"), App().GetCaches().pictures), 2);
     NewPlayersBtn.OnClick = [this] { NewPlayersBtnClick(); };
 
     CancelBtn.SetBounds(308, 360, 93, 27);

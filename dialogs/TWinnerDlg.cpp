@@ -1,6 +1,7 @@
 #include "dialogs/TWinnerDlg.h"
 
 #include "toolkit/Application.h"
+#include "toolkit/Caches.h"
 #include "toolkit/ModalResult.h"
 
 #include <QImage>
@@ -54,7 +55,7 @@ TWinnerDlg::TWinnerDlg(toolkit::Application& app)
         PlayerImgs[i] = std::make_unique<toolkit::ImageControl>(*this);
         PlayerImgs[i]->SetBounds(192, 104, 65, 55);
         PlayerImgs[i]->GetPicture() =
-            toolkit::Picture::FromResource(QStringLiteral(":/winner/Player%1.png").arg(i + 1));
+            toolkit::Picture::FromResource(QStringLiteral(":/winner/Player%1.png").arg(i + 1), &App().GetCaches().pictures);
         PlayerImgs[i]->PictureChanged();
         PlayerImgs[i]->SetVisible(false);
     }

@@ -14,7 +14,7 @@ void MoveSprite(QRect r, const toolkit::Picture& sprite, toolkit::Picture& save,
     const int ay = std::abs(dy);
     const QRect whole(0, 0, w + ax, h + ay);
 
-    work.SetSize(w + ax, h + ay);
+    work.SetSize(w + ax, h + ay, toolkit::DrawingRatioFor(surface.Ratio()));
     work.GetCanvas().CopyRect(whole, surface.Pixels(), QRect(r.left(), r.top(), w + ax, h + ay));
     const QRect saved(0, 0, save.Width(), save.Height());
     if (dx < 0) {

@@ -1,12 +1,13 @@
 #include "toolkit/Application.h"
 
 #include "toolkit/AudioMixer.h"
+#include "toolkit/Caches.h"
+#include "toolkit/Cursors.h"
 #include "toolkit/FileDialogService.h"
 #include "toolkit/FileError.h"
 #include "toolkit/Form.h"
 #include "toolkit/HandlerAbandoned.h"
 #include "toolkit/MessageService.h"
-#include "toolkit/Picture.h"
 
 #include <QCoreApplication>
 
@@ -18,14 +19,25 @@ Application::Application(const Services& services)
       fileDialogs_(*services.fileDialogs),
       cursor_(*services.cursor),
       audio_(*services.audio),
+      ownCaches_(services.caches ? nullptr : std::make_unique<Caches>()),
+      caches_(services.caches ? *services.caches : *ownCaches_),
       mixer_(std::make_unique<AudioMixer>(audio_)),
       scheduler_(*services.clock) {
     scheduler_.SetGuard([this](const std::function<void()>& handler) { Guard(handler); });
 }
 
-Application::~Application() {
-    // The next application starts on a plain screen until its forms say otherwise.
-    SetDrawingRatio(1);
+Application::~Application() = default;
+
+QCursor Application::CursorFor(int cursorId) const {
+    switch (cursorId) {
+        case crDefault:
+        case crArrow:
+            return QCursor(Qt::ArrowCursor);
+        case crHourGlass:
+            return QCursor(Qt::WaitCursor);
+        default:
+            return cursors_.value(cursorId, QCursor(Qt::ArrowCursor));
+    }
 }
 
 bool Application::SoundAvailable() { return mixer_->SoundAvailable(); }

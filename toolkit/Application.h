@@ -3,6 +3,8 @@
 #include "toolkit/Clock.h"
 #include "toolkit/Scheduler.h"
 
+#include <QCursor>
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -14,6 +16,7 @@ namespace toolkit {
 
 class AudioDevice;
 class AudioMixer;
+struct Caches;
 class CursorService;
 class FileDialogService;
 class Form;
@@ -26,6 +29,8 @@ struct Services {
     FileDialogService* fileDialogs = nullptr;
     CursorService* cursor = nullptr;
     AudioDevice* audio = nullptr;
+    /** What is kept from one program to the next; none: the application keeps its own. */
+    Caches* caches = nullptr;
 };
 
 /**
@@ -46,6 +51,13 @@ public:
     FileDialogService& FileDialogs() { return fileDialogs_; }
     CursorService& Cursor() { return cursor_; }
     AudioDevice& Audio() { return audio_; }
+    /** Decoded pictures, laid-out text and the files found usable, kept for the forms and the show. */
+    Caches& GetCaches() { return caches_; }
+
+    /** Registers the program's own cursor under `cursorId` (1 and up) for every form and control. */
+    void RegisterCursor(int cursorId, const QCursor& cursor) { cursors_.insert(cursorId, cursor); }
+    /** The cursor a number stands for: crDefault, crArrow, crHourGlass or a registered one; else the arrow. */
+    QCursor CursorFor(int cursorId) const;
 
     /** The one mixer every sound player plays through; it starts the audio device when first used. */
     AudioMixer& Mixer() { return *mixer_; }
@@ -132,6 +144,8 @@ private:
     FileDialogService& fileDialogs_;
     CursorService& cursor_;
     AudioDevice& audio_;
+    std::unique_ptr<Caches> ownCaches_;
+    Caches& caches_;
     std::unique_ptr<AudioMixer> mixer_;
     Scheduler scheduler_;
     std::set<Form*> forms_;
@@ -140,6 +154,7 @@ private:
     bool terminated_ = false;
     double viewScale_ = 1.0;
     QString title_;
+    QHash<int, QCursor> cursors_;
 };
 
 }  // namespace toolkit

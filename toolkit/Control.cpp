@@ -5,7 +5,6 @@
 #include "toolkit/Form.h"
 
 #include <QCursor>
-#include <QHash>
 #include <QMouseEvent>
 #include <QObject>
 #include <QWidget>
@@ -14,28 +13,6 @@
 #include <vector>
 
 namespace toolkit {
-
-namespace {
-QHash<int, QCursor>& CustomCursors() {
-    static QHash<int, QCursor> cursors;
-    return cursors;
-}
-
-}  // namespace
-
-QCursor CursorFor(int cursorId) {
-    switch (cursorId) {
-        case crDefault:
-        case crArrow:
-            return QCursor(Qt::ArrowCursor);
-        case crHourGlass:
-            return QCursor(Qt::WaitCursor);
-        default:
-            return CustomCursors().value(cursorId, QCursor(Qt::ArrowCursor));
-    }
-}
-
-void RegisterCursor(int cursorId, const QCursor& cursor) { CustomCursors().insert(cursorId, cursor); }
 
 class Control::MouseFilter final : public QObject {
 public:
@@ -104,7 +81,7 @@ void Control::MakeWidget() {
     WidgetMade(*widget_);
     widget_->setGeometry(owner_.ClientToWidget(bounds_));
     if (ownFont_) ApplyFont();
-    if (cursor_ != 0) widget_->setCursor(CursorFor(cursor_));
+    if (cursor_ != 0) widget_->setCursor(owner_.App().CursorFor(cursor_));
     widget_->setEnabled(enabled_);
     widget_->setAttribute(Qt::WA_TransparentForMouseEvents, mouseTransparent_);
     // Under the controls that were made after this one, as if it had been made with them.
@@ -174,7 +151,7 @@ void Control::ApplyFont() {
 
 void Control::SetCursor(int cursorId) {
     cursor_ = cursorId;
-    if (widget_) widget_->setCursor(CursorFor(cursorId));
+    if (widget_) widget_->setCursor(owner_.App().CursorFor(cursorId));
 }
 
 void Control::BringToFront() { Widget()->raise(); }

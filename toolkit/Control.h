@@ -102,10 +102,4 @@ private:
     int cursor_ = 0;
 };
 
-/** Registers the program's own cursor under `cursorId` (1 and up). */
-void RegisterCursor(int cursorId, const class QCursor& cursor);
-
-/** The cursor a number stands for; unknown numbers give the arrow. */
-class QCursor CursorFor(int cursorId);
-
 }  // namespace toolkit

@@ -134,7 +134,6 @@ void Form::SetClientSize(int width, int height) {
     const bool drawnOn = !surface_.isNull();
     surface_ = QImage();
     if (drawnOn) MakeSurface();
-    SetDrawingRatio(surfaceRatio_);
 }
 
 void Form::MakeSurface() {
@@ -256,7 +255,6 @@ bool Form::MatchSurfaceToScreen() {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(QRectF(QPointF(0, 0), QSizeF(designSize_)), before);
     }
-    SetDrawingRatio(ratio);
     if (OnRatioChange) app_.Guard(OnRatioChange);
     return true;
 }
@@ -265,7 +263,7 @@ void Form::ControlDestroyed(Control* control) { std::erase(controls_, control); 
 
 void Form::SetCursor(int cursorId) {
     cursor_ = cursorId;
-    window_->setCursor(CursorFor(cursorId));
+    window_->setCursor(app_.CursorFor(cursorId));
 }
 
 void Form::Show() {

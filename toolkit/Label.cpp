@@ -1,18 +1,16 @@
 #include "toolkit/Label.h"
 
+#include "toolkit/Application.h"
+#include "toolkit/Caches.h"
 #include "toolkit/Form.h"
+#include "toolkit/TextLayouts.h"
 
-#include <QFontMetricsF>
-#include <QGuiApplication>
-#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QRawFont>
-#include <QRectF>
 #include <QStyle>
 #include <QStyleOption>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -125,136 +123,13 @@ Font AtSize(Font font, int pixelSize) {
     return font;
 }
 
-/** Text as laid out: its lines, and the space they take in the design's pixels. */
-struct Block {
-    QString text;
-    QSize size;
-    int lines = 0;
-};
-
-// A form may show its controls at a view scale, with the font's pixel size rounded to a whole
-// pixel: the text then comes out a few hundredths wider or taller than measured in the design's
-// pixels. The label keeps that much room, and a pixel more for each line, so that no screen clips
-// its last letter or line.
-constexpr double kScreenRounding = 1.04;
-
-int WithRoomForScreens(qreal length) { return static_cast<int>(std::ceil(length * kScreenRounding)) + 1; }
-
-/** The width a line may be measured at to take no more than `width` with that room. */
-qreal WithoutRoomForScreens(int width) { return std::max<qreal>(0, (width - 1) / kScreenRounding); }
-
-// Every size here is measured with the design font in the design's pixels, never with the
-// widget's own font: the form shows the widget larger or smaller at its view scale, and the
-// layout must not depend on the screen. The text keeps the lines it has, each measured as the
-// label paints a line of plain text, with the face's line spacing between them.
-Block MeasureNow(const QString& text, const Font& font) {
-    const QFontMetricsF metrics(ToQFont(font));
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    qreal width = 0;
-    int height = 0;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        // An empty line keeps the height of a line, as an empty label has before its text comes.
-        const QString line = lines[i].isEmpty() ? QStringLiteral(" ") : lines[i];
-        const QRectF painted = metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop, line);
-        if (!lines[i].isEmpty()) width = std::max(width, painted.width());
-        height += WithRoomForScreens(painted.height() + (i > 0 ? std::max<qreal>(0, metrics.leading()) : 0));
-    }
-    return {text, QSize(WithRoomForScreens(width), height), static_cast<int>(lines.size())};
-}
-
-/**
- * Laid-out text kept by what it depends on alone: a label is fitted again at each change of its
- * caption, font or place, the five names are fitted at every size on the way down, and each
- * draw brings back the same captions and sayings. Fonts added or removed lay text out anew.
- */
-class LayoutMemo {
-public:
-    template <class Make>
-    Block Get(const QString& text, const Font& font, int width, int mode, Make make) {
-        if (watched_ != qGuiApp) {
-            // A new application may come with other fonts.
-            blocks_.clear();
-            watched_ = qGuiApp;
-            QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [this] { blocks_.clear(); });
-        }
-        const QString key = QStringLiteral("%1|%2|%3%4|%5|%6|")
-                                .arg(font.name)
-                                .arg(font.pixelSize)
-                                .arg(int(font.bold))
-                                .arg(int(font.italic))
-                                .arg(width)
-                                .arg(mode) +
-                            text;
-        if (const auto found = blocks_.constFind(key); found != blocks_.cend()) return *found;
-        // A long run of new names (a restart after every draw) must not grow it without end.
-        if (blocks_.size() >= kKept) blocks_.clear();
-        const Block block = make();
-        blocks_.insert(key, block);
-        return block;
-    }
-
-private:
-    static constexpr qsizetype kKept = 4096;
-    QHash<QString, Block> blocks_;
-    const QGuiApplication* watched_ = nullptr;
-};
-
-LayoutMemo& Layouts() {
-    static LayoutMemo memo;
-    return memo;
-}
-
-Block Measure(const QString& text, const Font& font) {
-    return Layouts().Get(text, font, -1, -1, [&] { return MeasureNow(text, font); });
-}
-
-// The text broken into lines no wider than `width` where the script allows a break, the breaks
-// made explicit: the label then paints exactly these lines at any view scale, where its own
-// wrapping could break a line differently at a rounded font size.
-Block BreakNow(const QString& text, const Font& font, int width, QTextOption::WrapMode mode) {
-    QTextLayout layout(text, ToQFont(font));
-    QTextOption option;
-    option.setWrapMode(mode);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(WithoutRoomForScreens(width));
-        QString piece = text.mid(line.textStart(), line.textLength());
-        while (!piece.isEmpty() && piece.back().isSpace()) piece.chop(1);
-        lines << piece;
-    }
-    layout.endLayout();
-    return Measure(lines.join(QLatin1Char('\n')), font);
-}
-
-Block Broken(const QString& text, const Font& font, int width, QTextOption::WrapMode mode) {
-    return Layouts().Get(text, font, width, int(mode), [&] { return BreakNow(text, font, width, mode); });
-}
-
-// The text broken at its spaces only, each line as full as `width` allows: a name is broken
-// between its words before it is broken inside one, as a Chinese name or a double-barrelled one
-// could be. Nothing when a word is wider than `width` on its own.
-std::optional<Block> BrokenAtSpaces(const QString& text, const Font& font, int width) {
-    QStringList lines;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString longer = lines.isEmpty() ? word : lines.back() + QLatin1Char(' ') + word;
-        if (!lines.isEmpty() && Measure(longer, font).size.width() <= width) {
-            lines.back() = longer;
-        } else {
-            if (Measure(word, font).size.width() > width) return std::nullopt;
-            lines << word;
-        }
-    }
-    return Measure(lines.join(QLatin1Char('\n')), font);
-}
-
 bool Inside(const QSize& size, const TextFit& fit) {
     return size.width() <= fit.maxWidth && size.height() <= fit.maxHeight;
 }
 }  // namespace
 
-Label::Label(Form& owner) : Control(owner, std::make_unique<TextOnce>()), form_(owner) {
+Label::Label(Form& owner)
+    : Control(owner, std::make_unique<TextOnce>()), form_(owner), layouts_(owner.App().GetCaches().layouts) {
     AsLabel(Widget())->setTextFormat(Qt::PlainText);
     placed_ = BoundsRect();
     SetAlignment(Alignment::Left);
@@ -338,12 +213,12 @@ void Label::FitText() {
         // being cut, as a long surname under a player's gauge would be.
         int width = placed_.width();
         for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            width = std::max(width, Measure(word, font).size.width());
-        const Block lines = Broken(text, font, width, QTextOption::WordWrap);
+            width = std::max(width, layouts_.Measure(word, font).size.width());
+        const TextBlock lines = layouts_.Broken(text, font, width, QTextOption::WordWrap);
         Place(lines.text, font, QSize(width, lines.size.height()), true);
         return;
     }
-    const Block line = Measure(text, font);
+    const TextBlock line = layouts_.Measure(text, font);
     Place(line.text, font, line.size, false);
 }
 
@@ -360,18 +235,18 @@ void Label::FitToSpace() {
     const int smallest = std::clamp(fit_.minPixelSize, 1, design.pixelSize);
     for (int pixels = largest; pixels >= smallest; --pixels) {
         const Font font = AtSize(design, pixels);
-        const Block oneLine = Measure(text, font);
+        const TextBlock oneLine = layouts_.Measure(text, font);
         if (Inside(oneLine.size, fit_)) {
             Place(oneLine.text, font, oneLine.size, true);
             return;
         }
-        const std::optional<Block> atSpaces = BrokenAtSpaces(text, font, fit_.maxWidth);
+        const std::optional<TextBlock> atSpaces = layouts_.BrokenAtSpaces(text, font, fit_.maxWidth);
         if (atSpaces && Inside(atSpaces->size, fit_)) {
             Place(atSpaces->text, font, atSpaces->size, true);
             return;
         }
         // Then where the script allows a break: after a hyphen, between Chinese characters.
-        const Block lines = Broken(text, font, fit_.maxWidth, QTextOption::WordWrap);
+        const TextBlock lines = layouts_.Broken(text, font, fit_.maxWidth, QTextOption::WordWrap);
         if (Inside(lines.size, fit_)) {
             Place(lines.text, font, lines.size, true);
             return;
@@ -380,10 +255,10 @@ void Label::FitToSpace() {
     // Too long for its space even at the smallest size: it takes the lines it needs, broken
     // inside a word if one is wider than the space, rather than being cut.
     const Font font = AtSize(design, smallest);
-    Block lines = Broken(text, font, fit_.maxWidth, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    TextBlock lines = layouts_.Broken(text, font, fit_.maxWidth, QTextOption::WrapAtWordBoundaryOrAnywhere);
     // Measured whole, the lines can come out a pixel wider than each was broken at.
     for (int width = fit_.maxWidth - 1; lines.size.width() > fit_.maxWidth && width > 0; --width)
-        lines = Broken(text, font, width, QTextOption::WrapAtWordBoundaryOrAnywhere);
+        lines = layouts_.Broken(text, font, width, QTextOption::WrapAtWordBoundaryOrAnywhere);
     Place(lines.text, font, lines.size, true);
 }
 

@@ -8,6 +8,8 @@
 
 namespace toolkit {
 
+class TextLayouts;
+
 enum class Alignment { Left, Center, Right };
 
 /**
@@ -70,6 +72,7 @@ private:
     // The bounds the label was given; fitting the text keeps its left edge, centre or right
     // edge, whatever order the properties were set in.
     const Form& form_;
+    TextLayouts& layouts_;
     QRect placed_;
     QString caption_;
     std::optional<Font> designFont_;

@@ -1,5 +1,6 @@
 #include "toolkit/Picture.h"
 
+#include "toolkit/DecodedPictures.h"
 #include "toolkit/FileError.h"
 #include "toolkit/WholeFile.h"
 
@@ -7,7 +8,6 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QImageReader>
 #include <QPainter>
 
@@ -17,8 +17,6 @@
 namespace toolkit {
 
 namespace {
-int drawingRatio = 1;
-
 // The text a sharper copy carries: the SHA-1 of the file it was drawn for.
 constexpr auto kSourceKey = "Darivo-Source";
 
@@ -54,9 +52,6 @@ QImage CutOut(const QImage& image, QRgb key) {
     return masked;
 }
 
-int DrawingRatio() { return drawingRatio; }
-void SetDrawingRatio(int ratio) { drawingRatio = std::clamp(ratio, 1, kMaxDrawingRatio); }
-
 int DrawingRatioFor(double deviceScale) {
     return std::clamp(static_cast<int>(std::ceil(deviceScale - 0.01)), 1, kMaxDrawingRatio);
 }
@@ -89,27 +84,14 @@ struct Picture::Source {
 struct Picture::Undecoded {
     QString resourcePath;
     QSize size;
-};
+    DecodedPictures* decoded = nullptr;
 
-namespace {
-/**
- * A compiled-in picture decoded once for the whole run: it cannot change, and a window made
- * again (each game of the simulator builds the program anew) finds its pixels ready. The
- * pictures share the decoded pixels until one is drawn on.
- */
-const QImage& DecodedResource(const QString& resourcePath) {
-    static QHash<QString, QImage> decoded;
-    auto found = decoded.find(resourcePath);
-    if (found == decoded.end()) {
-        const QImage image(resourcePath);
-        // A picture with real transparency keeps it.
-        found = decoded.insert(resourcePath,
-                               image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                                             : QImage::Format_RGB32));
+    QImage Decode() const {
+        if (decoded) return decoded->Resource(resourcePath);
+        DecodedPictures own;
+        return own.Resource(resourcePath);
     }
-    return *found;
-}
-}  // namespace
+};
 
 Picture::Picture() : canvas_(&image_, [this](const QRect&) { Changed(); }) {}
 
@@ -135,7 +117,7 @@ void Picture::Changed() {
 
 const QImage& Picture::Pixels() const {
     if (undecoded_) {
-        image_ = DecodedResource(undecoded_->resourcePath);
+        image_ = undecoded_->Decode();
         undecoded_.reset();
     }
     return image_;
@@ -173,36 +155,18 @@ void Picture::SetTransparent(bool transparent) {
     sized_ = QImage();
 }
 
-namespace {
-/** Files decoded before in this run, as they were then; kept only when asked for. */
-struct DecodedFile {
-    FileStamp stamp;
-    QImage image;
-};
-bool keepDecodedFiles = false;
-QHash<QString, DecodedFile>& DecodedFiles() {
-    static QHash<QString, DecodedFile> files;
-    return files;
-}
-}  // namespace
-
-void KeepDecodedFiles(bool keep) {
-    keepDecodedFiles = keep;
-    if (!keep) DecodedFiles().clear();
-}
-
-void Picture::LoadFromFile(const QString& programFileName) {
+void Picture::LoadFromFile(const QString& programFileName, DecodedPictures* decoded) {
     const QString path = SystemPath(programFileName);
     if (!QFile::exists(path)) throw FileError(programFileName, QStringLiteral("The file does not exist."));
     auto source = std::make_shared<Source>();
     source->path = QFileInfo(path).absoluteFilePath();
-    if (keepDecodedFiles) {
-        const auto found = DecodedFiles().constFind(source->path);
-        if (found != DecodedFiles().cend() && found->stamp == FileStamp::Of(path)) {
-            image_ = found->image;
+    if (decoded) {
+        const FileStamp now = FileStamp::Of(path);
+        if (std::optional<QImage> before = decoded->File(source->path, now)) {
+            image_ = *before;
             undecoded_.reset();
             Changed();
-            source->loaded = found->stamp;
+            source->loaded = now;
             source_ = std::move(source);
             return;
         }
@@ -213,8 +177,8 @@ void Picture::LoadFromFile(const QString& programFileName) {
     // Read whole, the bytes may be newer than the file's time says; their own hash is certain.
     if (source->loaded.size != bytes.size()) {
         source->sha1 = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
-    } else if (keepDecodedFiles) {
-        DecodedFiles().insert(source->path, {source->loaded, image_});
+    } else if (decoded) {
+        decoded->KeepFile(source->path, source->loaded, image_);
     }
     source_ = std::move(source);
 }
@@ -232,11 +196,11 @@ void Picture::LoadFromBytes(const QString& programFileName, const QByteArray& by
     Changed();
 }
 
-Picture Picture::FromResource(const QString& resourcePath) {
+Picture Picture::FromResource(const QString& resourcePath, DecodedPictures* decoded) {
     Picture picture;
     const QSize size = QImageReader(resourcePath).size();
     if (size.isEmpty()) return picture;
-    picture.undecoded_ = std::make_shared<Undecoded>(Undecoded{resourcePath, size});
+    picture.undecoded_ = std::make_shared<Undecoded>(Undecoded{resourcePath, size, decoded});
     auto source = std::make_shared<Source>();
     source->path = resourcePath;
     source->resource = true;
@@ -244,8 +208,8 @@ Picture Picture::FromResource(const QString& resourcePath) {
     return picture;
 }
 
-void Picture::SetSize(int width, int height) {
-    const int ratio = DrawingRatio();
+void Picture::SetSize(int width, int height, int ratio) {
+    ratio = std::clamp(ratio, 1, kMaxDrawingRatio);
     if (width == Width() && height == Height() && SameRatio(Ratio(), ratio)) return;
     Pixels();
     QImage resized(width * ratio, height * ratio, QImage::Format_RGB32);

@@ -11,9 +11,7 @@
 
 namespace toolkit {
 
-/** The ratio of device pixels to design pixels that new working pictures are made at. */
-int DrawingRatio();
-void SetDrawingRatio(int ratio);
+class DecodedPictures;
 
 /**
  * The whole ratio pictures are kept at for a screen showing `deviceScale` device pixels per
@@ -24,13 +22,6 @@ int DrawingRatioFor(double deviceScale);
 
 /** `image` with every pixel of colour `key` (whatever its alpha) made see-through. */
 QImage CutOut(const QImage& image, QRgb key);
-
-/**
- * Whether a file decoded once is decoded again when loaded unchanged (same size and time) later
- * in the run. Off in the program, which loads each file for a reason; on in a tool that makes
- * the program anew for each of many games, and so loads the same files again and again.
- */
-void KeepDecodedFiles(bool keep);
 
 /** The largest ratio the program's own art comes in. */
 inline constexpr int kMaxDrawingRatio = 3;
@@ -51,8 +42,11 @@ public:
     Picture(const Picture& other);
     Picture& operator=(const Picture& other);
 
-    /** Loads a bitmap file named the program's way ("bmp\hit.bmp"); throws FileError. */
-    void LoadFromFile(const QString& programFileName);
+    /**
+     * Loads a bitmap file named the program's way ("bmp\hit.bmp"); throws FileError. With
+     * `decoded`, a file decoded before and unchanged since is not decoded again.
+     */
+    void LoadFromFile(const QString& programFileName, DecodedPictures* decoded = nullptr);
 
     /** Loads a bitmap file's bytes; `programFileName` only names it in the error. Throws FileError. */
     void LoadFromBytes(const QString& programFileName, const QByteArray& bytes);
@@ -60,15 +54,16 @@ public:
     /**
      * A picture compiled into the program (":/winner/Player1.png"), with its sharper copies. Its
      * pixels are decoded the first time they are wanted: most of the show's strips wait for a
-     * game, and start-up need not pay for them.
+     * game, and start-up need not pay for them. With `decoded` (which must outlive the picture),
+     * they are decoded once for every picture of the same resource.
      */
-    static Picture FromResource(const QString& resourcePath);
+    static Picture FromResource(const QString& resourcePath, DecodedPictures* decoded = nullptr);
 
     /**
-     * Resizes to `width` by `height` design pixels at the current drawing ratio; new pixels
-     * are white, as a fresh bitmap's are.
+     * Resizes to `width` by `height` design pixels at `ratio` device pixels each (that of the
+     * surface the picture is drawn for); new pixels are white, as a fresh bitmap's are.
      */
-    void SetSize(int width, int height);
+    void SetSize(int width, int height, int ratio = 1);
     int Width() const;
     int Height() const;
     bool Empty() const;

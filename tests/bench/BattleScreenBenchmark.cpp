@@ -190,18 +190,17 @@ MidBattle& TheBattle() {
     return *battle;
 }
 
-/** A picture the size of the battle area at the current drawing ratio, as the main window makes its work picture. */
-Picture AreaPicture() {
+/** A picture the size of the battle area at `ratio`, as the main window makes its work picture. */
+Picture AreaPicture(int ratio) {
     Picture picture;
-    picture.SetSize(kAreaWidth, kAreaHeight);
+    picture.SetSize(kAreaWidth, kAreaHeight, ratio);
     return picture;
 }
 
 void RebuildBattleArea(benchmark::State& state) {
     const int ratio = static_cast<int>(state.range(0));
-    toolkit::SetDrawingRatio(ratio);
     MidBattle& battle = TheBattle();
-    Picture work = AreaPicture();
+    Picture work = AreaPicture(ratio);
     presentation::BattleScreen screen(
         {work, battle.background, battle.hit, battle.miss, battle.sunk, battle.hit2, battle.miss2, battle.ships},
         battle.data);
@@ -222,9 +221,8 @@ void RebuildBattleArea(benchmark::State& state) {
 
 void CopyBattleArea(benchmark::State& state) {
     const int ratio = static_cast<int>(state.range(0));
-    toolkit::SetDrawingRatio(ratio);
-    Picture work = AreaPicture();
-    Picture target = AreaPicture();
+    Picture work = AreaPicture(ratio);
+    Picture target = AreaPicture(ratio);
     const QRect whole(0, 0, kAreaWidth, kAreaHeight);
     for (auto _ : state) {
         target.GetCanvas().CopyRect(whole, work, whole);

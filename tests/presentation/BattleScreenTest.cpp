@@ -619,12 +619,10 @@ QRegion Scaled(const QRegion& region, int ratio) {
 class DrawingRatioTest : public BattleScreenTest, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
-        toolkit::SetDrawingRatio(GetParam());
-        work.SetSize(kAreaWidth, kAreaHeight);
+        work.SetSize(kAreaWidth, kAreaHeight, GetParam());
         work.GetCanvas().SetBrushColor(QColor(kWorkColour));
         work.GetCanvas().FillRect(QRect(0, 0, kAreaWidth, kAreaHeight));
     }
-    void TearDown() override { toolkit::SetDrawingRatio(1); }
 
     /** The work picture's pixels of `colour`, in device pixels. */
     QRegion Shows(QRgb colour) const { return Where(work.Image(), colour); }
@@ -666,7 +664,7 @@ TEST_P(DrawingRatioTest, EveryMarkerAndShipCoversItsTableRectangleScaledAndARebu
     screen.ComposeShips();
     screen.Rebuild();
     Picture freshWork;
-    freshWork.SetSize(kAreaWidth, kAreaHeight);
+    freshWork.SetSize(kAreaWidth, kAreaHeight, k);
     BattleScreen fresh{BattlePictures{freshWork, background, hit, miss, sunk, hit2, miss2, ships}, data};
     fresh.BuildCellScreenTable();
     fresh.BuildShipScreenTable();

@@ -1,4 +1,5 @@
 #include "ToolkitHarness.h"
+#include "toolkit/DecodedPictures.h"
 #include "toolkit/FileError.h"
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
@@ -343,22 +344,21 @@ TEST_F(SharperCopies, AFileKeptDecodedIsDecodedAgainOnceChangedAndGoneIsGone) {
     // A tool making the program anew for each game keeps decoded files; a file changed, replaced
     // or removed in between must still load as it is now.
     WriteCopy(2, qRgb(0, 0, 255), oneX, true);
-    toolkit::KeepDecodedFiles(true);
+    toolkit::DecodedPictures decoded(/*keepFiles=*/true);
     toolkit::Picture first;
-    first.LoadFromFile(QStringLiteral("bmp\\mark.bmp"));
+    first.LoadFromFile(QStringLiteral("bmp\\mark.bmp"), &decoded);
     EXPECT_EQ(first.Image().pixel(3, 0), kRed);
 
     // Same size: only the time tells.
     WriteOwnPicture();
     DateLater();
     toolkit::Picture second;
-    second.LoadFromFile(QStringLiteral("bmp\\mark.bmp"));
+    second.LoadFromFile(QStringLiteral("bmp\\mark.bmp"), &decoded);
     EXPECT_EQ(second.Image().pixel(3, 0), kYellow) << "the file as it was before was shown";
     EXPECT_EQ(second.DrawableImageAt(2.0).pixel(7, 0) | 0xff000000u, kYellow)
         << "its sharper copies are still checked against the file";
 
     ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("bmp/mark.bmp"))));
     toolkit::Picture third;
-    EXPECT_THROW(third.LoadFromFile(QStringLiteral("bmp\\mark.bmp")), toolkit::FileError);
-    toolkit::KeepDecodedFiles(false);
+    EXPECT_THROW(third.LoadFromFile(QStringLiteral("bmp\\mark.bmp"), &decoded), toolkit::FileError);
 }

@@ -139,7 +139,6 @@ TEST_P(SurfaceDensity, DrawingInDesignPixelsLandsOnTheScaledPixelsAndACaptureGoe
     show.form.Show();
     Settle(toolkit);
     ASSERT_EQ(show.form.SurfaceRatio(), c.surfaceRatio);
-    EXPECT_EQ(toolkit::DrawingRatio(), c.surfaceRatio) << "working pictures are made at the surface's ratio";
 
     toolkit::Canvas& canvas = show.form.WindowCanvas();
     canvas.SetBrushColor(QColor(0x12, 0x34, 0x56));

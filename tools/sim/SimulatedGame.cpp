@@ -47,10 +47,10 @@ void SaveFrame(toolkit::Form& form, const QString& fileName) {
 
 /** The real program on a fresh virtual clock, with silent sound and the operator's answers. */
 struct SimulatedProgram {
-    explicit SimulatedProgram(const GameSettings& settings)
+    SimulatedProgram(const GameSettings& settings, toolkit::Caches& caches)
         : clock(kStartTick),
           fileDialogs(settings.nameListPath),
-          app({&clock, &messages, &fileDialogs, ChosenPointer(settings), &audio}),
+          app({&clock, &messages, &fileDialogs, ChosenPointer(settings), &audio, &caches}),
           random(settings.seed),
           program(app, random, DrawSeeds(settings)),
           record(settings.recordPath) {
@@ -111,8 +111,8 @@ private:
 
 }  // namespace
 
-GameReport PlaySimulatedGame(const GameSettings& settings) {
-    SimulatedProgram simulated(settings);
+GameReport PlaySimulatedGame(const GameSettings& settings, toolkit::Caches& caches) {
+    SimulatedProgram simulated(settings, caches);
     ScriptedOperator person(simulated.app, simulated.program, settings, simulated.messages);
     GameReport report = person.Play();
     report.game = settings.game;
@@ -120,9 +120,9 @@ GameReport PlaySimulatedGame(const GameSettings& settings) {
     return report;
 }
 
-void PlaySimulatedDraws(const GameSettings& settings, int draws,
+void PlaySimulatedDraws(const GameSettings& settings, toolkit::Caches& caches, int draws,
                         const std::function<void(const GameReport&)>& onReport) {
-    SimulatedProgram simulated(settings);
+    SimulatedProgram simulated(settings, caches);
     ScriptedOperator person(simulated.app, simulated.program, settings, simulated.messages);
     person.PlaySeveralDraws(draws, [&](const GameReport& ended) {
         GameReport report = ended;

@@ -6,8 +6,8 @@
 #include "SimulatedGame.h"
 #include "dialogs/DrawRecord.h"
 #include "dialogs/NameFile.h"
+#include "toolkit/Caches.h"
 #include "toolkit/FileError.h"
-#include "toolkit/Picture.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -59,7 +59,7 @@ std::uint32_t SeedFromClock() {
  * Plays a recorded draw again on its name list and prints how it compares: 0 when the five, the
  * sunk order and the winner match, 1 when not, 2 when it cannot be replayed.
  */
-int Replay(const sim::SimOptions& options, sim::GameSettings settings) {
+int Replay(const sim::SimOptions& options, sim::GameSettings settings, toolkit::Caches& caches) {
     const dialogs::DrawRecord::Contents contents = dialogs::DrawRecord(options.replayPath).Read();
     if (!contents.error.isEmpty() || contents.entries.empty()) {
         PrintTo(stderr, QStringLiteral("darivo-sim: the record of draws \"%1\" holds no draw%2\n")
@@ -107,7 +107,7 @@ int Replay(const sim::SimOptions& options, sim::GameSettings settings) {
     }
     settings.nameListPath = QFileInfo(list).absoluteFilePath();
     settings.drawSeed = recorded.seed;
-    const sim::GameReport replayed = sim::PlaySimulatedGame(settings);
+    const sim::GameReport replayed = sim::PlaySimulatedGame(settings, caches);
     const sim::ReplayVerdict verdict = sim::CompareReplay(recorded, replayed);
     PrintTo(stdout, QStringLiteral("draw %1 of %2: %3, seed %4, %5\n")
                             .arg(number)
@@ -123,7 +123,7 @@ int Replay(const sim::SimOptions& options, sim::GameSettings settings) {
 }
 
 /** Plays `options.fairnessDraws` draws on one program and prints the fairness report: 0 when fair. */
-int Fairness(const sim::SimOptions& options, const sim::GameSettings& settings) {
+int Fairness(const sim::SimOptions& options, const sim::GameSettings& settings, toolkit::Caches& caches) {
     QString text;
     try {
         text = dialogs::ReadNameFile(options.nameListPath);
@@ -138,7 +138,7 @@ int Fairness(const sim::SimOptions& options, const sim::GameSettings& settings) 
 
     std::vector<sim::DrawOutcome> outcomes;
     int failures = 0;
-    sim::PlaySimulatedDraws(settings, options.fairnessDraws, [&](const sim::GameReport& report) {
+    sim::PlaySimulatedDraws(settings, caches, options.fairnessDraws, [&](const sim::GameReport& report) {
         if (!report.Succeeded()) ++failures;
         outcomes.push_back({report.players, report.winnerSlot});
     });
@@ -165,9 +165,6 @@ int main(int argc, char** argv) {
     // As the program itself sets up Qt, so controls measure and draw the same.
     QApplication::setApplicationName(QStringLiteral("Brimvale Darivo"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // Each game makes the program anew, which loads the same pictures each time; a file still
-    // as it was is not decoded again. One changed or replaced during a run is read afresh.
-    toolkit::KeepDecodedFiles(true);
 
     const sim::ParsedCommandLine parsed = sim::ParseCommandLine(QApplication::arguments());
     if (parsed.helpRequested) {
@@ -179,6 +176,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const sim::SimOptions& options = *parsed.options;
+
+    // Each game makes the program anew, which loads the same pictures and lays out the same
+    // captions each time: the work is kept for the next program. A file still as it was is not
+    // decoded again; one changed or replaced during a run is read afresh.
+    toolkit::Caches caches(/*keepDecodedFiles=*/true);
 
     const std::uint32_t firstSeed = options.seedFromClock ? SeedFromClock() : options.firstSeed;
     if (options.seedFromClock) PrintTo(stderr, QStringLiteral("seed: %1\n").arg(firstSeed));
@@ -215,17 +217,17 @@ int main(int argc, char** argv) {
         return settings;
     };
 
-    if (!options.replayPath.isEmpty()) return Replay(options, settingsFor(1));
-    if (options.fairnessDraws > 0) return Fairness(options, settingsFor(1));
+    if (!options.replayPath.isEmpty()) return Replay(options, settingsFor(1), caches);
+    if (options.fairnessDraws > 0) return Fairness(options, settingsFor(1), caches);
 
     if (options.oneProgram) {
-        sim::PlaySimulatedDraws(settingsFor(1), options.games, [&](sim::GameReport report) {
+        sim::PlaySimulatedDraws(settingsFor(1), caches, options.games, [&](sim::GameReport report) {
             if (options.reportMemory) report.memory = sim::MemoryUseNow();
             print(report);
         });
     } else {
         for (int game = 1; game <= options.games; ++game) {
-            sim::GameReport report = sim::PlaySimulatedGame(settingsFor(game));
+            sim::GameReport report = sim::PlaySimulatedGame(settingsFor(game), caches);
             if (options.reportMemory) report.memory = sim::MemoryUseNow();
             print(report);
         }
