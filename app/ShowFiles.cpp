@@ -21,26 +21,10 @@ namespace app {
 
 namespace {
 
+using presentation::FileKind;
+
 constexpr int kOpponentCountries = 7;
 constexpr int kColumns = 10;
-
-const char* const kBattlePictures[] = {
-    "bmp\\sunset4.bmp", "bmp\\hit.bmp",  "bmp\\miss.bmp",     "bmp\\sunk.bmp", "bmp\\hit2.bmp",
-    "bmp\\miss2.bmp",   "bmp\\bomb.bmp", "bmp\\kamakazi.bmp", "bmp\\ex1.bmp",  "bmp\\ex2.bmp",
-    "bmp\\ex3.bmp",     "bmp\\ex4.bmp",  "bmp\\ex5.bmp",
-};
-
-const char* const kSounds[] = {
-    "sounds\\whoosh.wav", "sounds\\hit.wav",      "sounds\\grid.wav",     "sounds\\flag2.wav",
-    "sounds\\bugle.wav",  "sounds\\battcall.wav", "sounds\\explosn3.wav", "sounds\\kamakazi.wav",
-    "sounds\\cong.wav",   "sounds\\click.wav",    "sounds\\great.wav",    "sounds\\comeon.wav",
-    "sounds\\pay.wav",    "sounds\\man_stat.wav", "sounds\\red.wav",      "sounds\\scared.wav",
-    "sounds\\toilet.wav", "sounds\\ahh4.wav",     "sounds\\um.wav",       "sounds\\bubble2.wav",
-    "sounds\\static.wav", "sounds\\break.wav",    "sounds\\vanish.wav",   "sounds\\fasttaps.wav",
-    "sounds\\jungle.wav",
-};
-
-const char* const kCaptionFiles[] = {"opponents.txt", "team.txt", "captions.txt"};
 
 /**
  * Loads every picture and sound of the show but those found usable before and unchanged since,
@@ -50,7 +34,7 @@ const char* const kCaptionFiles[] = {"opponents.txt", "team.txt", "captions.txt"
 std::vector<toolkit::FileError> LoadPicturesAndSounds(QHash<QString, toolkit::Tick>& soundLengths,
                                                       toolkit::UsableFiles& usable, toolkit::DecodedPictures* decoded) {
     std::vector<toolkit::FileError> failures;
-    for (const QString& name : ShowFiles::Pictures()) {
+    for (const QString& name : ShowFiles::Files(FileKind::Picture)) {
         if (usable.Known(name)) continue;
         try {
             toolkit::Picture picture;
@@ -60,7 +44,7 @@ std::vector<toolkit::FileError> LoadPicturesAndSounds(QHash<QString, toolkit::Ti
             failures.push_back(error);
         }
     }
-    for (const QString& name : ShowFiles::Sounds()) {
+    for (const QString& name : ShowFiles::Files(FileKind::Sound)) {
         if (const std::optional<toolkit::Tick> length = usable.Known(name)) {
             soundLengths[name] = *length;
             continue;
@@ -105,28 +89,30 @@ QString CaptionProblem(const QString& fileName) {
 
 ShowFiles::ShowFiles(toolkit::Application& app) : app_(app) {}
 
-QStringList ShowFiles::Pictures() {
-    QStringList names;
-    for (const char* name : kBattlePictures) names << QString::fromLatin1(name);
+std::vector<ShowFiles::Listed> ShowFiles::List() {
+    std::vector<Listed> files;
+    const auto named = [&files](FileKind kind) {
+        for (const presentation::ShowFile file : presentation::NamedShowFiles())
+            if (presentation::KindOf(file) == kind) files.push_back({presentation::FileName(file), kind});
+    };
+    named(FileKind::Picture);
     for (int kind = 0; kind < model::kShipCount; ++kind) {
         for (int column = 0; column < kColumns; ++column)
-            names << QString::fromStdString(model::ShipPictureFileName(kind, true, column));
-        names << QString::fromStdString(model::ShipPictureFileName(kind, false, 0));
+            files.push_back({QString::fromStdString(model::ShipPictureFileName(kind, true, column)), FileKind::Picture});
+        files.push_back({QString::fromStdString(model::ShipPictureFileName(kind, false, 0)), FileKind::Picture});
     }
-    names << dialogs::HomeCountry().flagFile;
-    for (int draw = 0; draw < kOpponentCountries; ++draw) names << dialogs::OpponentCountry(draw).flagFile;
-    return names;
+    files.push_back({dialogs::HomeCountry().flagFile, FileKind::Picture});
+    for (int draw = 0; draw < kOpponentCountries; ++draw)
+        files.push_back({dialogs::OpponentCountry(draw).flagFile, FileKind::Picture});
+    named(FileKind::Sound);
+    named(FileKind::Captions);
+    return files;
 }
 
-QStringList ShowFiles::Sounds() {
+QStringList ShowFiles::Files(FileKind kind) {
     QStringList names;
-    for (const char* name : kSounds) names << QString::fromLatin1(name);
-    return names;
-}
-
-QStringList ShowFiles::CaptionFiles() {
-    QStringList names;
-    for (const char* name : kCaptionFiles) names << QString::fromLatin1(name);
+    for (const Listed& file : List())
+        if (file.kind == kind) names << file.name;
     return names;
 }
 
@@ -141,11 +127,11 @@ ShowFilesCheck ShowFiles::CheckBeforeEvent() {
     toolkit::UsableFiles usable;
     for (const toolkit::FileError& failure : LoadPicturesAndSounds(soundLengths, usable, nullptr))
         check.problems.push_back({failure.FileName(), failure.Message()});
-    for (const QString& name : CaptionFiles()) {
+    for (const QString& name : Files(FileKind::Captions)) {
         const QString problem = CaptionProblem(name);
         if (!problem.isEmpty()) check.problems.push_back({name, problem});
     }
-    check.filesChecked = static_cast<int>(Pictures().size() + Sounds().size() + CaptionFiles().size());
+    check.filesChecked = static_cast<int>(List().size());
     return check;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/ShowFile.h"
 #include "toolkit/Clock.h"
 #include "toolkit/FileError.h"
 
@@ -44,12 +45,18 @@ public:
 
     explicit ShowFiles(toolkit::Application& app);
 
-    /** Every picture of the show, named the program's way: battle area, ships and flags. */
-    static QStringList Pictures();
-    /** Every sound of the show. */
-    static QStringList Sounds();
-    /** The text files a battle takes its team's and opponent's names and its sayings from. */
-    static QStringList CaptionFiles();
+    /** A file of the show, named the program's way, and what it is. */
+    struct Listed {
+        QString name;
+        presentation::FileKind kind;
+    };
+    /**
+     * Every file of the show, in the order it is checked: the battle area's pictures, the ships
+     * and the flags; the sounds; the caption files.
+     */
+    static std::vector<Listed> List();
+    /** The names of List's files of one kind. */
+    static QStringList Files(presentation::FileKind kind);
 
     /**
      * Loads and decodes every picture and sound as the show would, from where it finds them,

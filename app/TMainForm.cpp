@@ -7,6 +7,7 @@
 #include "dialogs/TAboutBox.h"
 #include "dialogs/TProfilesDlg.h"
 #include "model/FleetPlacement.h"
+#include "presentation/ShowFile.h"
 #include "toolkit/Application.h"
 #include "toolkit/Control.h"
 #include "toolkit/Cursors.h"
@@ -15,6 +16,7 @@
 namespace app {
 
 namespace {
+using presentation::ShowFile;
 using toolkit::Font;
 
 // The client area: the battle area and the row of players under it.
@@ -235,15 +237,15 @@ void TMainForm::FormCreate() {
     State.QuitFlag = false;
     State.StartRequested = false;
 
-    BackgroundFile = QStringLiteral("bmp\\sunset4.bmp");
+    BackgroundFile = FileName(ShowFile::Background);
     Files.LoadPicture(BackgroundBitmap, BackgroundFile);
 
     WorkBitmap.SetSize(kBattleWidth, kBattleHeight, SurfaceRatio());
 
     State.FollowUpCount = 0;
 
-    MediaPlayer3.SetFileName(QStringLiteral("sounds\\whoosh.wav"));
-    MediaPlayer6.SetFileName(QStringLiteral("sounds\\hit.wav"));
+    MediaPlayer3.SetFileName(FileName(ShowFile::WhooshSound));
+    MediaPlayer6.SetFileName(FileName(ShowFile::HitSound));
 
     State.EliminationPending = false;
 
@@ -354,13 +356,13 @@ void TMainForm::LoadBattlePictures() {
     // without them, and the start-up check has already named any that cannot be used.
     if (battlePicturesLoaded_) return;
     battlePicturesLoaded_ = true;
-    Files.LoadPicture(BombBitmap, QStringLiteral("bmp\\bomb.bmp"));
-    Files.LoadPicture(HitBitmap, QStringLiteral("bmp\\hit.bmp"));
-    Files.LoadPicture(MissBitmap, QStringLiteral("bmp\\miss.bmp"));
-    Files.LoadPicture(SunkBitmap, QStringLiteral("bmp\\sunk.bmp"));
-    Files.LoadPicture(Hit2Bitmap, QStringLiteral("bmp\\hit2.bmp"));
-    Files.LoadPicture(Miss2Bitmap, QStringLiteral("bmp\\miss2.bmp"));
-    for (int i = 0; i < 5; ++i) Files.LoadPicture(ExplosionBitmaps[i], QStringLiteral("bmp\\ex%1.bmp").arg(i + 1));
+    Files.LoadPicture(BombBitmap, FileName(ShowFile::Bomb));
+    Files.LoadPicture(HitBitmap, FileName(ShowFile::HitMarker));
+    Files.LoadPicture(MissBitmap, FileName(ShowFile::MissMarker));
+    Files.LoadPicture(SunkBitmap, FileName(ShowFile::SunkMarker));
+    Files.LoadPicture(Hit2Bitmap, FileName(ShowFile::FloorHitMarker));
+    Files.LoadPicture(Miss2Bitmap, FileName(ShowFile::FloorMissMarker));
+    for (int i = 0; i < 5; ++i) Files.LoadPicture(ExplosionBitmaps[i], FileName(presentation::Explosion(i)));
 }
 
 void TMainForm::ExitButtonClose(toolkit::CloseAction&) {

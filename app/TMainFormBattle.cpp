@@ -12,6 +12,7 @@
 #include "model/FleetPlacement.h"
 #include "model/ShipKind.h"
 #include "model/ShotResolution.h"
+#include "presentation/ShowFile.h"
 #include "presentation/Sprites.h"
 #include "toolkit/Application.h"
 #include "toolkit/CursorService.h"
@@ -24,6 +25,7 @@
 namespace app {
 
 namespace {
+using presentation::ShowFile;
 
 const QColor kSilver(0xc0, 0xc0, 0xc0);
 
@@ -52,7 +54,7 @@ void TMainForm::BuildCellScreenTable() { Screen.BuildCellScreenTable(); }
 void TMainForm::MakeGrid(int style, int delay) {
     toolkit::Canvas& canvas = WorkBitmap.GetCanvas();
     canvas.SetPenColor(style == 1 ? QColor(Qt::black) : kSilver);
-    MediaPlayer1.SetFileName(style == 1 ? QStringLiteral("sounds\\flag2.wav") : QStringLiteral("sounds\\grid.wav"));
+    MediaPlayer1.SetFileName(style == 1 ? FileName(ShowFile::FlagSound) : FileName(ShowFile::GridSound));
     Files.OpenSound(MediaPlayer1);
 
     for (int k = 0; k <= 10; ++k) {
@@ -152,7 +154,7 @@ void TMainForm::DropBomb(int row, int column) {
 void TMainForm::KamikazeRun() {
     // Without its picture the plane still dives, unseen, and takes its ship.
     toolkit::Picture plane;
-    Files.LoadPicture(plane, QStringLiteral("bmp\\kamakazi.bmp"));
+    Files.LoadPicture(plane, FileName(ShowFile::KamikazePlane));
     plane.SetTransparent(true);
 
     // A ship still afloat, as far as a hundred draws can find one.
@@ -172,7 +174,7 @@ void TMainForm::KamikazeRun() {
     toolkit::Picture save = SaveWindowArea(area);
 
     SoundStop();
-    PlaySound(QStringLiteral("sounds\\kamakazi.wav"));
+    PlaySound(FileName(ShowFile::KamikazeSound));
 
     // It comes down just above the top edge of the ship's picture, drifting sideways and
     // swerving back once, past half of its fall.
@@ -184,7 +186,7 @@ void TMainForm::KamikazeRun() {
 
 void TMainForm::ShipExplode(int kind) {
     const model::FleetEntry& ship = Data.Fleet[kind];
-    MediaPlayer1.SetFileName(QStringLiteral("sounds\\explosn3.wav"));
+    MediaPlayer1.SetFileName(FileName(ShowFile::ExplosionSound));
     Files.OpenSound(MediaPlayer1);
     int offset = 25;
     if (SoundOn()) {
@@ -304,8 +306,8 @@ void TMainForm::PlayGame() {
     model::PlaceFleet(Data, random_);
 
     if (SoundOn()) {
-        PlaySound(cosmetic_.Random(2) == 0 ? QStringLiteral("sounds\\bugle.wav")
-                                         : QStringLiteral("sounds\\battcall.wav"));
+        PlaySound(cosmetic_.Random(2) == 0 ? FileName(ShowFile::BugleSound)
+                                         : FileName(ShowFile::BattleCallSound));
         Wait(3000);
     }
 
@@ -335,7 +337,7 @@ void TMainForm::Timer1Timer() {
     if (WeaponXBtn.Visible() && pointer == State.GlideTarget) {
         Timer1.SetEnabled(false);
         HideDrawnPointer();
-        PlaySound(QStringLiteral("sounds\\click.wav"));
+        PlaySound(FileName(ShowFile::ClickSound));
         WeaponXBtn.Click();
         return;
     }
@@ -569,7 +571,7 @@ void TMainForm::P1ShipSunk(int row, int column) {
     name.SetVisible(true);
     name.BringToFront();
 
-    PlaySound(QStringLiteral("sounds\\fasttaps.wav"));
+    PlaySound(FileName(ShowFile::FastTapsSound));
     Wait(1500);
     State.TurnOwner = 1;
 }
@@ -600,7 +602,7 @@ void TMainForm::DestroyShip(int kind) {
 
 void TMainForm::ClickWeaponX() {
     WeaponXBtn.SetVisible(true);
-    PlaySound(QStringLiteral("sounds\\cong.wav"));
+    PlaySound(FileName(ShowFile::CongratulationsSound));
     if (SoundOn()) Wait(1500);
     const QRect button = WeaponXBtn.BoundsRect();
     State.GlideTarget = ClientToScreen(QPoint(button.left() + button.width() / 2, button.top() + button.height() / 2));
@@ -691,15 +693,15 @@ void TMainForm::LoadFlags() {
 }
 
 void TMainForm::AssignPlayer2() {
-    State.Player2Info.Name = RandomCaption(QStringLiteral("opponents.txt"), QStringLiteral("Cranky Wobbick"));
+    State.Player2Info.Name = RandomCaption(FileName(ShowFile::OpponentNames), QStringLiteral("Cranky Wobbick"));
 }
 
 void TMainForm::AssignTeam1Name() {
-    Player1Name.SetCaption(RandomCaption(QStringLiteral("team.txt"), QStringLiteral("Boat Sinker")));
+    Player1Name.SetCaption(RandomCaption(FileName(ShowFile::TeamNames), QStringLiteral("Boat Sinker")));
 }
 
 void TMainForm::AssignP3Caption() {
-    const QString saying = RandomCaption(QStringLiteral("captions.txt"), QStringLiteral("It's time to Zorble!"));
+    const QString saying = RandomCaption(FileName(ShowFile::Sayings), QStringLiteral("It's time to Zorble!"));
     if (ProfilesDlg != nullptr) ProfilesDlg->Get().SetSaying(saying);
 }
 

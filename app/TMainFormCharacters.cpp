@@ -4,6 +4,7 @@
 // polls the strips' frames (CheckAnim, CheckRandAnim) to finish what has reached its end.
 
 #include "app/TMainForm.h"
+#include "presentation/ShowFile.h"
 #include "toolkit/Application.h"
 #include "toolkit/Caches.h"
 
@@ -16,6 +17,7 @@
 namespace app {
 
 namespace {
+using presentation::ShowFile;
 
 constexpr int kCharacterTop = 378;
 
@@ -219,8 +221,8 @@ void TMainForm::StartReaction(int kind) {
 void TMainForm::G1GreatAnim() {
     Wait(800);
     SoundStop();
-    static const char* const kSayings[] = {"sounds\\great.wav", "sounds\\comeon.wav", "sounds\\pay.wav"};
-    PlaySound(QString::fromLatin1(kSayings[cosmetic_.Random(3)]));
+    constexpr ShowFile kSayings[] = {ShowFile::GreatSound, ShowFile::ComeOnSound, ShowFile::PaySound};
+    PlaySound(FileName(kSayings[cosmetic_.Random(3)]));
     G1Talk1Anim();
 }
 
@@ -235,7 +237,7 @@ void TMainForm::G2RedAnim() {
     SoundStop();
     G2Blink->SetVisible(false);
     G2Red->SetVisible(true);
-    PlaySound(cosmetic_.Random(2) == 0 ? QStringLiteral("sounds\\man_stat.wav") : QStringLiteral("sounds\\red.wav"));
+    PlaySound(cosmetic_.Random(2) == 0 ? FileName(ShowFile::ManStationsSound) : FileName(ShowFile::RedSound));
     G2Red->SetPlay(true);
 }
 
@@ -244,7 +246,7 @@ void TMainForm::G3FearAnim() {
     SoundStop();
     G3Look->SetVisible(false);
     G3Fear->SetVisible(true);
-    PlaySound(QStringLiteral("sounds\\scared.wav"));
+    PlaySound(FileName(ShowFile::ScaredSound));
     G3Fear->SetPlay(true);
 }
 
@@ -254,7 +256,7 @@ void TMainForm::G4ToiletAnim() {
     G4Blink->SetVisible(false);
     G4Toilet->SetVisible(true);
     G4Toilet->SetFrame(0);
-    PlaySound(QStringLiteral("sounds\\toilet.wav"));
+    PlaySound(FileName(ShowFile::ToiletSound));
     G4Toilet->SetPlay(true);
 }
 
@@ -264,14 +266,14 @@ void TMainForm::G5FallAnim() {
     G5Fall->SetVisible(true);
     G5Fall->SetFrame(0);
     SoundStop();
-    PlaySound(QStringLiteral("sounds\\ahh4.wav"));
+    PlaySound(FileName(ShowFile::DrowningSound));
     G5Fall->SetPlay(true);
 }
 
 void TMainForm::G5UpAnim() {
     G5Up->SetFrame(0);
     G5Up->SetVisible(true);
-    PlaySound(QStringLiteral("sounds\\um.wav"));
+    PlaySound(FileName(ShowFile::UmSound));
     G5Up->SetPlay(true);
 }
 
@@ -305,7 +307,7 @@ void TMainForm::NameTail(int slot) {
     name.SetVisible(true);
     name.BringToFront();
     State.EliminationPending = false;
-    PlaySound(QStringLiteral("sounds\\fasttaps.wav"));
+    PlaySound(FileName(ShowFile::FastTapsSound));
     Wait(1500);
     State.TurnOwner = 1;
 }
@@ -316,7 +318,7 @@ void TMainForm::G1DrownAnim() {
     G1Drown->BringToFront();
     G1Drown->SetFrame(0);
     SoundStop();
-    PlaySound(QStringLiteral("sounds\\bubble2.wav"));
+    PlaySound(FileName(ShowFile::BubbleSound));
     G1Drown->SetPlay(true);
 }
 
@@ -325,7 +327,7 @@ void TMainForm::G2StaticAnim() {
     SoundStop();
     G2Blink->SetVisible(false);
     G2Static->SetVisible(true);
-    PlaySound(QStringLiteral("sounds\\static.wav"));
+    PlaySound(FileName(ShowFile::StaticSound));
     G2Static->SetPlay(true);
     StaticRepeat1 = true;
 }
@@ -335,7 +337,7 @@ void TMainForm::G3SmashAnim() {
     G3Look->SetVisible(false);
     G3Smash->SetVisible(true);
     G3Smash->SetPlay(true);
-    PlaySound(QStringLiteral("sounds\\break.wav"));
+    PlaySound(FileName(ShowFile::BreakSound));
 }
 
 void TMainForm::G4VanishAnim() {
@@ -343,7 +345,7 @@ void TMainForm::G4VanishAnim() {
     G4Blink->SetVisible(false);
     G4Vanish->SetVisible(true);
     G4Vanish->SetPlay(true);
-    PlaySound(QStringLiteral("sounds\\vanish.wav"));
+    PlaySound(FileName(ShowFile::VanishSound));
 }
 
 void TMainForm::G5ExplAnim() {
@@ -370,7 +372,7 @@ void TMainForm::G5ExplAnim() {
     name.SetCaption(epitaph);
     name.BringToFront();
     State.EliminationPending = false;
-    PlaySound(QStringLiteral("sounds\\fasttaps.wav"));
+    PlaySound(FileName(ShowFile::FastTapsSound));
     Wait(1500);
     State.TurnOwner = 1;
 }

@@ -1,5 +1,6 @@
 #include "dialogs/TProfilesDlg.h"
 
+#include "presentation/ShowFile.h"
 #include "toolkit/Application.h"
 #include "toolkit/Caches.h"
 #include "toolkit/FileError.h"
@@ -20,6 +21,7 @@
 namespace dialogs {
 
 namespace {
+using presentation::ShowFile;
 
 constexpr int kClientWidth = 447;
 constexpr int kClientHeight = 397;
@@ -46,7 +48,7 @@ constexpr int kAfterSayingMs = 500;
 constexpr std::size_t kSkipperRow = 3;  // the fourth player, whose row the speech bubble follows
 const QRect kSayingShown(98, 142, 127, 81);
 
-const QString kJungleMusic = QStringLiteral("sounds\\jungle.wav");
+const QString kJungleMusic = FileName(ShowFile::JungleMusic);
 
 struct CharacterDesign {
     const char* strip;

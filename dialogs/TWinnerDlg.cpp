@@ -1,5 +1,6 @@
 #include "dialogs/TWinnerDlg.h"
 
+#include "presentation/ShowFile.h"
 #include "toolkit/Application.h"
 #include "toolkit/Caches.h"
 #include "toolkit/ModalResult.h"
@@ -10,6 +11,7 @@
 namespace dialogs {
 
 namespace {
+using presentation::ShowFile;
 constexpr int kClientWidth = 447;
 constexpr int kClientHeight = 266;
 
@@ -79,7 +81,7 @@ TWinnerDlg::TWinnerDlg(toolkit::Application& app)
 }
 
 void TWinnerDlg::FormActivate() {
-    if (PlaySound) PlaySound(QStringLiteral("sounds\\jungle.wav"));
+    if (PlaySound) PlaySound(FileName(ShowFile::JungleMusic));
     // The music starts over each time it ends, until the dialog closes.
     if (Music != nullptr) Music->SetNotify(true);
     CentreName();

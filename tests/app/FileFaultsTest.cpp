@@ -3,6 +3,7 @@
 
 #include "BattleFixtures.h"
 #include "app/ShowFiles.h"
+#include "toolkit/Caches.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -20,6 +21,7 @@ namespace {
 using testing_support::GameOptions;
 using testing_support::GameRun;
 using testing_support::ProgramRun;
+using presentation::FileKind;
 
 enum class Fault { Missing, Corrupt };
 
@@ -106,7 +108,7 @@ TEST(ShowFilesAtStartUp, EveryShippedPictureAndSoundIsCheckedAndNothingElse) {
     for (const QString& file : RunFolderFiles()) {
         if (file.endsWith(QLatin1String(".bmp")) || file.endsWith(QLatin1String(".wav"))) shipped << ProgramName(file);
     }
-    QStringList checked = app::ShowFiles::Pictures() + app::ShowFiles::Sounds();
+    QStringList checked = app::ShowFiles::Files(FileKind::Picture) + app::ShowFiles::Files(FileKind::Sound);
     shipped.sort();
     checked.sort();
     EXPECT_EQ(checked, shipped);
@@ -121,7 +123,8 @@ TEST(ShowFilesAtStartUp, AnEmptyFolderGivesOneBoxThatNamesTenFilesAndCountsTheRe
 
     const QStringList& errors = run.toolkit().messages.errors;
     ASSERT_EQ(errors.size(), 1) << errors.join(QStringLiteral("\n---\n")).toStdString();
-    const int all = static_cast<int>(app::ShowFiles::Pictures().size() + app::ShowFiles::Sounds().size());
+    const int all =
+        static_cast<int>(app::ShowFiles::Files(FileKind::Picture).size() + app::ShowFiles::Files(FileKind::Sound).size());
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("%1 files of the show cannot be used.").arg(all)))
         << errors[0].toStdString();
     EXPECT_EQ(errors[0].count(QStringLiteral("Cannot open file")), app::ShowFiles::kListedAtStartUp);
@@ -157,8 +160,9 @@ TEST(ShowFilesAtStartUp, TheWindowShowsItsPictureBeforeTheFilesAreCheckedAndTheS
 }
 
 TEST(ShowFilesAtStartUp, AFileSpoiltAfterAnEarlierCheckOfTheRunIsFoundByTheNextOne) {
-    // Each game of the simulator makes the program anew and checks again; a file found usable
-    // the first time must not be taken on trust once it has changed.
+    // Each game of the simulator makes the program anew, hands it the files found usable so far,
+    // and checks again; a file found usable the first time must not be taken on trust once it
+    // has changed.
     const SpoiltFile cases[] = {{QStringLiteral("bmp/hit.bmp"), Fault::Missing},
                                 {QStringLiteral("bmp/hit.bmp"), Fault::Corrupt},
                                 {QStringLiteral("ships/C0v.bmp"), Fault::Corrupt},
@@ -169,11 +173,16 @@ TEST(ShowFilesAtStartUp, AFileSpoiltAfterAnEarlierCheckOfTheRunIsFoundByTheNextO
         SCOPED_TRACE(spoilt.file.toStdString() + (spoilt.fault == Fault::Missing ? " missing" : " corrupt"));
         MirroredRunFolder folder;
         QDir::setCurrent(folder.path());
-        EXPECT_TRUE(app::ShowFiles::CheckBeforeEvent().problems.empty());
+        toolkit::Caches shared(/*keepDecodedFiles=*/true);
+        {
+            testing_support::ToolkitHarness first(1000, &shared);
+            EXPECT_TRUE(app::ShowFiles(first.app).CheckAll().empty());
+        }
         folder.Spoil(spoilt.file, spoilt.fault);
-        const app::ShowFilesCheck again = app::ShowFiles::CheckBeforeEvent();
-        ASSERT_EQ(again.problems.size(), 1u);
-        EXPECT_EQ(again.problems[0].fileName, ProgramName(spoilt.file));
+        testing_support::ToolkitHarness next(1000, &shared);
+        const std::vector<toolkit::FileError> again = app::ShowFiles(next.app).CheckAll();
+        ASSERT_EQ(again.size(), 1u);
+        EXPECT_EQ(again[0].FileName(), ProgramName(spoilt.file));
         QDir::setCurrent(previous);
     }
 }
@@ -248,7 +257,8 @@ TEST_P(OneFileSpoilt, TheDrawStillEndsAndTheFileIsNamedOnce) {
     EndsWithOneSurvivor(game);
     const QStringList& errors = game.run.toolkit().messages.errors;
     const QString name = ProgramName(spoilt.file);
-    const bool showFile = app::ShowFiles::Pictures().contains(name) || app::ShowFiles::Sounds().contains(name);
+    const bool showFile = app::ShowFiles::Files(FileKind::Picture).contains(name) ||
+                          app::ShowFiles::Files(FileKind::Sound).contains(name);
     if (showFile) {
         // Named in the start-up box, and not again when the game meets it.
         ASSERT_EQ(Mentions(errors, name), 1) << errors.join('\n').toStdString();

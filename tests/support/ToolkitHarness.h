@@ -26,10 +26,13 @@ private:
     toolkit::VirtualClock clock_;
 };
 
-/** A toolkit on a virtual clock with a scripted operator: time passes only when waited for. */
+/**
+ * A toolkit on a virtual clock with a scripted operator: time passes only when waited for. With
+ * `caches`, it keeps its work there, as each program of the simulator does.
+ */
 struct ToolkitHarness {
-    explicit ToolkitHarness(toolkit::Tick start = 1000)
-        : clock(start), app({&clock, &messages, &fileDialogs, &cursor, &audio}) {
+    explicit ToolkitHarness(toolkit::Tick start = 1000, toolkit::Caches* caches = nullptr)
+        : clock(start), app({&clock, &messages, &fileDialogs, &cursor, &audio, caches}) {
         app.SetTitle(QStringLiteral("Test"));
     }
 
