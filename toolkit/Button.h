@@ -46,6 +46,9 @@ public:
     /** Presses the button from code, as a click would. */
     void Click();
 
+    bool TakesEnter() const override { return true; }
+    void Press() override { Click(); }
+
     std::function<void()> OnClick;
 
 private:

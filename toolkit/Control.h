@@ -55,11 +55,15 @@ public:
     void SetMouseTransparent(bool transparent);
 
     Form& Owner() { return owner_; }
-    /** The control's widget, made now if the control was made to wait for it. */
-    QWidget* Widget();
-    const QWidget* Widget() const;
-    /** Whether the widget exists yet; a control made to wait has none until it is needed. */
-    bool HasWidget() const { return widget_ != nullptr; }
+    QWidget* Widget() { return widget_.get(); }
+    const QWidget* Widget() const { return widget_.get(); }
+
+    /**
+     * Whether Enter presses this control when it has the keyboard, rather than the form's
+     * default button; Press() is what Enter then does.
+     */
+    virtual bool TakesEnter() const { return false; }
+    virtual void Press() {}
 
     std::function<void(MouseButton, int, int)> OnMouseDown;
 
@@ -67,17 +71,7 @@ public:
     virtual void ApplyViewScale();
 
 protected:
-    using WidgetMaker = std::function<std::unique_ptr<QWidget>()>;
-
     Control(Form& owner, std::unique_ptr<QWidget> widget);
-    /**
-     * A control whose widget is made only when something needs it: shown, focused, given text,
-     * asked about. Until then its bounds, visibility, font and the rest are only remembered,
-     * and it stands in the stacking order where it would have stood if made at once.
-     */
-    Control(Form& owner, WidgetMaker make);
-    /** Sets up a widget the control made late, before its remembered state is applied. */
-    virtual void WidgetMade(QWidget&) {}
     void Dispatch(const std::function<void()>& handler);
     /** Device pixels per design pixel where the control is shown: view scale times the screen's ratio. */
     double DeviceScale() const;
@@ -85,20 +79,15 @@ protected:
 private:
     class MouseFilter;
 
-    void Adopt(std::unique_ptr<QWidget> widget);
-    void MakeWidget();
     void ApplyFont();
 
     Form& owner_;
-    WidgetMaker make_;
     std::unique_ptr<QWidget> widget_;
     std::unique_ptr<QObject> filter_;
     Font font_;
     bool ownFont_ = false;
     QRect bounds_;
     bool visible_ = true;
-    bool enabled_ = true;
-    bool mouseTransparent_ = false;
     int cursor_ = 0;
 };
 

@@ -27,6 +27,17 @@ QFont ScreenFont(const Font& font, double viewScale) {
     return result;
 }
 
+MouseButton MouseButtonOf(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::RightButton:
+            return MouseButton::Right;
+        case Qt::MiddleButton:
+            return MouseButton::Middle;
+        default:
+            return MouseButton::Left;
+    }
+}
+
 namespace detail {
 
 class ClientArea final : public QWidget {
@@ -43,9 +54,7 @@ protected:
 
     void mousePressEvent(QMouseEvent* event) override {
         if (!form_.OnMouseDown) return;
-        const MouseButton button = event->button() == Qt::RightButton    ? MouseButton::Right
-                                   : event->button() == Qt::MiddleButton ? MouseButton::Middle
-                                                                         : MouseButton::Left;
+        const MouseButton button = MouseButtonOf(event->button());
         const QPoint at = form_.WidgetToClient(event->position());
         form_.App().Guard([&] { form_.OnMouseDown(button, at.x(), at.y()); });
     }
@@ -418,17 +427,18 @@ void Form::HandleKey(int key) {
         app_.Guard([screenOwner] { screenOwner->OnFullScreenKey(false); });
         return;
     }
-    Button* target = nullptr;
+    Control* target = nullptr;
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        // A button with the focus takes Enter; the default button only when no button has it.
+        // A control that takes Enter takes it when it has the focus; the default button only
+        // when none has it.
         target = defaultButton_;
         const QWidget* focused = window_->focusWidget();
         for (Control* control : controls_) {
-            if (auto* button = dynamic_cast<Button*>(control); button && button->Widget() == focused) target = button;
+            if (control->TakesEnter() && control->Widget() == focused) target = control;
         }
     }
     if (key == Qt::Key_Escape) target = cancelButton_;
-    if (target && target->Visible() && target->Enabled()) app_.Guard([target] { target->Click(); });
+    if (target && target->Visible() && target->Enabled()) app_.Guard([target] { target->Press(); });
 }
 
 void Form::PaintSurface(const QRegion& widgetRegion, bool systemRequest) {

@@ -36,6 +36,9 @@ enum class BorderStyle { Single, Dialog };
 /** The Qt font for a control's font shown at `viewScale` times its design size. */
 QFont ScreenFont(const Font& font, double viewScale);
 
+/** The toolkit's name for a Qt mouse button: any but the right and the middle one is the left. */
+MouseButton MouseButtonOf(Qt::MouseButton button);
+
 /**
  * A top-level window of the program: a client area of fixed size (below the menu bar, if the
  * form has one) that holds the controls, and a window surface that the paint handler and the
@@ -128,6 +131,10 @@ public:
     /** The top-level window, for the toolkit's menu bar and tests. */
     QWidget* Window();
 
+    /** Each control tells its form when it is made and when it goes, so the form can scale it and give it keys. */
+    void ControlCreated(Control* control) { controls_.push_back(control); }
+    void ControlDestroyed(Control* control);
+
     void SetMenuBar(QMenuBar* menuBar);
     void SetDefaultButton(Button* button) { defaultButton_ = button; }
     void SetCancelButton(Button* button) { cancelButton_ = button; }
@@ -150,7 +157,6 @@ public:
 
 private:
     friend class Application;
-    friend class Control;
     friend class detail::ClientArea;
     friend class detail::FormWindow;
     void HandleActivate();
@@ -158,8 +164,6 @@ private:
     void PaintSurface(const QRegion& region, bool systemRequest);
     void FlushSurface(const QRect& rect);
     bool RunCloseHandler();
-    void ControlCreated(Control* control) { controls_.push_back(control); }
-    void ControlDestroyed(Control* control);
     /** Shows the form at `viewScale`, its controls and surface with it. */
     void ApplyViewScale(double viewScale);
     /** Makes the surface again when the screen's density changed; true when it did. */

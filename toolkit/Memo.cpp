@@ -20,12 +20,8 @@ QPlainTextEdit* AsEditor(QWidget* widget) { return static_cast<QPlainTextEdit*>(
 const QPlainTextEdit* AsEditor(const QWidget* widget) { return static_cast<const QPlainTextEdit*>(widget); }
 }  // namespace
 
-// The editor waits hidden until the operator types or opens a list: making it first lays out
-// an empty document, which would load a face before the window could show.
-Memo::Memo(Form& owner) : Control(owner, WidgetMaker([] { return std::make_unique<QPlainTextEdit>(); })) {}
-
-void Memo::WidgetMade(QWidget& widget) {
-    QPlainTextEdit* editor = AsEditor(&widget);
+Memo::Memo(Form& owner) : Control(owner, std::make_unique<QPlainTextEdit>()) {
+    QPlainTextEdit* editor = AsEditor(Widget());
     editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editor->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -27,8 +27,6 @@ public:
     int DisplayedLineCount() const { return static_cast<int>(DisplayedLines().size()); }
 
 private:
-    void WidgetMade(QWidget& widget) override;
-
     /** What the lines were last broken for: the same text at the same width and font breaks the same. */
     struct LineBreaking {
         qreal width = -1;

@@ -44,8 +44,6 @@ TEST(MainWindow, StartsWithItsLayoutMenusAndBackground) {
     EXPECT_EQ(form.Data.Fleet[model::Carrier].Size, 5);
     EXPECT_EQ(form.Data.Fleet[model::Destroyer].Size, 2);
     EXPECT_TRUE(run.toolkit().messages.errors.isEmpty()) << run.toolkit().messages.errors.join('\n').toStdString();
-    // Making the name editor would lay out a document and load a face before the window shows.
-    EXPECT_FALSE(form.Memo1.HasWidget()) << "the hidden name editor is made when it is first wanted";
 
     QImage capture;
     run.At(50, [&] {

@@ -56,44 +56,6 @@ TEST(Memo, CountsLinesAsDisplayedWrappedAtItsWidthEvenWhileHidden) {
     EXPECT_EQ(memo.DisplayedLineCount(), 3) << "the same count while shown";
 }
 
-TEST(Memo, IsMadeWhenFirstNeededAndThenAsIfItHadBeenMadeAtOnce) {
-    ToolkitHarness toolkit;
-    toolkit::Form form(toolkit.app);
-    form.SetClientSize(640, 445);
-    toolkit::Memo memo(form);
-    toolkit::Label over(form);
-    over.SetBounds(170, 10, 100, 20);
-    over.SetCaption(QStringLiteral("over the editor"));
-    memo.SetBounds(168, 8, 313, 329);
-    memo.SetFont(toolkit::Font{QStringLiteral("Arial"), 13, false, false, Qt::darkRed});
-    memo.SetEnabled(false);
-    memo.SetVisible(false);
-    form.Show();
-    toolkit.app.ProcessMessages();
-    EXPECT_FALSE(memo.HasWidget()) << "placed, styled and hidden, the editor is not needed yet";
-    EXPECT_FALSE(memo.Enabled());
-
-    memo.SetBounds(100, 50, 300, 200);
-    memo.SetVisible(true);
-    ASSERT_TRUE(memo.HasWidget());
-    const QWidget* editor = memo.Widget();
-    EXPECT_TRUE(editor->isVisible());
-    EXPECT_EQ(editor->geometry(), QRect(100, 50, 300, 200));
-    EXPECT_EQ(editor->font().pixelSize(), 13);
-    EXPECT_EQ(editor->palette().color(QPalette::Text), QColor(Qt::darkRed));
-    EXPECT_FALSE(editor->isEnabled());
-    const QObjectList stacking = form.ClientWidget()->children();
-    EXPECT_LT(stacking.indexOf(editor), stacking.indexOf(over.Widget()))
-        << "a control made after the editor stays over it";
-
-    // Asked for its text while hidden, an editor is made hidden.
-    toolkit::Memo quiet(form);
-    quiet.SetVisible(false);
-    EXPECT_TRUE(quiet.Text().isEmpty());
-    ASSERT_TRUE(quiet.HasWidget());
-    EXPECT_FALSE(quiet.Widget()->isVisible());
-}
-
 TEST(Label, AccessMarksAreNotShown) {
     ToolkitHarness toolkit;
     toolkit::Form form(toolkit.app);
