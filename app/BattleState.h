@@ -18,8 +18,8 @@ struct PlayerType2 {
 };
 
 /**
- * What happened in the current game, kept for the simulator's report and for tests. Reset when
- * a battle starts; the game itself never reads it.
+ * What happened in the current game. Reset when a battle starts; the record of draws takes the
+ * sunk order from it when a draw ends, and the simulator's report and the tests read the rest.
  */
 struct BattleRecord {
     // Player slots (1..5) in the order their ships sank.

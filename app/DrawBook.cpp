@@ -23,7 +23,6 @@ void DrawBook::End(dialogs::DrawEnding ending, const std::vector<int>& sunk, con
     if (battleBegan_) entry.sunkOrder = QList<int>(sunk.begin(), sunk.end());
     if (ending == dialogs::DrawEnding::Won) entry.winner = winner;
     battleBegan_ = false;
-    lastEnded_ = entry;
     if (record_ == nullptr) return;
     const QString error = record_->Append(entry);
     if (error.isEmpty()) {

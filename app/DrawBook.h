@@ -34,7 +34,6 @@ public:
     void BattleBegan() { battleBegan_ = true; }
     bool BattleUnderWay() const { return open_.has_value() && battleBegan_; }
 
-    bool Open() const { return open_.has_value(); }
     /** The draw under way, if any. */
     const std::optional<dialogs::DrawEntry>& Current() const { return open_; }
 
@@ -43,9 +42,6 @@ public:
      * began), `winner` the survivor when it was won.
      */
     void End(dialogs::DrawEnding ending, const std::vector<int>& sunk = {}, const QString& winner = {});
-
-    /** The last draw that ended, as it was written. */
-    const std::optional<dialogs::DrawEntry>& LastEnded() const { return lastEnded_; }
 
     /**
      * Everyone who won a recorded draw; nothing in `error` when the record was read (no
@@ -57,7 +53,6 @@ private:
     dialogs::DrawRecord* record_ = nullptr;
     std::optional<dialogs::DrawEntry> begun_;
     std::optional<dialogs::DrawEntry> open_;
-    std::optional<dialogs::DrawEntry> lastEnded_;
     bool battleBegan_ = false;
     bool warned_ = false;
 };

@@ -9,6 +9,7 @@
 #include "model/FleetPlacement.h"
 #include "presentation/ShowFile.h"
 #include "toolkit/Application.h"
+#include "toolkit/Colors.h"
 #include "toolkit/Control.h"
 #include "toolkit/Cursors.h"
 #include "toolkit/HandlerAbandoned.h"
@@ -30,9 +31,7 @@ constexpr int kPassesBeforeStartUp = 20;
 constexpr int kFireCursor = 1;
 
 const QString kTooFewNames = QStringLiteral("There must be at least 5 names to chose from.");
-constexpr int kPlayers = 5;
 
-const QColor kSilver(0xc0, 0xc0, 0xc0);
 const QColor kMaroon(0x80, 0x00, 0x00);
 const QColor kGreen(0x00, 0x80, 0x00);
 
@@ -83,7 +82,7 @@ TMainForm::TMainForm(toolkit::Application& app, model::GameData& game, BattleSta
       random_(random),
       cosmetic_(cosmetic) {
     SetCaption(QStringLiteral("The Brimvale Darivo"));
-    SetColor(kSilver);
+    SetColor(toolkit::kSilver);
     SetFont(ArialFont(13, false, false));
     SetClientSize(kBattleWidth, kClientHeight);
     SetIcon(ProgramIcon());
@@ -438,7 +437,7 @@ void TMainForm::OpenNameList(const QString& path) {
     Memo1.SetText(dialogs::ReadNameFile(path));
     ShowNameEditor();
     DoItBtn.SetFocus();
-    if (Memo1.DisplayedLineCount() >= kPlayers)
+    if (Memo1.DisplayedLineCount() >= model::kPlayerCount)
         NewPlayer->SetEnabled(true);
     else
         App().ShowError(kTooFewNames);
@@ -522,7 +521,7 @@ bool TMainForm::EligibleLines(QStringList& lines) {
         eligible.append(line);
         if (!line.trimmed().isEmpty()) ++names;
     }
-    if (names < kPlayers) {
+    if (names < model::kPlayerCount) {
         App().ShowError(
             QStringLiteral("Only %1 of the names have not won before, and a draw needs 5. Add names, or turn "
                            "off Options > Exclude Past Winners to draw from everyone.")
@@ -534,7 +533,7 @@ bool TMainForm::EligibleLines(QStringList& lines) {
 }
 
 void TMainForm::DoItBtnClick() {
-    if (Memo1.DisplayedLineCount() < kPlayers) {
+    if (Memo1.DisplayedLineCount() < model::kPlayerCount) {
         App().ShowError(kTooFewNames);
         return;
     }

@@ -17,6 +17,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/CursorService.h"
 #include "toolkit/Cursors.h"
+#include "toolkit/Colors.h"
 #include "toolkit/HandlerAbandoned.h"
 #include "toolkit/ModalResult.h"
 
@@ -26,8 +27,6 @@ namespace app {
 
 namespace {
 using presentation::ShowFile;
-
-const QColor kSilver(0xc0, 0xc0, 0xc0);
 
 // The floor's cross lines, far edge to near edge: each step widens the floor by a little more.
 constexpr std::array<int, 11> kCrossLineY{221, 232, 244, 257, 270, 284, 299, 315, 331, 348, 366};
@@ -53,7 +52,7 @@ void TMainForm::BuildCellScreenTable() { Screen.BuildCellScreenTable(); }
 
 void TMainForm::MakeGrid(int style, int delay) {
     toolkit::Canvas& canvas = WorkBitmap.GetCanvas();
-    canvas.SetPenColor(style == 1 ? QColor(Qt::black) : kSilver);
+    canvas.SetPenColor(style == 1 ? QColor(Qt::black) : toolkit::kSilver);
     MediaPlayer1.SetFileName(style == 1 ? FileName(ShowFile::FlagSound) : FileName(ShowFile::GridSound));
     Files.OpenSound(MediaPlayer1);
 
@@ -651,7 +650,7 @@ void TMainForm::ShowWinner() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Characters and sound, until they exist
+// Sound
 
 void TMainForm::PlaySound(const QString& programFileName) {
     if (!SoundOn()) return;

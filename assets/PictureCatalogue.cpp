@@ -2,7 +2,7 @@
 
 #include "assets/FlagPictures.h"
 #include "assets/ShipPictures.h"
-#include "assets/StandInPictures.h"
+#include "assets/BattleAreaPictures.h"
 
 #include <QPainter>
 

@@ -1,5 +1,7 @@
 #include "dialogs/DrawRecord.h"
 
+#include "model/ShipKind.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -27,8 +29,6 @@ constexpr std::array<std::pair<DrawEnding, const char*>, 6> kEndings{{
     {DrawEnding::Restarted, "restarted"},
     {DrawEnding::Closed, "closed"},
 }};
-
-constexpr int kSlots = 5;
 
 QString Reason(const QFile& file) { return file.errorString(); }
 
@@ -95,11 +95,11 @@ std::optional<DrawEntry> EntryFromJsonLine(const QByteArray& line) {
     entry.listLines = object.value(QStringLiteral("lines")).toInt();
     entry.excludePastWinners = object.value(QStringLiteral("excludePastWinners")).toBool();
     for (const QJsonValue& player : players.toArray()) entry.players.append(player.toString());
-    if (entry.players.size() != kSlots) return std::nullopt;
+    if (entry.players.size() != model::kPlayerCount) return std::nullopt;
     entry.winner = object.value(QStringLiteral("winner")).toString();
     for (const QJsonValue& slot : object.value(QStringLiteral("sunk")).toArray()) {
         const int value = slot.toInt();
-        if (value < 1 || value > kSlots) return std::nullopt;
+        if (value < 1 || value > model::kPlayerCount) return std::nullopt;
         entry.sunkOrder.append(value);
     }
     return entry;
@@ -133,7 +133,7 @@ QByteArray DrawsToCsv(const std::vector<DrawEntry>& entries) {
         QStringList fields;
         fields << entry.time.toOffsetFromUtc(entry.time.offsetFromUtc()).toString(Qt::ISODate) << entry.listFile
                << QString::number(entry.listLines) << entry.listSha256 << QString::number(entry.seed);
-        for (int slot = 0; slot < kSlots; ++slot) fields << entry.players.value(slot);
+        for (int slot = 0; slot < model::kPlayerCount; ++slot) fields << entry.players.value(slot);
         fields << EndingName(entry.ending) << entry.winner;
         QStringList sunk;
         for (const int slot : entry.sunkOrder) sunk << entry.players.value(slot - 1);

@@ -1,12 +1,13 @@
 #include "dialogs/PlayerDraw.h"
 
+#include "model/ShipKind.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace dialogs {
 
 namespace {
-constexpr int kPlayers = 5;
 constexpr int kTriesPerPick = 100;
 }  // namespace
 
@@ -16,7 +17,7 @@ DrawOutcome PickPlayers(const QStringList& lines, model::RandomSource& random) {
     const auto read = [&](int r) { return r < n ? lines[r] : QString(); };
     DrawOutcome outcome;
     std::vector<int> picks;
-    for (int pick = 1; pick <= kPlayers; ++pick) {
+    for (int pick = 1; pick <= model::kPlayerCount; ++pick) {
         bool found = false;
         for (int tries = 0; tries < kTriesPerPick && !found; ++tries) {
             int r = random.Random(n);

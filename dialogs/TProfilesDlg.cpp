@@ -3,6 +3,7 @@
 #include "presentation/ShowFile.h"
 #include "toolkit/Application.h"
 #include "toolkit/Caches.h"
+#include "toolkit/Colors.h"
 #include "toolkit/FileError.h"
 #include "toolkit/MediaPlayer.h"
 #include "toolkit/ModalResult.h"
@@ -135,7 +136,7 @@ TProfilesDlg::TProfilesDlg(toolkit::Application& app)
     SetCaption(QStringLiteral("Profiles"));
     SetBorderStyle(toolkit::BorderStyle::Dialog);
     SetClientSize(kClientWidth, kClientHeight);
-    SetColor(QColor(0xc0, 0xc0, 0xc0));
+    SetColor(toolkit::kSilver);
     SetFont(ArialFont(11, false, false, Qt::black));
 
     Bevel7.SetBounds(8, 8, 425, 337);

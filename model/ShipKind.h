@@ -15,6 +15,8 @@ enum ShipKind : std::int32_t {
 };
 
 constexpr int kShipCount = 5;
+/** A draw picks one player for each ship of the fleet. */
+constexpr int kPlayerCount = kShipCount;
 
 /** "C" -> Carrier ... "D" -> Destroyer; any other character, blank included, -> NoShip. */
 ShipKind ShipKindOfLetter(char letter);

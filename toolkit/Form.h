@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/Canvas.h"
+#include "toolkit/Colors.h"
 #include "toolkit/Font.h"
 #include "toolkit/ModalResult.h"
 
@@ -188,7 +189,7 @@ private:
     QImage surface_;
     int surfaceRatio_ = 1;
     std::unique_ptr<Canvas> windowCanvas_;
-    QColor color_{0xc0, 0xc0, 0xc0};
+    QColor color_ = kSilver;
     Font font_;
     Button* defaultButton_ = nullptr;
     Button* cancelButton_ = nullptr;

@@ -130,7 +130,7 @@ TEST(NoSound, TheOperatorIsWarnedOnceOverTheShownWindowAndTheShowGoesOn) {
     testing_support::CountingClock clock(1000);
     testing_support::ScriptedMessages messages;
     testing_support::ScriptedFileDialogs fileDialogs;
-    testing_support::FakeCursor cursor;
+    sim::ObedientCursor cursor;
     testing_support::RecordingAudio audio;
     audio.available = false;
     toolkit::Application app({&clock, &messages, &fileDialogs, &cursor, &audio});

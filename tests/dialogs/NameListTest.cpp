@@ -126,8 +126,8 @@ protected:
     toolkit::VirtualClock clock_;
     NoMessages messages_;
     NoFileDialogs fileDialogs_;
-    testing_support::FakeCursor cursor_;
-    testing_support::SilentAudio audio_;
+    sim::ObedientCursor cursor_;
+    sim::SilentAudioDevice audio_;
     toolkit::Application app_{{&clock_, &messages_, &fileDialogs_, &cursor_, &audio_}};
     toolkit::Form form_{app_};
     toolkit::Memo memo_{form_};

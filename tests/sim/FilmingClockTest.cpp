@@ -96,8 +96,8 @@ TEST(FilmingClock, FilmsAProgramThroughItsBusyWaitsWithoutChangingItsTiming) {
         FilmingClock clock(kStart);
         testing_support::ScriptedMessages messages;
         testing_support::ScriptedFileDialogs fileDialogs;
-        testing_support::FakeCursor cursor;
-        testing_support::SilentAudio audio;
+        sim::ObedientCursor cursor;
+        sim::SilentAudioDevice audio;
         toolkit::Application app({&clock, &messages, &fileDialogs, &cursor, &audio});
         Run run;
         if (filming) clock.Film(kEvery, [&](Tick sinceStart) { run.shots.push_back(sinceStart); });

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "sim/ObedientCursor.h"
+#include "sim/SilentAudioDevice.h"
 #include "toolkit/AudioDevice.h"
-#include "toolkit/CursorService.h"
 #include "toolkit/FileDialogService.h"
 #include "toolkit/MessageService.h"
 
@@ -42,25 +43,6 @@ public:
 
 private:
     std::optional<QString> Next(const toolkit::FileDialogRequest& request);
-};
-
-/** A pointer that goes where it is told, or stays put when `frozen` (as on Wayland). */
-class FakeCursor final : public toolkit::CursorService {
-public:
-    QPoint Position() const override { return position; }
-    void SetPosition(const QPoint& desktopPosition) override {
-        if (!frozen) position = desktopPosition;
-    }
-
-    QPoint position;
-    bool frozen = false;
-};
-
-/** A sound output that accepts everything and plays nothing. */
-class SilentAudio final : public toolkit::AudioDevice {
-public:
-    bool Start(int, Source) override { return true; }
-    void Stop() override {}
 };
 
 /**

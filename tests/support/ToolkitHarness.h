@@ -39,8 +39,8 @@ struct ToolkitHarness {
     CountingClock clock;
     ScriptedMessages messages;
     ScriptedFileDialogs fileDialogs;
-    FakeCursor cursor;
-    SilentAudio audio;
+    sim::ObedientCursor cursor;
+    sim::SilentAudioDevice audio;
     toolkit::Application app;
 };
 

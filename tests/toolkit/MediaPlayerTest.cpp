@@ -137,7 +137,7 @@ protected:
     toolkit::VirtualClock clock;
     testing_support::ScriptedMessages messages;
     testing_support::ScriptedFileDialogs fileDialogs;
-    testing_support::FakeCursor cursor;
+    sim::ObedientCursor cursor;
     RecordingAudio audio;
     toolkit::Application app;
     std::vector<Notice> notices;

@@ -18,6 +18,7 @@
 #include "FloorOutline.h"
 #include "presentation/CellScreenTable.h"
 #include "presentation/ShipScreenTable.h"
+#include "toolkit/Picture.h"
 
 #include "model/FleetTable.h"
 
@@ -100,15 +101,7 @@ QImage Part(const QImage& picture, const QRect& area) {
 QImage Keyed(const QImage& picture) {
     // The larger variants carry real transparency instead of a key colour.
     if (g_scale > 1) return picture;
-    const QRgb key = picture.pixel(0, picture.height() - 1) | 0xff000000u;
-    QImage masked = picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < masked.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
-        for (int x = 0; x < masked.width(); ++x) {
-            if ((line[x] | 0xff000000u) == key) line[x] = 0;
-        }
-    }
-    return masked;
+    return toolkit::CutOut(picture, picture.pixel(0, picture.height() - 1));
 }
 
 /** Stretches the picture over the rectangle with the screen's own (unsmoothed) scaling. */

@@ -4,14 +4,20 @@
 
 namespace sim {
 
-/** A mouse pointer that nobody touches: it goes wherever the program moves it. */
+/**
+ * A mouse pointer that nobody touches: it goes wherever the program moves it. `frozen` keeps it
+ * where it is, as a window system that will not let a program move the pointer (Wayland) does.
+ * The tests use it too, setting `position` as an operator's hand would.
+ */
 class ObedientCursor final : public toolkit::CursorService {
 public:
-    QPoint Position() const override { return position_; }
-    void SetPosition(const QPoint& desktopPosition) override { position_ = desktopPosition; }
+    QPoint Position() const override { return position; }
+    void SetPosition(const QPoint& desktopPosition) override {
+        if (!frozen) position = desktopPosition;
+    }
 
-private:
-    QPoint position_;
+    QPoint position;
+    bool frozen = false;
 };
 
 }  // namespace sim

@@ -1,4 +1,4 @@
-#include "assets/StandInPictures.h"
+#include "assets/BattleAreaPictures.h"
 
 #include "assets/PaintHelpers.h"
 
