@@ -57,6 +57,18 @@ void Finish(presentation::TAnimated& strip) {
     strip.SetFrame(0);
 }
 
+void ShowAndStart(presentation::TAnimated& strip) {
+    strip.SetVisible(true);
+    Start(strip);
+}
+
+/** An idle blink plays over whatever the character shows. */
+void StartBlink(presentation::TAnimated& strip) {
+    strip.SetFrame(0);
+    strip.BringToFront();
+    strip.SetPlay(true);
+}
+
 }  // namespace
 
 void TMainForm::CreateCharacters() {
@@ -156,28 +168,18 @@ void TMainForm::RandomAnim() {
     }
 }
 
-void TMainForm::G1BlinkAnim() {
-    G1Blink->SetFrame(0);
-    G1Blink->BringToFront();
-    G1Blink->SetPlay(true);
-}
+void TMainForm::G1BlinkAnim() { StartBlink(*G1Blink); }
 
 void TMainForm::G1LookAnim() {
     HideAll();
-    G1Look->SetVisible(true);
-    Start(*G1Look);
+    ShowAndStart(*G1Look);
 }
 
-void TMainForm::G5BlinkAnim() {
-    G5Blink->SetFrame(0);
-    G5Blink->BringToFront();
-    G5Blink->SetPlay(true);
-}
+void TMainForm::G5BlinkAnim() { StartBlink(*G5Blink); }
 
 void TMainForm::G5LookAnim() {
     HideAll2();
-    G5Look->SetVisible(true);
-    Start(*G5Look);
+    ShowAndStart(*G5Look);
 }
 
 void TMainForm::CheckRandAnim() {
@@ -228,8 +230,7 @@ void TMainForm::G1GreatAnim() {
 
 void TMainForm::G1Talk1Anim() {
     HideAll();
-    G1Talk1->SetVisible(true);
-    Start(*G1Talk1);
+    ShowAndStart(*G1Talk1);
 }
 
 void TMainForm::G2RedAnim() {
@@ -370,11 +371,7 @@ void TMainForm::G5ExplAnim() {
     G5Blink->SetBounds(G5Blink->Left(), kCharacterTop, G5Blink->Width(), G5Blink->Height());
 
     name.SetCaption(epitaph);
-    name.BringToFront();
-    State.EliminationPending = false;
-    PlaySound(FileName(ShowFile::FastTapsSound));
-    Wait(1500);
-    State.TurnOwner = 1;
+    NameTail(4);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -112,11 +112,15 @@ void MediaPlayer::SettleFinishedPlay() {
     // A play can reach its end while nobody processes messages (a busy wait, say); it has ended
     // all the same, and a call on the player now must not treat it as still under way.
     if (!playing_ || PositionNow() < length_) return;
+    PlayedToTheEnd();
+    Post(NotifyOutcome::Successful);
+}
+
+void MediaPlayer::PlayedToTheEnd() {
     completion_.SetEnabled(false);
     playing_ = false;
     position_ = length_;
     noticePending_ = false;
-    Post(NotifyOutcome::Successful);
 }
 
 void MediaPlayer::Halt(NotifyOutcome outcome) {
@@ -129,10 +133,7 @@ void MediaPlayer::Halt(NotifyOutcome outcome) {
 }
 
 void MediaPlayer::Complete() {
-    completion_.SetEnabled(false);
-    playing_ = false;
-    position_ = length_;
-    noticePending_ = false;
+    PlayedToTheEnd();
     // The voice is left to sound out what the device has not yet played of it.
     Deliver(NotifyOutcome::Successful);
 }

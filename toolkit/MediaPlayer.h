@@ -87,6 +87,8 @@ private:
     std::size_t PositionNow() const;
     /** Takes note of a play that the clock says has reached its end. */
     void SettleFinishedPlay();
+    /** The play is over, at its end, and its notice is no longer owed. */
+    void PlayedToTheEnd();
     /** Ends the play under way where the clock says it is; its pending notice gets `outcome`. */
     void Halt(NotifyOutcome outcome);
     void Post(NotifyOutcome outcome);
