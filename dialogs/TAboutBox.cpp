@@ -47,7 +47,8 @@ TAboutBox::TAboutBox(toolkit::Application& app)
     Credits.SetBounds(40, 72, 211, 13);
     Credits.SetFont(MakeFont("MS Sans Serif", 11, true, false, Qt::black));
     Credits.SetAlignment(toolkit::Alignment::Center);
-    Credits.SetCaption(QStringLiteral("A sea battle picks the lucky one."));
+    // The program is free software; the box says under which licence (COPYING holds its text).
+    Credits.SetCaption(QStringLiteral("Free software: GNU GPL 3 or later"));
 
     Label3.SetAutoSize(false);
     Label3.SetBounds(48, 112, 175, 32);

@@ -18,9 +18,13 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work
 # ---- What is installed, and only that ----
 for file in bin/darivo share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/man/man1/darivo.1 \
   share/brimvale-darivo/names.txt share/brimvale-darivo/opponents.txt share/brimvale-darivo/team.txt \
-  share/brimvale-darivo/captions.txt; do
+  share/brimvale-darivo/captions.txt share/doc/brimvale-darivo/copyright; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
+# Free software, and the desktop's software centre says under which licence.
+grep -q '^License: GPL-3+$' "$prefix/share/doc/brimvale-darivo/copyright" || fail "the copyright file names no GPL-3+"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$prefix/share/metainfo/$id.metainfo.xml" ||
+  fail "the metainfo names no project licence"
 for size in 16 24 32 48 64 128 256 512; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
   if [ ! -f "$icon" ]; then fail "no ${size}px icon"; continue; fi

@@ -32,6 +32,7 @@ done
 
 for path in ./usr/bin/darivo ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
   ./usr/share/man/man1/darivo.1 ./usr/share/icons/hicolor/512x512/apps/$id.png \
+  ./usr/share/doc/brimvale-darivo/copyright \
   ./usr/share/brimvale-darivo/captions.txt ./usr/share/brimvale-darivo/names.txt \
   ./usr/share/brimvale-darivo/bmp/sunset4.bmp ./usr/share/brimvale-darivo/sounds/ ./usr/share/brimvale-darivo/ships/; do
   grep -q " $path" "$work/contents" || fail "the package lacks $path"
