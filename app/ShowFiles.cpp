@@ -98,7 +98,8 @@ std::vector<ShowFiles::Listed> ShowFiles::List() {
     named(FileKind::Picture);
     for (int kind = 0; kind < model::kShipCount; ++kind) {
         for (int column = 0; column < kColumns; ++column)
-            files.push_back({QString::fromStdString(model::ShipPictureFileName(kind, true, column)), FileKind::Picture});
+            files.push_back(
+                {QString::fromStdString(model::ShipPictureFileName(kind, true, column)), FileKind::Picture});
         files.push_back({QString::fromStdString(model::ShipPictureFileName(kind, false, 0)), FileKind::Picture});
     }
     files.push_back({dialogs::HomeCountry().flagFile, FileKind::Picture});

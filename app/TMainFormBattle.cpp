@@ -15,9 +15,9 @@
 #include "presentation/ShowFile.h"
 #include "presentation/Sprites.h"
 #include "toolkit/Application.h"
+#include "toolkit/Colors.h"
 #include "toolkit/CursorService.h"
 #include "toolkit/Cursors.h"
-#include "toolkit/Colors.h"
 #include "toolkit/HandlerAbandoned.h"
 #include "toolkit/ModalResult.h"
 
@@ -305,8 +305,7 @@ void TMainForm::PlayGame() {
     model::PlaceFleet(Data, random_);
 
     if (SoundOn()) {
-        PlaySound(cosmetic_.Random(2) == 0 ? FileName(ShowFile::BugleSound)
-                                         : FileName(ShowFile::BattleCallSound));
+        PlaySound(cosmetic_.Random(2) == 0 ? FileName(ShowFile::BugleSound) : FileName(ShowFile::BattleCallSound));
         Wait(3000);
     }
 

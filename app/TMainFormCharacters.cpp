@@ -77,9 +77,8 @@ void TMainForm::CreateCharacters() {
         strip->SetBounds(entry.left, kCharacterTop, 65, 55);
         strip->SetFrameCount(entry.frames);
         strip->SetInterval(entry.interval);
-        strip->SetBitMap(
-            toolkit::Picture::FromResource(QStringLiteral(":/characters/%1.png").arg(QLatin1String(entry.name)),
-                                           &App().GetCaches().pictures));
+        strip->SetBitMap(toolkit::Picture::FromResource(
+            QStringLiteral(":/characters/%1.png").arg(QLatin1String(entry.name)), &App().GetCaches().pictures));
         strip->SetLoop(false);
         // A resting character shows the frame its idle blink or look ends on.
         strip->SetFrame(entry.startFrame);

@@ -1,8 +1,8 @@
 #include "assets/PictureCatalogue.h"
 
+#include "assets/BattleAreaPictures.h"
 #include "assets/FlagPictures.h"
 #include "assets/ShipPictures.h"
-#include "assets/BattleAreaPictures.h"
 
 #include <QPainter>
 

@@ -56,8 +56,8 @@ TWinnerDlg::TWinnerDlg(toolkit::Application& app)
     for (std::size_t i = 0; i < PlayerImgs.size(); ++i) {
         PlayerImgs[i] = std::make_unique<toolkit::ImageControl>(*this);
         PlayerImgs[i]->SetBounds(192, 104, 65, 55);
-        PlayerImgs[i]->GetPicture() =
-            toolkit::Picture::FromResource(QStringLiteral(":/winner/Player%1.png").arg(i + 1), &App().GetCaches().pictures);
+        PlayerImgs[i]->GetPicture() = toolkit::Picture::FromResource(QStringLiteral(":/winner/Player%1.png").arg(i + 1),
+                                                                     &App().GetCaches().pictures);
         PlayerImgs[i]->PictureChanged();
         PlayerImgs[i]->SetVisible(false);
     }

@@ -73,8 +73,8 @@ TextBlock TextLayouts::Kept(const QString& text, const Font& font, int width, in
         QObject::disconnect(fontsChanged_);
         watched_ = qGuiApp;
         if (qGuiApp)
-            fontsChanged_ = QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
-                                             [this] { blocks_.clear(); });
+            fontsChanged_ =
+                QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [this] { blocks_.clear(); });
     }
     const QString key = QStringLiteral("%1|%2|%3%4|%5|%6|")
                             .arg(font.name)

@@ -18,10 +18,10 @@
 
 namespace {
 
+using presentation::FileKind;
 using testing_support::GameOptions;
 using testing_support::GameRun;
 using testing_support::ProgramRun;
-using presentation::FileKind;
 
 enum class Fault { Missing, Corrupt };
 
@@ -123,8 +123,8 @@ TEST(ShowFilesAtStartUp, AnEmptyFolderGivesOneBoxThatNamesTenFilesAndCountsTheRe
 
     const QStringList& errors = run.toolkit().messages.errors;
     ASSERT_EQ(errors.size(), 1) << errors.join(QStringLiteral("\n---\n")).toStdString();
-    const int all =
-        static_cast<int>(app::ShowFiles::Files(FileKind::Picture).size() + app::ShowFiles::Files(FileKind::Sound).size());
+    const int all = static_cast<int>(app::ShowFiles::Files(FileKind::Picture).size() +
+                                     app::ShowFiles::Files(FileKind::Sound).size());
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("%1 files of the show cannot be used.").arg(all)))
         << errors[0].toStdString();
     EXPECT_EQ(errors[0].count(QStringLiteral("Cannot open file")), app::ShowFiles::kListedAtStartUp);
