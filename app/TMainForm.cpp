@@ -437,7 +437,7 @@ void TMainForm::OpenNameList(const QString& path) {
     Memo1.SetText(dialogs::ReadNameFile(path));
     ShowNameEditor();
     DoItBtn.SetFocus();
-    if (Memo1.DisplayedLineCount() >= model::kPlayerCount)
+    if (CandidateCount() >= model::kPlayerCount)
         NewPlayer->SetEnabled(true);
     else
         App().ShowError(kTooFewNames);
@@ -449,12 +449,14 @@ void TMainForm::Save1Click() {
 }
 
 void TMainForm::PickPlayers() {
-    QStringList lines;
-    if (!EligibleLines(lines)) {
+    QStringList candidates;
+    if (!EligibleCandidates(candidates)) {
         State.StartRequested = false;
         return;
     }
-    const dialogs::DrawOutcome draw = dialogs::PickPlayers(lines, random_);
+    const dialogs::DrawOutcome draw = RuleOfDraws == dialogs::DrawRule::Lines
+                                          ? dialogs::PickFromLines(candidates, random_)
+                                          : dialogs::PickFromNames(candidates, random_);
     for (int i = 0; i < draw.names.size(); ++i) Names[i]->SetCaption(draw.names[i]);
     if (!draw.error.isEmpty()) {
         App().ShowError(draw.error);
@@ -497,14 +499,25 @@ void TMainForm::BeginDraw() {
     entry.listFile = OpenDialog1.FileName();
     const QString text = Memo1.Text();
     entry.listSha256 = dialogs::HashListText(text);
-    entry.listLines = Memo1.DisplayedLineCount();
+    entry.rule = RuleOfDraws;
+    if (RuleOfDraws == dialogs::DrawRule::Lines)
+        entry.listLines = Memo1.DisplayedLineCount();
+    else
+        entry.listNames = static_cast<int>(dialogs::NamesOf(text).size());
     entry.seed = seed;
     entry.excludePastWinners = ExcludePastWinners1->Checked();
     Draws.Begin(std::move(entry));
 }
 
-bool TMainForm::EligibleLines(QStringList& lines) {
-    lines = Memo1.DisplayedLines();
+QStringList TMainForm::Candidates() const {
+    // Only a draw by lines lays the list out as the editor displays it.
+    return RuleOfDraws == dialogs::DrawRule::Lines ? Memo1.DisplayedLines() : dialogs::NamesOf(Memo1.Text());
+}
+
+int TMainForm::CandidateCount() const { return static_cast<int>(Candidates().size()); }
+
+bool TMainForm::EligibleCandidates(QStringList& candidates) {
+    candidates = Candidates();
     if (!ExcludePastWinners1->Checked()) return true;
     QString error;
     const QStringList winners = Draws.PastWinners(error);
@@ -516,10 +529,10 @@ bool TMainForm::EligibleLines(QStringList& lines) {
     }
     QStringList eligible;
     int names = 0;
-    for (const QString& line : lines) {
-        if (dialogs::IsPastWinner(line, winners)) continue;
-        eligible.append(line);
-        if (!line.trimmed().isEmpty()) ++names;
+    for (const QString& candidate : candidates) {
+        if (dialogs::IsPastWinner(candidate, winners)) continue;
+        eligible.append(candidate);
+        if (!candidate.trimmed().isEmpty()) ++names;
     }
     if (names < model::kPlayerCount) {
         App().ShowError(
@@ -528,18 +541,18 @@ bool TMainForm::EligibleLines(QStringList& lines) {
                 .arg(names));
         return false;
     }
-    lines = eligible;
+    candidates = eligible;
     return true;
 }
 
 void TMainForm::DoItBtnClick() {
-    if (Memo1.DisplayedLineCount() < model::kPlayerCount) {
+    if (CandidateCount() < model::kPlayerCount) {
         App().ShowError(kTooFewNames);
         return;
     }
     // Refused before anything of the game under way is touched.
     QStringList eligible;
-    if (!EligibleLines(eligible)) return;
+    if (!EligibleCandidates(eligible)) return;
     // Started again before the old draw ended: from File > Open... and Start, or Options > Play.
     Draws.End(dialogs::DrawEnding::Restarted, State.Record.SunkOrder);
     BeginDraw();

@@ -4,6 +4,7 @@
 #include "app/DrawBook.h"
 #include "app/OnDemand.h"
 #include "app/ShowFiles.h"
+#include "dialogs/PlayerDraw.h"
 #include "model/GameData.h"
 #include "model/RandomSource.h"
 #include "presentation/BattleScreen.h"
@@ -266,6 +267,11 @@ public:
     toolkit::MenuItem* DrawHistory1 = nullptr;
     toolkit::MenuItem* ExcludePastWinners1 = nullptr;
 
+    /**
+     * The rule each draw picks its five by: by names. The simulator draws by lines to replay a
+     * draw recorded by that rule.
+     */
+    dialogs::DrawRule RuleOfDraws = dialogs::kCurrentDrawRule;
     /** A fresh seed for each draw; the program's comes from the system's random source. */
     std::function<std::uint64_t()> NextDrawSeed;
     /** The draw under way and the record it goes to. */
@@ -329,8 +335,15 @@ private:
 
     /** Starts a draw: its seed, and what it is drawn from. */
     void BeginDraw();
-    /** The list's lines a draw may pick from: all, or those that never won when past winners are left out. */
-    bool EligibleLines(QStringList& lines);
+    /** What the list offers the draw's rule: its names, or its lines as the editor displays them. */
+    QStringList Candidates() const;
+    /** How many names (or displayed lines) the list has; the start needs five. */
+    int CandidateCount() const;
+    /**
+     * The candidates a draw may pick from: all, or those that never won when past winners are
+     * left out; false, with the operator told why, when too few are left.
+     */
+    bool EligibleCandidates(QStringList& candidates);
     /** The last ship but one has gone: the survivor has won the draw. */
     void RecordWinner();
     /** The right mouse button: the battle stops where it is. */

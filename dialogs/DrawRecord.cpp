@@ -63,7 +63,14 @@ QByteArray EntryToJsonLine(const DrawEntry& entry) {
     object[QStringLiteral("time")] = entry.time.toOffsetFromUtc(entry.time.offsetFromUtc()).toString(Qt::ISODateWithMs);
     object[QStringLiteral("list")] = entry.listFile;
     object[QStringLiteral("sha256")] = entry.listSha256;
-    object[QStringLiteral("lines")] = entry.listLines;
+    // A draw by lines is written as every draw was before there were rules, so that any version
+    // reads it alike; a later rule says which it is, and counts what it drew from.
+    if (entry.rule == DrawRule::Lines) {
+        object[QStringLiteral("lines")] = entry.listLines;
+    } else {
+        object[QStringLiteral("rule")] = static_cast<int>(entry.rule);
+        object[QStringLiteral("names")] = entry.listNames;
+    }
     // As text: a JSON number is a double, which cannot hold every 64-bit seed.
     object[QStringLiteral("seed")] = QString::number(entry.seed);
     object[QStringLiteral("excludePastWinners")] = entry.excludePastWinners;
@@ -92,7 +99,9 @@ std::optional<DrawEntry> EntryFromJsonLine(const QByteArray& line) {
     entry.ending = *ending;
     entry.listFile = object.value(QStringLiteral("list")).toString();
     entry.listSha256 = object.value(QStringLiteral("sha256")).toString();
+    entry.rule = static_cast<DrawRule>(object.value(QStringLiteral("rule")).toInt(static_cast<int>(DrawRule::Lines)));
     entry.listLines = object.value(QStringLiteral("lines")).toInt();
+    entry.listNames = object.value(QStringLiteral("names")).toInt();
     entry.excludePastWinners = object.value(QStringLiteral("excludePastWinners")).toBool();
     for (const QJsonValue& player : players.toArray()) entry.players.append(player.toString());
     if (entry.players.size() != model::kPlayerCount) return std::nullopt;
@@ -127,12 +136,16 @@ bool IsPastWinner(const QString& name, const QStringList& winners) {
 QByteArray DrawsToCsv(const std::vector<DrawEntry>& entries) {
     QStringList lines;
     lines.append(
-        QStringLiteral("Time,Name list,Lines,List SHA-256,Seed,Carrier,Battleship,Cruiser,Submarine,"
+        QStringLiteral("Time,Name list,Lines,Names,List SHA-256,Seed,Carrier,Battleship,Cruiser,Submarine,"
                        "Destroyer,Ending,Winner,Sunk in order"));
     for (const DrawEntry& entry : entries) {
         QStringList fields;
+        // A draw counts what it drew from: the displayed lines, or the names.
+        const bool byLines = entry.rule == DrawRule::Lines;
         fields << entry.time.toOffsetFromUtc(entry.time.offsetFromUtc()).toString(Qt::ISODate) << entry.listFile
-               << QString::number(entry.listLines) << entry.listSha256 << QString::number(entry.seed);
+               << (byLines ? QString::number(entry.listLines) : QString())
+               << (byLines ? QString() : QString::number(entry.listNames)) << entry.listSha256
+               << QString::number(entry.seed);
         for (int slot = 0; slot < model::kPlayerCount; ++slot) fields << entry.players.value(slot);
         fields << EndingName(entry.ending) << entry.winner;
         QStringList sunk;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/PlayerDraw.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -31,7 +33,10 @@ struct DrawEntry {
     QDateTime time;          ///< when the draw began, with the zone it was in
     QString listFile;        ///< the name list's file name; empty for names typed in
     QString listSha256;      ///< of the editor's text, UTF-8, in lower-case hex
-    int listLines = 0;       ///< the editor's lines as displayed
+    /** How the five were picked; a line that names no rule was drawn by the first. */
+    DrawRule rule = DrawRule::Lines;
+    int listLines = 0;       ///< the editor's lines as displayed, for a draw by lines
+    int listNames = 0;       ///< the list's names, for a draw by names
     std::uint64_t seed = 0;  ///< every decision of the draw comes from it
     bool excludePastWinners = false;
     QStringList players;  ///< in slot order: Carrier, Battleship, Cruiser, Submarine, Destroyer

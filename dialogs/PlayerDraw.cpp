@@ -9,9 +9,38 @@ namespace dialogs {
 
 namespace {
 constexpr int kTriesPerPick = 100;
+
+const QString kOnlyBlankLines = QStringLiteral("There are only blank lines in the text file.");
+const QString kTooFewInTheFile = QStringLiteral("There must be at least 5 names in the text file.");
 }  // namespace
 
-DrawOutcome PickPlayers(const QStringList& lines, model::RandomSource& random) {
+QStringList NamesOf(const QString& text) {
+    QStringList names;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QString name = line.trimmed();
+        if (!name.isEmpty()) names.append(name);
+    }
+    return names;
+}
+
+DrawOutcome PickFromNames(const QStringList& names, model::RandomSource& random) {
+    DrawOutcome outcome;
+    const int n = static_cast<int>(names.size());
+    if (n < model::kPlayerCount) {
+        outcome.error = n == 0 ? kOnlyBlankLines : kTooFewInTheFile;
+        return outcome;
+    }
+    std::vector<int> picks;
+    for (int pick = 1; pick <= model::kPlayerCount; ++pick) {
+        int r = random.Random(n);
+        while (std::find(picks.begin(), picks.end(), r) != picks.end()) r = random.Random(n);
+        picks.push_back(r);
+        outcome.names << names[r];
+    }
+    return outcome;
+}
+
+DrawOutcome PickFromLines(const QStringList& lines, model::RandomSource& random) {
     const int n = static_cast<int>(lines.size());
     // A line number past the end reads as blank, as pick 2 may ask for one.
     const auto read = [&](int r) { return r < n ? lines[r] : QString(); };
@@ -32,8 +61,7 @@ DrawOutcome PickPlayers(const QStringList& lines, model::RandomSource& random) {
             }
         }
         if (!found) {
-            outcome.error = pick == 1 ? QStringLiteral("There are only blank lines in the text file.")
-                                      : QStringLiteral("There must be at least 5 names in the text file.");
+            outcome.error = pick == 1 ? kOnlyBlankLines : kTooFewInTheFile;
             return outcome;
         }
     }

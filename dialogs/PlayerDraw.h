@@ -7,6 +7,20 @@
 
 namespace dialogs {
 
+/**
+ * The rule a draw picks its five by. A record keeps it, so that every draw replays by the rule it
+ * was drawn by; a record line without one was drawn by the first.
+ */
+enum class DrawRule {
+    /** The editor's lines as displayed, a wrapped name a candidate for each piece (the first program's). */
+    Lines = 1,
+    /** The list's names: one chance for each person, however the editor shows the name. */
+    Names = 2,
+};
+
+/** The rule every new draw is drawn by. */
+inline constexpr DrawRule kCurrentDrawRule = DrawRule::Names;
+
 /** What a draw of the five players came to. */
 struct DrawOutcome {
     QStringList names;  // the picks that succeeded, player 1 first
@@ -14,10 +28,24 @@ struct DrawOutcome {
 };
 
 /**
- * Draws five players from the list's lines (at least five). Each pick gives up after 100
- * tries that read a blank line. Pick 2 that repeats pick 1 takes the line after it; picks 3 to
- * 5 draw again, without counting a try, until they differ from the picks before them.
+ * The names of a list: its lines as the file and the editor hold them (not as displayed), each
+ * without the spaces around it, the empty ones left out.
  */
-DrawOutcome PickPlayers(const QStringList& lines, model::RandomSource& random);
+QStringList NamesOf(const QString& text);
+
+/**
+ * The draw by names: each pick is a number from 0 to N-1 over the N names, drawn again while it
+ * names one already picked. Needs at least five names; with fewer it draws none and says so in
+ * the first rule's words.
+ */
+DrawOutcome PickFromNames(const QStringList& names, model::RandomSource& random);
+
+/**
+ * The draw by displayed lines, kept to replay the draws recorded by it: five players from the
+ * lines (at least five). Each pick gives up after 100 tries that read a blank line. Pick 2 that
+ * repeats pick 1 takes the line after it; picks 3 to 5 draw again, without counting a try, until
+ * they differ from the picks before them.
+ */
+DrawOutcome PickFromLines(const QStringList& lines, model::RandomSource& random);
 
 }  // namespace dialogs

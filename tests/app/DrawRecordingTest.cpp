@@ -29,16 +29,18 @@ using testing_support::ProgramRun;
 /** The program with a name list opened from a file and a record of draws, Start pressed at kStartAt. */
 class RecordedRun {
 public:
-    explicit RecordedRun(bool animations = false)
+    explicit RecordedRun(bool animations = false, const QString& names = kNames,
+                         dialogs::DrawRule rule = dialogs::kCurrentDrawRule)
         : run(QStringLiteral(DARIVO_RUN_DIR), 3, [this] { return ++seeds; }),
           record(folder.filePath(QStringLiteral("draws.jsonl"))),
           listPath(folder.filePath(QStringLiteral("guests.txt"))) {
         {
             QFile list(listPath);
             list.open(QIODevice::WriteOnly);
-            list.write(kNames.toUtf8());
+            list.write(names.toUtf8());
         }
         app::TMainForm& form = run.form();
+        form.RuleOfDraws = rule;
         form.Draws.SetRecord(&record);
         form.Animations1->SetChecked(animations);
         form.Sound1->SetChecked(false);
@@ -97,7 +99,8 @@ public:
         EXPECT_EQ(entry.seed, seed);
         EXPECT_EQ(entry.listFile, listPath);
         EXPECT_EQ(entry.listSha256, dialogs::HashListText(kNames));
-        EXPECT_EQ(entry.listLines, 8);
+        EXPECT_EQ(entry.rule, dialogs::DrawRule::Names);
+        EXPECT_EQ(entry.listNames, 8);
         EXPECT_EQ(entry.players, five);
         EXPECT_FALSE(entry.excludePastWinners);
         EXPECT_TRUE(entry.time.isValid());
@@ -410,3 +413,71 @@ TEST(ExcludePastWinners, TooFewNamesLeftIsRefusedWithItsOwnReasonAndNothingIsDra
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// One person, one chance: the draw over whole names, and the old draws replayed by their rule
+
+namespace {
+// Five names: one too long for a line of the editor, with blank lines and a line of spaces between.
+const QString kLongName = QStringLiteral(
+    "Maximiliana Konstantinopoulou-Brzęczyszczykiewicz von Hohenzollern-Sigmaringen the Third of Many");
+const QString kFiveAmongBlanks = QStringLiteral("Ann\n") + kLongName + QStringLiteral("\n   \n\nBob\n\nCy\nDi\n");
+}  // namespace
+
+TEST(DrawByNames, EachNameIsOneCandidateWholeHoweverTheEditorShowsIt) {
+    RecordedRun recorded(false, kFiveAmongBlanks);
+    recorded.OnceTheWinnerIsShown([](app::TMainForm&) {});
+    recorded.run.Run();
+
+    ASSERT_GT(recorded.run.form().Memo1.DisplayedLineCount(), 8) << "the long name is wrapped in the editor";
+    ASSERT_EQ(recorded.drawn.size(), 1u);
+    QStringList five = recorded.drawn[0];
+    five.sort();
+    QStringList names{QStringLiteral("Ann"), kLongName, QStringLiteral("Bob"), QStringLiteral("Cy"),
+                      QStringLiteral("Di")};
+    names.sort();
+    EXPECT_EQ(five, names) << "exactly five names: each drawn once, the long one whole";
+    const std::vector<DrawEntry> entries = recorded.Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].rule, dialogs::DrawRule::Names);
+    EXPECT_EQ(entries[0].listNames, 5);
+    EXPECT_TRUE(recorded.run.toolkit().messages.errors.isEmpty())
+        << recorded.run.toolkit().messages.errors.join('\n').toStdString();
+}
+
+TEST(DrawByNames, FewerThanFiveNamesAreRefusedHoweverManyLinesTheyTake) {
+    // Four names, one of them wrapped over several displayed lines, and lines of spaces.
+    RecordedRun recorded(false, QStringLiteral("Ann\n") + kLongName + QStringLiteral("\n   \n   \nBob\nCy\n"));
+    recorded.run.Run();
+
+    const QString tooFew = QStringLiteral("There must be at least 5 names to chose from.");
+    EXPECT_EQ(recorded.run.toolkit().messages.errors, (QStringList{tooFew, tooFew}))
+        << "once when the list opened, once at Start";
+    EXPECT_TRUE(recorded.drawn.empty());
+    EXPECT_TRUE(recorded.Entries().empty()) << "no draw began";
+}
+
+TEST(DrawByLines, ADrawRecordedByTheFirstRuleReplaysByItFromItsRecord) {
+    // A record written before the draw went by names: its draw is played again by displayed lines.
+    RecordedRun first(false, kFiveAmongBlanks, dialogs::DrawRule::Lines);
+    first.OnceTheWinnerIsShown([](app::TMainForm&) {});
+    first.run.Run();
+    const std::vector<DrawEntry> entries = first.Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    const DrawEntry& recorded = entries[0];
+    EXPECT_EQ(recorded.rule, dialogs::DrawRule::Lines);
+    EXPECT_EQ(recorded.listLines, first.run.form().Memo1.DisplayedLineCount());
+    EXPECT_FALSE(dialogs::EntryToJsonLine(recorded).contains("\"rule\"")) << "written as the first program wrote it";
+    for (const QString& player : recorded.players)
+        EXPECT_TRUE(first.run.form().Memo1.DisplayedLines().contains(player)) << "a displayed line, as then";
+
+    RecordedRun again(false, kFiveAmongBlanks, recorded.rule);
+    again.OnceTheWinnerIsShown([](app::TMainForm&) {});
+    again.run.Run();
+    const std::vector<DrawEntry> replayed = again.Entries();
+    ASSERT_EQ(replayed.size(), 1u);
+    EXPECT_EQ(replayed[0].seed, recorded.seed);
+    EXPECT_EQ(replayed[0].players, recorded.players);
+    EXPECT_EQ(replayed[0].sunkOrder, recorded.sunkOrder);
+    EXPECT_EQ(replayed[0].winner, recorded.winner);
+}

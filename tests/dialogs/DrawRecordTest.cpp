@@ -189,4 +189,59 @@ TEST(PastWinners, TheSamePersonIsKnownWhateverTheCaseAndSpacing) {
     for (const auto& c : cases) EXPECT_EQ(dialogs::IsPastWinner(QString::fromUtf8(c.name), winners), c.won) << c.name;
 }
 
+
+TEST(DrawRecordLine, EachDrawKeepsTheRuleItWasDrawnByAndWhatItCounted) {
+    struct Case {
+        const char* draw;
+        dialogs::DrawRule rule;
+        const char* has;
+        const char* hasNot;
+    };
+    const Case cases[] = {
+        {"by names: the rule and the names it drew from", dialogs::DrawRule::Names, "\"rule\":2", "\"lines\""},
+        {"by lines: written as every draw was before rules, readable by any version", dialogs::DrawRule::Lines,
+         "\"lines\":42", "\"rule\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.draw);
+        DrawEntry entry = Sample();
+        entry.rule = c.rule;
+        entry.listNames = c.rule == dialogs::DrawRule::Names ? 17 : 0;
+        entry.listLines = c.rule == dialogs::DrawRule::Lines ? 42 : 0;
+        const QByteArray line = dialogs::EntryToJsonLine(entry);
+        EXPECT_TRUE(line.contains(c.has)) << line.toStdString();
+        EXPECT_FALSE(line.contains(c.hasNot)) << line.toStdString();
+        const std::optional<DrawEntry> read = dialogs::EntryFromJsonLine(line);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->rule, c.rule);
+        EXPECT_EQ(read->listNames, entry.listNames);
+        EXPECT_EQ(read->listLines, entry.listLines);
+    }
+}
+
+TEST(DrawRecordLine, ALineWrittenBeforeRulesWasDrawnByLines) {
+    // As the program wrote every draw before it drew by names.
+    const QByteArray old =
+        R"({"time":"2026-12-01T20:15:00.000+01:00","list":"/home/op/guests.txt","sha256":"ab","lines":31,)"
+        R"("seed":"77","excludePastWinners":false,"players":["Ann","Bob","Cy","Di","Ed"],"ending":"won",)"
+        R"("winner":"Cy","sunk":[1,2,4,5]})";
+    const std::optional<DrawEntry> read = dialogs::EntryFromJsonLine(old);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->rule, dialogs::DrawRule::Lines);
+    EXPECT_EQ(read->listLines, 31);
+    EXPECT_EQ(read->listNames, 0);
+}
+
+TEST(DrawRecordCsv, ADrawCountsWhatItDrewFromInItsOwnColumn) {
+    DrawEntry byNames = Sample();
+    byNames.rule = dialogs::DrawRule::Names;
+    byNames.listNames = 17;
+    const QStringList lines =
+        QString::fromUtf8(dialogs::DrawsToCsv({Sample(), byNames}).mid(3)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Time,Name list,Lines,Names,List SHA-256,")));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("2026.txt\",42,,"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].contains(QStringLiteral("2026.txt\",,17,"))) << lines[2].toStdString();
+}
+
 }  // namespace

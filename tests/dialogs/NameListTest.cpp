@@ -22,7 +22,8 @@ namespace {
 
 using dialogs::DecodeNameFile;
 using dialogs::EncodeNameFile;
-using dialogs::PickPlayers;
+using dialogs::PickFromLines;
+using dialogs::PickFromNames;
 using testing_support::ScriptedRandom;
 
 TEST(NameFile, ReadsEveryCharacterOfUtf8OrWindows1252AndUnifiesLineEnds) {
@@ -169,7 +170,119 @@ TEST_F(NameEditor, AListOpenedAndSavedKeepsEveryCharacterAndIsSavedAsUtf8) {
 const QStringList kFive{QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy"), QStringLiteral("Di"),
                         QStringLiteral("Ed")};
 
-TEST(PickPlayers, FollowsEachPicksRuleForChoosingItsLine) {
+// ---- The draw by names: one chance for each person ------------------------------------------
+
+TEST(NamesOf, TakesTheListsLinesAsHeldTrimmedWithTheEmptyOnesLeftOut) {
+    struct Case {
+        const char* list;
+        QString text;
+        QStringList names;
+    };
+    const QString longName = QStringLiteral(
+        "Maximiliana Konstantinopoulou-Brzęczyszczykiewicz von Hohenzollern-Sigmaringen the Third of Many");
+    const Case cases[] = {
+        {"a name too long for one displayed line is one name", QStringLiteral("Ann\n") + longName + "\nBob",
+         {"Ann", longName, "Bob"}},
+        {"lines of spaces and tabs are no names", QStringLiteral("Ann\n   \n\t\nBob"), {"Ann", "Bob"}},
+        {"the spaces around a name go, those inside it stay", QStringLiteral("  Ann  Lee \n\u00a0Bob\u3000"),
+         {"Ann  Lee", "Bob"}},
+        {"a final line break and blank lines add nothing", QStringLiteral("\n\nAnn\n\n\nBob\n"), {"Ann", "Bob"}},
+        {"the same name twice is two names", QStringLiteral("Ann\nAnn"), {"Ann", "Ann"}},
+        {"an empty list", QString(), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        EXPECT_EQ(dialogs::NamesOf(c.text), c.names);
+    }
+}
+
+TEST(PickFromNames, DrawsEachPickOverAllTheNamesAgainWhileItRepeatsOne) {
+    struct Case {
+        const char* rule;
+        std::initializer_list<int> draws;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"five different numbers are five players", {4, 0, 3, 1, 2}, {"Ed", "Ann", "Di", "Bob", "Cy"}},
+        {"pick 2 repeating pick 1 draws again, like every later pick", {1, 1, 1, 2, 0, 3, 4},
+         {"Bob", "Cy", "Ann", "Di", "Ed"}},
+        {"the last name repeated is drawn again too", {4, 4, 2, 0, 1, 3}, {"Ed", "Cy", "Ann", "Bob", "Di"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        ScriptedRandom random(c.draws);
+        const auto outcome = PickFromNames(kFive, random);
+        EXPECT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
+        EXPECT_EQ(outcome.names, c.names);
+        EXPECT_EQ(random.Asked().size(), c.draws.size()) << "no more and no fewer draws than the picks need";
+        for (const int n : random.Asked()) EXPECT_EQ(n, kFive.size()) << "every draw is over all the names";
+    }
+}
+
+TEST(PickFromNames, KeepsTheStreamOfTheDrawByLinesForAListOfNamesOnly) {
+    // A list of names and nothing else draws the same five by both rules, but where pick 2
+    // repeated pick 1: records and their replays stay comparable across the change of rule.
+    const QStringList thirty = [] {
+        QStringList names;
+        for (int i = 0; i < 30; ++i) names << QStringLiteral("Name %1").arg(i);
+        return names;
+    }();
+    int same = 0;
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        model::SeededRandom byLines(seed);
+        model::SeededRandom byNames(seed);
+        model::SeededRandom peek(seed);
+        const int first = peek.Random(30);
+        const bool pick2Repeats = peek.Random(30) == first;
+        const auto lines = PickFromLines(thirty, byLines);
+        const auto names = PickFromNames(thirty, byNames);
+        ASSERT_EQ(names.names.size(), 5);
+        if (pick2Repeats) continue;
+        EXPECT_EQ(names.names, lines.names) << "seed " << seed;
+        ++same;
+    }
+    EXPECT_GT(same, 150);
+}
+
+TEST(PickFromNames, RefusesFewerThanFiveNamesWithoutDrawing) {
+    struct Case {
+        QStringList names;
+        QString error;
+    };
+    const Case cases[] = {
+        {{}, QStringLiteral("There are only blank lines in the text file.")},
+        {{"Ann", "Bob", "Cy", "Di"}, QStringLiteral("There must be at least 5 names in the text file.")},
+    };
+    for (const Case& c : cases) {
+        ScriptedRandom random;
+        const auto outcome = PickFromNames(c.names, random);
+        EXPECT_TRUE(outcome.names.isEmpty());
+        EXPECT_EQ(outcome.error, c.error);
+        EXPECT_TRUE(random.Asked().empty());
+    }
+}
+
+TEST(PickFromNames, FindsFiveNamesAmongHundredsOfBlankLinesEveryTime) {
+    // The draw by lines gave up after a hundred blank tries and refused such a list at random.
+    QString text;
+    for (int i = 0; i < 400; ++i) text += (i % 80 == 7 ? QStringLiteral("Name %1").arg(i) : QStringLiteral("   ")) + '\n';
+    const QStringList names = dialogs::NamesOf(text);
+    ASSERT_EQ(names.size(), 5);
+    for (std::uint32_t seed = 1; seed <= 50; ++seed) {
+        model::SeededRandom random(seed);
+        const auto outcome = PickFromNames(names, random);
+        EXPECT_TRUE(outcome.error.isEmpty());
+        QStringList sorted = outcome.names;
+        sorted.sort();
+        QStringList all = names;
+        all.sort();
+        EXPECT_EQ(sorted, all) << "exactly five names: each drawn once";
+    }
+}
+
+// ---- The draw by displayed lines, kept to replay the draws recorded by it --------------------
+
+TEST(PickFromLines, FollowsEachPicksRuleForChoosingItsLine) {
     struct Case {
         const char* rule;
         QStringList lines;
@@ -189,14 +302,14 @@ TEST(PickPlayers, FollowsEachPicksRuleForChoosingItsLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
         ScriptedRandom random(c.draws);
-        const auto outcome = PickPlayers(c.lines, random);
+        const auto outcome = PickFromLines(c.lines, random);
         EXPECT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
         EXPECT_EQ(outcome.names, c.names);
         for (const int n : random.Asked()) EXPECT_EQ(n, c.lines.size()) << "every draw is over the whole list";
     }
 }
 
-TEST(PickPlayers, GivesUpAfterAHundredBlankTriesWithTheMessageOfThePick) {
+TEST(PickFromLines, GivesUpAfterAHundredBlankTriesWithTheMessageOfThePick) {
     struct Case {
         const char* situation;
         QStringList lines;
@@ -211,7 +324,7 @@ TEST(PickPlayers, GivesUpAfterAHundredBlankTriesWithTheMessageOfThePick) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.situation);
         model::SeededRandom random(3);
-        const auto outcome = PickPlayers(c.lines, random);
+        const auto outcome = PickFromLines(c.lines, random);
         EXPECT_EQ(outcome.names.size(), c.namesDrawn);
         EXPECT_EQ(outcome.error, c.error);
     }

@@ -60,10 +60,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QStringList lines = editor.memo.DisplayedLines();
     Require(lines.size() <= text.size() + 1, "no more displayed lines than characters");
     for (const QString& line : lines) Require(!line.contains(QLatin1Char('\n')), "a displayed line has no break");
-    if (lines.size() < 5) return 0;
-
     model::SeededRandom random(static_cast<std::uint32_t>(size));
-    const dialogs::DrawOutcome draw = dialogs::PickPlayers(lines, random);
+    // The draw by names: one chance for each name, however it is shown.
+    const QStringList names = dialogs::NamesOf(text);
+    for (const QString& name : names) Require(name == name.trimmed() && !name.isEmpty(), "a name is trimmed, never blank");
+    const dialogs::DrawOutcome byNames = dialogs::PickFromNames(names, random);
+    Require(byNames.error.isEmpty() == (names.size() >= 5), "five names are always enough, fewer never");
+    Require(byNames.names.size() == (names.size() >= 5 ? 5 : 0), "all five or none");
+    for (const QString& name : byNames.names) {
+        Require(names.contains(name), "a drawn name is a name of the list");
+        Require(byNames.names.count(name) <= names.count(name), "no name is drawn more often than it is listed");
+    }
+
+    if (lines.size() < 5) return 0;
+    const dialogs::DrawOutcome draw = dialogs::PickFromLines(lines, random);
     if (draw.error.isEmpty()) {
         Require(draw.names.size() == 5, "a draw that succeeds names five players");
     } else {

@@ -652,10 +652,14 @@ TEST(SimulatorReplay, ADifferentNameListIsRefusedRatherThanReplayed) {
 
 TEST(SimulatorFairness, EveryNameHasAnEqualChanceToBeDrawnAndToWin) {
     // Ten names, so each expects 100 draws and 20 wins over 200 draws: enough to see a name
-    // favoured by a fifth. A fixed seed: the same report every run, never a flaky one.
+    // favoured by a fifth. A fixed seed: the same report every run, never a flaky one. One name
+    // is too long for a line of the editor, and blank lines and a line of spaces lie between:
+    // each person still has one chance.
     QTemporaryDir dir;
     const QString list = dir.filePath(QStringLiteral("ten.txt"));
-    WriteBytes(list, "Ann\nBob\nCy\nDi\nEd\nFay\nGus\nHal\nIda\nJo\n");
+    WriteBytes(list, "Ann\nBob\n\n   \nCy\nDi\nEd\nFay\n"
+                     "Maximiliana Konstantinopoulou-Brz\xC4\x99\x63zyszczykiewicz von Hohenzollern-Sigmaringen the "
+                     "Third of Many\n\nHal\nIda\nJo\n");
     const SimRun run = RunSimulator({QStringLiteral("--fairness"), QStringLiteral("200"), QStringLiteral("--names"),
                                      list, QStringLiteral("--seed"), QStringLiteral("2026")});
     ASSERT_TRUE(run.finished);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/PlayerDraw.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -31,6 +33,8 @@ struct GameSettings {
     // Where the draws are recorded, as the program records its own; empty for nowhere.
     QString recordPath;
     bool excludePastWinners = false;
+    // The rule the program draws by: an old record is replayed by the rule it was drawn by.
+    dialogs::DrawRule drawRule = dialogs::kCurrentDrawRule;
     // The desktop's own mouse pointer instead of one that goes wherever the program moves it.
     bool realPointer = false;
 };

@@ -74,6 +74,12 @@ int Replay(const sim::SimOptions& options, sim::GameSettings settings, toolkit::
         return 2;
     }
     const dialogs::DrawEntry& recorded = contents.entries[static_cast<std::size_t>(number - 1)];
+    if (recorded.rule != dialogs::DrawRule::Lines && recorded.rule != dialogs::DrawRule::Names) {
+        PrintTo(stderr, QStringLiteral("darivo-sim: draw %1 was drawn by rule %2, which this simulator does not know\n")
+                            .arg(number)
+                            .arg(static_cast<int>(recorded.rule)));
+        return 2;
+    }
 
     const QString list = options.namesGiven ? options.nameListPath : recorded.listFile;
     if (list.isEmpty()) {
@@ -107,6 +113,7 @@ int Replay(const sim::SimOptions& options, sim::GameSettings settings, toolkit::
     }
     settings.nameListPath = QFileInfo(list).absoluteFilePath();
     settings.drawSeed = recorded.seed;
+    settings.drawRule = recorded.rule;
     const sim::GameReport replayed = sim::PlaySimulatedGame(settings, caches);
     const sim::ReplayVerdict verdict = sim::CompareReplay(recorded, replayed);
     PrintTo(stdout, QStringLiteral("draw %1 of %2: %3, seed %4, %5\n")
@@ -131,10 +138,8 @@ int Fairness(const sim::SimOptions& options, const sim::GameSettings& settings, 
         PrintTo(stderr, QStringLiteral("darivo-sim: %1\n").arg(error.Message()));
         return 2;
     }
-    // Blank lines are never drawn: a pick that reads one draws again.
-    QStringList names;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        if (!line.trimmed().isEmpty()) names << line;
+    // What the draw picks from: each name of the list, once for each time it is listed.
+    const QStringList names = dialogs::NamesOf(text);
 
     std::vector<sim::DrawOutcome> outcomes;
     int failures = 0;
