@@ -2,7 +2,7 @@
 
 #include "app/OnScopeExit.h"
 #include "app/Resources.h"
-#include "dialogs/NameFile.h"
+#include "lists/NameFile.h"
 #include "dialogs/PlayerDraw.h"
 #include "dialogs/TAboutBox.h"
 #include "dialogs/TProfilesDlg.h"
@@ -434,7 +434,7 @@ void TMainForm::OpenNameList(const QString& path) {
     // The opened file even when it cannot be read, as when the dialog chose it.
     OpenDialog1.SetFileName(path);
     // A file that cannot be read is reported by the error box and the editor keeps its text.
-    Memo1.SetText(dialogs::ReadNameFile(path));
+    Memo1.SetText(lists::ReadNameFile(path));
     ShowNameEditor();
     DoItBtn.SetFocus();
     if (CandidateCount() >= model::kPlayerCount)
@@ -445,7 +445,7 @@ void TMainForm::OpenNameList(const QString& path) {
 
 void TMainForm::Save1Click() {
     if (!SaveDialog1.Execute()) return;
-    dialogs::WriteNameFile(SaveDialog1.FileName(), Memo1.Text());
+    lists::WriteNameFile(SaveDialog1.FileName(), Memo1.Text());
 }
 
 void TMainForm::PickPlayers() {
@@ -582,7 +582,7 @@ void TMainForm::NewPlayerClick() {
 void TMainForm::Exit1Click() { Close(); }
 
 void TMainForm::ShowNames1Click() {
-    if (!NameFileOpened() && OpenDialog1.Execute()) Memo1.SetText(dialogs::ReadNameFile(OpenDialog1.FileName()));
+    if (!NameFileOpened() && OpenDialog1.Execute()) Memo1.SetText(lists::ReadNameFile(OpenDialog1.FileName()));
     if (!NameFileOpened()) return;
     ShowNameEditor();
     DoItBtn.SetFocus();

@@ -1,6 +1,6 @@
 #include "dialogs/Captions.h"
 
-#include "dialogs/NameFile.h"
+#include "lists/NameFile.h"
 #include "toolkit/FileError.h"
 
 #include <QFile>
@@ -10,7 +10,7 @@
 namespace dialogs {
 
 QStringList CaptionLines(const QByteArray& bytes) {
-    const QString text = DecodeTextFile(bytes);
+    const QString text = lists::DecodeTextFile(bytes);
     if (text.isEmpty()) return {};
 
     QStringList lines = text.split(QLatin1Char('\n'));

@@ -4,7 +4,7 @@
 // well, so a slow open shows where its time goes.
 
 #include "ToolkitHarness.h"
-#include "dialogs/NameFile.h"
+#include "lists/NameFile.h"
 #include "toolkit/Form.h"
 #include "toolkit/Memo.h"
 
@@ -100,7 +100,7 @@ void OpenBigList(benchmark::State& state, bool distinctNames) {
     Editor editor;
     int lines = 0;
     for (auto _ : state) {
-        editor.memo.SetText(dialogs::ReadNameFile(file.Path()));
+        editor.memo.SetText(lists::ReadNameFile(file.Path()));
         lines = editor.memo.DisplayedLineCount();
         benchmark::DoNotOptimize(lines);
     }
@@ -116,12 +116,12 @@ BENCHMARK(BM_OpenBigListOfDistinctNames)->Unit(benchmark::kMillisecond);
 
 void BM_ReadBigList(benchmark::State& state) {
     const BigListFile file;
-    for (auto _ : state) benchmark::DoNotOptimize(dialogs::ReadNameFile(file.Path()));
+    for (auto _ : state) benchmark::DoNotOptimize(lists::ReadNameFile(file.Path()));
 }
 BENCHMARK(BM_ReadBigList)->Unit(benchmark::kMillisecond);
 
 void BM_SetBigListText(benchmark::State& state) {
-    const QString text = dialogs::DecodeNameFile(BigList());
+    const QString text = lists::DecodeNameFile(BigList());
     Editor editor;
     for (auto _ : state) editor.memo.SetText(text);
 }
@@ -131,7 +131,7 @@ BENCHMARK(BM_SetBigListText)->Unit(benchmark::kMillisecond);
 // wider by turns, which the count cannot keep.
 void BM_CountBigList(benchmark::State& state) {
     Editor editor;
-    editor.memo.SetText(dialogs::DecodeNameFile(BigList(state.range(0) != 0)));
+    editor.memo.SetText(lists::DecodeNameFile(BigList(state.range(0) != 0)));
     int lines = 0;
     int width = 313;
     for (auto _ : state) {
@@ -147,7 +147,7 @@ BENCHMARK(BM_CountBigList)->ArgName("every_name_once")->Arg(0)->Arg(1)->Unit(ben
 // Counted again on the same text, as Start and the record of draws count it after File > Open....
 void BM_CountBigListAgain(benchmark::State& state) {
     Editor editor;
-    editor.memo.SetText(dialogs::DecodeNameFile(BigList()));
+    editor.memo.SetText(lists::DecodeNameFile(BigList()));
     int lines = editor.memo.DisplayedLineCount();
     for (auto _ : state) {
         lines = editor.memo.DisplayedLineCount();

@@ -1,6 +1,6 @@
 #include "ScriptedOperator.h"
 #include "ScriptedRandom.h"
-#include "dialogs/NameFile.h"
+#include "lists/NameFile.h"
 #include "dialogs/PlayerDraw.h"
 #include "model/SeededRandom.h"
 #include "toolkit/Application.h"
@@ -20,8 +20,8 @@
 
 namespace {
 
-using dialogs::DecodeNameFile;
-using dialogs::EncodeNameFile;
+using lists::DecodeNameFile;
+using lists::EncodeNameFile;
 using dialogs::PickFromLines;
 using dialogs::PickFromNames;
 using testing_support::ScriptedRandom;
@@ -82,16 +82,16 @@ TEST(NameFile, AListSavedAsUnicodeTextReadsAsTheSameNames) {
 TEST(NameFile, SavingReplacesTheFileWholeAndAFailedSaveIsReported) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("names.txt"));
-    dialogs::WriteNameFile(path, QStringLiteral("Ann\nBob"));
-    dialogs::WriteNameFile(path, QStringLiteral("Cy"));
+    lists::WriteNameFile(path, QStringLiteral("Ann\nBob"));
+    lists::WriteNameFile(path, QStringLiteral("Cy"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("Cy"));
-    EXPECT_EQ(dialogs::ReadNameFile(path), QStringLiteral("Cy"));
+    EXPECT_EQ(lists::ReadNameFile(path), QStringLiteral("Cy"));
 
     const QString nowhere = folder.filePath(QStringLiteral("no/such/folder/names.txt"));
-    EXPECT_THROW(dialogs::WriteNameFile(nowhere, QStringLiteral("Ann")), toolkit::FileError);
-    EXPECT_THROW(dialogs::ReadNameFile(nowhere), toolkit::FileError);
+    EXPECT_THROW(lists::WriteNameFile(nowhere, QStringLiteral("Ann")), toolkit::FileError);
+    EXPECT_THROW(lists::ReadNameFile(nowhere), toolkit::FileError);
 }
 
 /**
@@ -158,12 +158,12 @@ TEST_F(NameEditor, AListOpenedAndSavedKeepsEveryCharacterAndIsSavedAsUtf8) {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(c.opened);
         }
-        memo_.SetText(dialogs::ReadNameFile(opened));
-        dialogs::WriteNameFile(saved, memo_.Text());
+        memo_.SetText(lists::ReadNameFile(opened));
+        lists::WriteNameFile(saved, memo_.Text());
         QFile file(saved);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), c.saved);
-        EXPECT_EQ(dialogs::ReadNameFile(saved), dialogs::ReadNameFile(opened)) << "the saved list opens as it was";
+        EXPECT_EQ(lists::ReadNameFile(saved), lists::ReadNameFile(opened)) << "the saved list opens as it was";
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include "FuzzCheck.h"
 #include "ToolkitHarness.h"
-#include "dialogs/NameFile.h"
+#include "lists/NameFile.h"
 #include "dialogs/PlayerDraw.h"
 #include "model/SeededRandom.h"
 #include "toolkit/Form.h"
@@ -48,12 +48,12 @@ Editor& TheEditor() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QString text = dialogs::DecodeNameFile(bytes);
+    const QString text = lists::DecodeNameFile(bytes);
     Require(!text.contains(QLatin1Char('\r')), "every line end becomes a line break");
     // What is saved opens as it was (a leading zero-width no-break space would be read back as
     // the byte-order mark the save writes in front of it).
     if (!text.startsWith(QChar(0xFEFF)))
-        Require(dialogs::DecodeNameFile(dialogs::EncodeNameFile(text)) == text, "a saved list opens unchanged");
+        Require(lists::DecodeNameFile(lists::EncodeNameFile(text)) == text, "a saved list opens unchanged");
 
     Editor& editor = TheEditor();
     editor.memo.SetText(text);

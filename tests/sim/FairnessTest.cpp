@@ -105,7 +105,7 @@ std::vector<DrawOutcome> HandDraws() {
 TEST(TallyFairness, CountsAndTestsHandWorkedDraws) {
     const FairnessReport report = sim::TallyFairness(kSevenLines, HandDraws());
 
-    EXPECT_EQ(report.lines, 7);
+    EXPECT_EQ(report.listed, 7);
     EXPECT_EQ(report.draws, 4);
     EXPECT_EQ(report.drawsWithWinner, 3);
     EXPECT_EQ(report.incompleteDraws, 1);
@@ -125,7 +125,7 @@ TEST(TallyFairness, CountsAndTestsHandWorkedDraws) {
         const auto& got = report.names[i];
         SCOPED_TRACE(rows[i].name);
         EXPECT_EQ(got.name, QString::fromUtf8(rows[i].name));
-        EXPECT_EQ(got.lines, rows[i].lines);
+        EXPECT_EQ(got.listed, rows[i].lines);
         EXPECT_EQ(got.drawn, rows[i].drawn);
         EXPECT_EQ(got.won, rows[i].won);
         EXPECT_NEAR(got.expectedDrawn, rows[i].expectedDrawn, 1e-12);
@@ -353,7 +353,7 @@ TEST(FormatFairness, ShowsTheTablesTheTestsAndWhatTheShipsMean) {
     EXPECT_EQ(text.count(QStringLiteral("consistent with equal chances")), 3);
     EXPECT_FALSE(text.contains(QStringLiteral("NOT consistent")));
     EXPECT_TRUE(text.contains(QStringLiteral("1 draws did not draw five names")));
-    EXPECT_TRUE(text.contains(QStringLiteral("same name")));
+    EXPECT_TRUE(text.contains(QStringLiteral("listed more than once")));
     // Both halves of the reading: the ships differ, the names' chances do not.
     EXPECT_TRUE(text.contains(QStringLiteral("ships are not equal")));
     EXPECT_TRUE(text.contains(QStringLiteral("every name's chance is still equal")));
@@ -368,7 +368,7 @@ TEST(FairnessToJson, CarriesTheCountsAndTests) {
     EXPECT_EQ(json[QStringLiteral("incomplete_draws")].toInt(), 1);
     const QJsonObject ann = json[QStringLiteral("names")].toArray().at(0).toObject();
     EXPECT_EQ(ann[QStringLiteral("name")].toString(), QStringLiteral("Ann"));
-    EXPECT_EQ(ann[QStringLiteral("lines")].toInt(), 2);
+    EXPECT_EQ(ann[QStringLiteral("listed")].toInt(), 2);
     EXPECT_EQ(ann[QStringLiteral("drawn")].toInt(), 4);
     EXPECT_EQ(ann[QStringLiteral("won")].toInt(), 2);
     EXPECT_NEAR(ann[QStringLiteral("expected_drawn")].toDouble(), 40.0 / 7, 1e-9);

@@ -90,9 +90,9 @@ double ChiSquarePValue(double statistic, int degreesOfFreedom) {
 
 FairnessReport TallyFairness(const QStringList& names, const std::vector<DrawOutcome>& draws) {
     FairnessReport report;
-    report.lines = static_cast<int>(names.size());
+    report.listed = static_cast<int>(names.size());
 
-    // A draw reports names, not lines, so lines holding the same name share one row.
+    // A draw reports names as listed, so a name listed twice shares one row.
     QHash<QString, int> rowOf;
     for (const QString& name : names) {
         auto found = rowOf.constFind(name);
@@ -100,7 +100,7 @@ FairnessReport TallyFairness(const QStringList& names, const std::vector<DrawOut
             found = rowOf.insert(name, static_cast<int>(report.names.size()));
             report.names.push_back(NameTally{name});
         }
-        ++report.names[*found].lines;
+        ++report.names[*found].listed;
     }
 
     report.ships.resize(kPlayers);
@@ -131,10 +131,10 @@ FairnessReport TallyFairness(const QStringList& names, const std::vector<DrawOut
         if (winner != rowOf.cend()) ++report.names[*winner].won;
     }
 
-    const int lines = report.lines;
+    const int listed = report.listed;
     for (NameTally& row : report.names) {
-        row.expectedDrawn = lines > 0 ? static_cast<double>(report.draws) * kPlayers * row.lines / lines : 0.0;
-        row.expectedWon = lines > 0 ? static_cast<double>(report.drawsWithWinner) * row.lines / lines : 0.0;
+        row.expectedDrawn = listed > 0 ? static_cast<double>(report.draws) * kPlayers * row.listed / listed : 0.0;
+        row.expectedWon = listed > 0 ? static_cast<double>(report.drawsWithWinner) * row.listed / listed : 0.0;
     }
     for (SlotTally& slot : report.ships) {
         slot.rate = report.drawsWithWinner > 0 ? static_cast<double>(slot.wins) / report.drawsWithWinner : 0.0;
@@ -143,21 +143,21 @@ FairnessReport TallyFairness(const QStringList& names, const std::vector<DrawOut
     const int categories = static_cast<int>(report.names.size());
     auto rowAt = [&report](int i) -> const NameTally& { return report.names[static_cast<std::size_t>(i)]; };
 
-    // Pearson's test assumes each draw makes one pick; a draw here picks five different lines.
-    // For one draw, with p = 5/L over L lines, each line's indicator has variance p(1-p) and two
-    // lines' indicators covariance -p(1-p)/(L-1), so the counts over D draws have covariance
+    // Pearson's test assumes each draw makes one pick; a draw here picks five different names.
+    // For one draw, with p = 5/L over L names, each name's indicator has variance p(1-p) and two
+    // names' indicators covariance -p(1-p)/(L-1), so the counts over D draws have covariance
     // c(I - J/L) with c = D·p(1-p)·L/(L-1): a multiple of the centring projection, which makes
     // Σ(N - E)²/c chi-square with L-1 df in the limit, exactly as in the one-pick case. Pearson
-    // divides by E = D·p instead, and c/E = (L-5)/(L-1). Grouping lines by name (m lines each)
+    // divides by E = D·p instead, and c/E = (L-5)/(L-1). Grouping the listed names by name (m each)
     // turns the covariance into c(M - m·mᵀ/L), for which M⁻¹/c is a generalised inverse, so the
-    // same factor holds over names with names-1 df. Uncorrected, the sum averages L-5 instead
+    // same factor holds over the different names with their number - 1 df. Uncorrected, the sum averages L-5 instead
     // of L-1 under a fair draw and would hardly ever flag a biased one on a short list.
     report.drawnTest = PearsonTest(
         categories, [&](int i) { return static_cast<double>(rowAt(i).drawn); },
         [&](int i) { return rowAt(i).expectedDrawn; });
-    report.drawnTest.applicable = report.drawnTest.applicable && report.draws > 0 && lines > kPlayers;
+    report.drawnTest.applicable = report.drawnTest.applicable && report.draws > 0 && listed > kPlayers;
     if (report.drawnTest.applicable) {
-        report.drawnTest.statistic *= static_cast<double>(lines - 1) / (lines - kPlayers);
+        report.drawnTest.statistic *= static_cast<double>(listed - 1) / (listed - kPlayers);
     } else {
         report.drawnTest.statistic = 0;
     }
@@ -222,9 +222,9 @@ QJsonObject TestToJson(const ChiSquareTest& test, bool required) {
 
 QString FormatFairness(const FairnessReport& report) {
     QString text;
-    text += QStringLiteral("Fairness of %1 draws from %2 lines (%3 different names)\n")
+    text += QStringLiteral("Fairness of %1 draws from %2 names (%3 different)\n")
                 .arg(report.draws)
-                .arg(report.lines)
+                .arg(report.listed)
                 .arg(report.names.size());
     text += QStringLiteral("%1 draws had a winner.\n").arg(report.drawsWithWinner);
     if (report.incompleteDraws > 0) {
@@ -240,7 +240,7 @@ QString FormatFairness(const FairnessReport& report) {
     for (const NameTally& row : report.names) nameWidth = std::max(nameWidth, static_cast<int>(row.name.size()));
     text += QStringLiteral("%1  %2  %3  %4  %5  %6\n")
                 .arg(QStringLiteral("Name").leftJustified(nameWidth))
-                .arg(QStringLiteral("Lines"), 5)
+                .arg(QStringLiteral("Listed"), 6)
                 .arg(QStringLiteral("Drawn"), 7)
                 .arg(QStringLiteral("Expected"), 9)
                 .arg(QStringLiteral("Won"), 7)
@@ -248,15 +248,16 @@ QString FormatFairness(const FairnessReport& report) {
     for (const NameTally& row : report.names) {
         text += QStringLiteral("%1  %2  %3  %4  %5  %6\n")
                     .arg(row.name.leftJustified(nameWidth))
-                    .arg(row.lines, 5)
+                    .arg(row.listed, 6)
                     .arg(row.drawn, 7)
                     .arg(row.expectedDrawn, 9, 'f', 2)
                     .arg(row.won, 7)
                     .arg(row.expectedWon, 9, 'f', 2);
     }
-    if (report.names.size() < static_cast<std::size_t>(report.lines)) {
-        text += QStringLiteral("Some lines hold the same name; a draw only tells names apart, so they share a row "
-                               "and its expectations count every line.\n");
+    if (report.names.size() < static_cast<std::size_t>(report.listed)) {
+        text += QStringLiteral(
+            "Some names are listed more than once; a draw only tells names apart, so each "
+            "shares one row and its expectations count every time it is listed.\n");
     }
     text += QLatin1Char('\n');
 
@@ -272,12 +273,12 @@ QString FormatFairness(const FairnessReport& report) {
     text += QLatin1Char('\n');
 
     text += TestLine(QStringLiteral("Times drawn per name"), report.drawnTest,
-                     QStringLiteral("every line is drawn every time, or there is nothing to compare"));
+                     QStringLiteral("every name is drawn every time, or there is nothing to compare"));
     if (report.drawnTest.applicable) {
-        text += QStringLiteral("  (Pearson's sum times (lines - 1)/(lines - 5), as each draw takes five different lines)\n");
+        text += QStringLiteral(
+            "  (Pearson's sum times (names - 1)/(names - 5), as each draw takes five different names)\n");
     }
-    text += TestLine(QStringLiteral("Wins per name"), report.wonTest,
-                     QStringLiteral("no winner, or only one name"));
+    text += TestLine(QStringLiteral("Wins per name"), report.wonTest, QStringLiteral("no winner, or only one name"));
     text += TestLine(QStringLiteral("Wins per ship, for information"), report.slotTest, QStringLiteral("no winner"));
     text += QLatin1Char('\n');
     text += QStringLiteral(
@@ -293,7 +294,7 @@ QJsonObject FairnessToJson(const FairnessReport& report) {
     for (const NameTally& row : report.names) {
         names.append(QJsonObject{
             {QStringLiteral("name"), row.name},
-            {QStringLiteral("lines"), row.lines},
+            {QStringLiteral("listed"), row.listed},
             {QStringLiteral("drawn"), row.drawn},
             {QStringLiteral("expected_drawn"), row.expectedDrawn},
             {QStringLiteral("won"), row.won},
@@ -311,7 +312,7 @@ QJsonObject FairnessToJson(const FairnessReport& report) {
         });
     }
     return QJsonObject{
-        {QStringLiteral("lines"), report.lines},
+        {QStringLiteral("listed"), report.listed},
         {QStringLiteral("draws"), report.draws},
         {QStringLiteral("draws_with_winner"), report.drawsWithWinner},
         {QStringLiteral("incomplete_draws"), report.incompleteDraws},

@@ -16,10 +16,10 @@ struct DrawOutcome {
     int winnerSlot = 0;
 };
 
-/** One name of the list. Two lines holding the same name are one row: a draw only tells names apart. */
+/** One name of the list. A name listed twice is one row: a draw only tells names apart. */
 struct NameTally {
     QString name;
-    int lines = 0;  // lines of the list holding this name
+    int listed = 0;  // how many times the list holds this name
     int drawn = 0;
     int won = 0;
     double expectedDrawn = 0;
@@ -38,7 +38,7 @@ struct SlotTally {
 /** A chi-square goodness-of-fit test against equal chances. */
 struct ChiSquareTest {
     // False when the run cannot say anything: a single category, nothing counted, or (for the
-    // drawn counts) a list of exactly five lines, where every line is drawn every time.
+    // drawn counts) a list of exactly five names, where every name is drawn every time.
     bool applicable = false;
     double statistic = 0;
     int degreesOfFreedom = 0;
@@ -54,7 +54,7 @@ struct ChiSquareTest {
 constexpr double kFairnessThreshold = 0.001;
 
 struct FairnessReport {
-    int lines = 0;             // lines of the list, duplicates included
+    int listed = 0;            // the list's names, repeated ones included
     int draws = 0;             // draws with five players
     int drawsWithWinner = 0;
     int incompleteDraws = 0;   // outcomes without five players, left out of every count
@@ -68,9 +68,9 @@ struct FairnessReport {
 };
 
 /**
- * Tallies a run of draws from `names`, the list's lines in order. Each draw picks five distinct
- * lines, so each line's expected times drawn is draws × 5 / lines and its expected wins are
- * draws with a winner / lines; a name on several lines expects that many times as much.
+ * Tallies a run of draws from `names`, the list's names in order. Each draw picks five distinct
+ * names, so each name's expected times drawn is draws × 5 / names and its expected wins are
+ * draws with a winner / names; a name listed several times expects that many times as much.
  */
 FairnessReport TallyFairness(const QStringList& names, const std::vector<DrawOutcome>& draws);
 

@@ -5,7 +5,7 @@
 #include "SimOptions.h"
 #include "SimulatedGame.h"
 #include "dialogs/DrawRecord.h"
-#include "dialogs/NameFile.h"
+#include "lists/NameFile.h"
 #include "toolkit/Caches.h"
 #include "toolkit/FileError.h"
 
@@ -90,7 +90,7 @@ int Replay(const sim::SimOptions& options, sim::GameSettings settings, toolkit::
     }
     QString text;
     try {
-        text = dialogs::ReadNameFile(list);
+        text = lists::ReadNameFile(list);
     } catch (const toolkit::FileError& error) {
         PrintTo(stderr, QStringLiteral("darivo-sim: %1\n").arg(error.Message()));
         return 2;
@@ -133,7 +133,7 @@ int Replay(const sim::SimOptions& options, sim::GameSettings settings, toolkit::
 int Fairness(const sim::SimOptions& options, const sim::GameSettings& settings, toolkit::Caches& caches) {
     QString text;
     try {
-        text = dialogs::ReadNameFile(options.nameListPath);
+        text = lists::ReadNameFile(options.nameListPath);
     } catch (const toolkit::FileError& error) {
         PrintTo(stderr, QStringLiteral("darivo-sim: %1\n").arg(error.Message()));
         return 2;

@@ -1,4 +1,4 @@
-#include "dialogs/NameFile.h"
+#include "lists/NameFile.h"
 
 #include "toolkit/FileError.h"
 #include "toolkit/WholeFile.h"
@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace dialogs {
+namespace lists {
 
 namespace {
 
@@ -86,4 +86,4 @@ QString ReadNameFile(const QString& path) { return DecodeNameFile(toolkit::ReadW
 
 void WriteNameFile(const QString& path, const QString& text) { toolkit::SaveWholeFile(path, EncodeNameFile(text)); }
 
-}  // namespace dialogs
+}  // namespace lists

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace dialogs {
+namespace lists {
 
 /**
  * The characters of a text file someone wrote by hand (a name list, a caption file), with line
@@ -34,4 +34,4 @@ QString ReadNameFile(const QString& path);
  */
 void WriteNameFile(const QString& path, const QString& text);
 
-}  // namespace dialogs
+}  // namespace lists

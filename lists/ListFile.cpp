@@ -1,0 +1,120 @@
+#include "lists/ListFile.h"
+
+#include "lists/NameFile.h"
+#include "lists/Workbooks.h"
+#include "toolkit/FileError.h"
+#include "toolkit/WholeFile.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+
+namespace lists {
+
+namespace {
+
+QString Suffix(const QString& path) { return QFileInfo(path).suffix().toLower(); }
+
+void ReadSeparated(ListSource& source, Separator separator) {
+    source.separator = separator;
+    source.book.sheets = {ReadSeparatedValues(source.text, separator, QFileInfo(source.path).fileName())};
+}
+
+}  // namespace
+
+ListSource ReadListFile(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    const QString suffix = Suffix(path);
+    const QByteArray bytes = toolkit::ReadWholeFile(path, path);
+    ListSource source;
+    source.path = path;
+    // A workbook is known by what it holds as well as by its name: a renamed one still opens.
+    if (suffix == QLatin1String("xls") || IsCompoundFile(bytes)) {
+        if (IsEncryptedOfficeFile(bytes))
+            throw toolkit::FileError(name, QStringLiteral("The workbook is protected by a password. Save a copy "
+                                                          "without one and open that."));
+        throw toolkit::FileError(name, QStringLiteral("It is a workbook of the old Excel format (.xls), which the "
+                                                      "program cannot read: save it as .xlsx, .ods or .csv."));
+    }
+    if (suffix == QLatin1String("xlsx") || suffix == QLatin1String("xlsm")) {
+        source.format = ListFormat::Xlsx;
+        source.book = ReadXlsx(bytes, name);
+    } else if (suffix == QLatin1String("ods")) {
+        source.format = ListFormat::Ods;
+        source.book = ReadOds(bytes, name);
+    } else {
+        source.text = DecodeNameFile(bytes);
+        const bool separated = suffix == QLatin1String("csv") || suffix == QLatin1String("tsv") ||
+                               StartsWithHeaderRow(source.text);
+        if (!separated) return source;
+        source.format = ListFormat::SeparatedValues;
+        ReadSeparated(source, suffix == QLatin1String("tsv") ? Separator::Tab : GuessSeparator(source.text));
+    }
+    return source;
+}
+
+const Sheet* ChosenSheet(const ListSource& source, const QString& sheet) {
+    if (source.book.sheets.empty()) return nullptr;
+    if (sheet.isEmpty()) return &source.book.sheets.front();
+    for (const Sheet& each : source.book.sheets)
+        if (each.name == sheet) return &each;
+    return nullptr;
+}
+
+void ChangeSeparator(ListSource& source, Separator separator) {
+    if (source.format == ListFormat::SeparatedValues && separator != source.separator) ReadSeparated(source, separator);
+}
+
+ImportChoice GuessChoice(const ListSource& source, const QString& sheet) {
+    ImportChoice choice;
+    choice.separator = source.separator;
+    const Sheet* chosen = ChosenSheet(source, sheet);
+    if (chosen == nullptr) return choice;
+    choice.sheet = source.format == ListFormat::SeparatedValues ? QString() : chosen->name;
+    choice.columns = GuessNameColumns(*chosen);
+    return choice;
+}
+
+ImportedNames NamesOf(const ListSource& source, const ImportChoice& choice) {
+    const QString name = QFileInfo(source.path).fileName();
+    const Sheet* sheet = ChosenSheet(source, choice.sheet);
+    if (sheet == nullptr) {
+        if (source.book.sheets.empty()) throw toolkit::FileError(name, QStringLiteral("The workbook has no sheets."));
+        throw toolkit::FileError(name, QStringLiteral("It has no sheet \"%1\".").arg(choice.sheet));
+    }
+    const QStringList titles = ColumnTitles(*sheet, choice.columns.header);
+    for (const int column : choice.columns.columns)
+        if (column < 0 || column >= titles.size())
+            throw toolkit::FileError(name, QStringLiteral("Its sheet has no column %1.").arg(column + 1));
+    return NamesFrom(*sheet, choice.columns);
+}
+
+QJsonObject ChoiceToJson(const ImportChoice& choice, ListFormat format) {
+    QJsonObject json;
+    if (!choice.sheet.isEmpty()) json[QStringLiteral("sheet")] = choice.sheet;
+    json[QStringLiteral("header")] = choice.columns.header;
+    QJsonArray columns;
+    for (const int column : choice.columns.columns) columns.append(column + 1);
+    json[QStringLiteral("columns")] = columns;
+    if (format == ListFormat::SeparatedValues) json[QStringLiteral("separator")] = NameOf(choice.separator);
+    return json;
+}
+
+std::optional<ImportChoice> ChoiceFromJson(const QJsonObject& json) {
+    ImportChoice choice;
+    choice.sheet = json.value(QStringLiteral("sheet")).toString();
+    choice.columns.header = json.value(QStringLiteral("header")).toBool();
+    for (const QJsonValue& column : json.value(QStringLiteral("columns")).toArray()) {
+        const int number = column.toInt();
+        if (number < 1) return std::nullopt;
+        choice.columns.columns.push_back(number - 1);
+    }
+    if (choice.columns.columns.empty()) return std::nullopt;
+    if (json.contains(QStringLiteral("separator"))) {
+        const std::optional<Separator> separator = SeparatorNamed(json.value(QStringLiteral("separator")).toString());
+        if (!separator) return std::nullopt;
+        choice.separator = *separator;
+    }
+    return choice;
+}
+
+}  // namespace lists

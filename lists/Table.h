@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace lists {
+
+/** A row of cells as they read: text, numbers and dates alike; a row ends at its last value. */
+using Row = std::vector<QString>;
+
+/** One sheet of a workbook, or the whole of a file of separated values. */
+struct Sheet {
+    QString name;
+    std::vector<Row> rows;  ///< up to the last row that holds a value
+};
+
+/** Every sheet of a list's file, in the order the file gives them; a text file has one. */
+struct Workbook {
+    std::vector<Sheet> sheets;
+};
+
+/** The most rows holding a value that a list may have; declared empty rows do not count. */
+inline constexpr int kMaxRows = 1'000'000;
+
+}  // namespace lists
