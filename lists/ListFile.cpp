@@ -43,8 +43,8 @@ ListSource ReadListFile(const QString& path) {
         source.book = ReadOds(bytes, name);
     } else {
         source.text = DecodeNameFile(bytes);
-        const bool separated = suffix == QLatin1String("csv") || suffix == QLatin1String("tsv") ||
-                               StartsWithHeaderRow(source.text);
+        const bool separated =
+            suffix == QLatin1String("csv") || suffix == QLatin1String("tsv") || StartsWithHeaderRow(source.text);
         if (!separated) return source;
         source.format = ListFormat::SeparatedValues;
         ReadSeparated(source, suffix == QLatin1String("tsv") ? Separator::Tab : GuessSeparator(source.text));

@@ -18,65 +18,164 @@ namespace {
 // A word that means "name" and also the first or last name (French "nom", Spanish "nombre") is in
 // both lists: with its partner beside it, it is half a name; alone, it is the whole.
 constexpr std::array kFirstNames{
-    "first name", "firstname", "first", "given name", "givenname", "forename", "forenames", "christian name",
-    "vorname", "rufname",                          // German
-    "prenom", "prenoms",                           // French
-    "nombre", "nombres", "primer nombre",          // Spanish
-    "nome",                                        // Italian, Portuguese
-    "voornaam", "voornamen", "roepnaam",           // Dutch
-    "imie",                                        // Polish
-    "primeiro nome", "prenome",                    // Portuguese
-    "fornamn", "tilltalsnamn",                     // Swedish
-    "jmeno", "krestni jmeno",                      // Czech
-    "ad", "adi", "isim", "ilk ad",                 // Turkish
-    "名", "めい", "メイ", "下の名前",               // Japanese
-    "名", "名字",                                  // Chinese
+    "first name",
+    "firstname",
+    "first",
+    "given name",
+    "givenname",
+    "forename",
+    "forenames",
+    "christian name",
+    "vorname",
+    "rufname",  // German
+    "prenom",
+    "prenoms",  // French
+    "nombre",
+    "nombres",
+    "primer nombre",  // Spanish
+    "nome",           // Italian, Portuguese
+    "voornaam",
+    "voornamen",
+    "roepnaam",  // Dutch
+    "imie",      // Polish
+    "primeiro nome",
+    "prenome",  // Portuguese
+    "fornamn",
+    "tilltalsnamn",  // Swedish
+    "jmeno",
+    "krestni jmeno",  // Czech
+    "ad",
+    "adi",
+    "isim",
+    "ilk ad",  // Turkish
+    "名",
+    "めい",
+    "メイ",
+    "下の名前",  // Japanese
+    "名",
+    "名字",  // Chinese
 };
 constexpr std::array kLastNames{
-    "last name", "lastname", "last", "surname", "family name", "familyname",
-    "nachname", "familienname", "zuname",          // German
-    "nom", "nom de famille",                       // French
-    "apellido", "apellidos", "primer apellido",    // Spanish
-    "cognome",                                     // Italian
-    "achternaam", "familienaam",                   // Dutch
-    "nazwisko",                                    // Polish
-    "sobrenome", "apelido", "ultimo nome",         // Portuguese
-    "efternamn",                                   // Swedish
-    "prijmeni",                                    // Czech
-    "soyad", "soyadi", "soyisim",                  // Turkish
-    "姓", "苗字", "せい", "セイ",                   // Japanese
-    "姓氏",                                        // Chinese
+    "last name",  "lastname",       "last",
+    "surname",    "family name",    "familyname",
+    "nachname",   "familienname",   "zuname",           // German
+    "nom",        "nom de famille",                     // French
+    "apellido",   "apellidos",      "primer apellido",  // Spanish
+    "cognome",                                          // Italian
+    "achternaam", "familienaam",                        // Dutch
+    "nazwisko",                                         // Polish
+    "sobrenome",  "apelido",        "ultimo nome",      // Portuguese
+    "efternamn",                                        // Swedish
+    "prijmeni",                                         // Czech
+    "soyad",      "soyadi",         "soyisim",          // Turkish
+    "姓",         "苗字",           "せい",
+    "セイ",  // Japanese
+    "姓氏",  // Chinese
 };
 constexpr std::array kWholeNames{
-    "name", "full name", "fullname", "your name", "names", "guest", "guest name", "guests", "attendee",
-    "attendee name", "attendees", "participant", "participant name", "participants", "ticket holder",
-    "ticket holder name", "holder name", "contact name", "player", "player name",
-    "vollstandiger name", "vollername", "gast", "gastname", "teilnehmer", "teilnehmerin",
-    "teilnehmername",                                                               // German
-    "nom", "nom complet", "invite", "invitee", "participante", "nom et prenom", "prenom et nom",
-    "nom prenom", "prenom nom",                                                     // French
-    "nombre", "nombre completo", "nombre y apellidos", "nombre y apellido", "invitado", "invitada",
-    "asistente",                                                                    // Spanish
-    "nome", "nome e cognome", "cognome e nome", "nominativo", "ospite", "partecipante",  // Italian
-    "naam", "volledige naam", "deelnemer", "voor en achternaam",                    // Dutch
-    "imie i nazwisko", "nazwisko i imie", "gosc", "uczestnik", "uczestniczka",      // Polish
-    "nome completo", "convidado", "convidada",                                      // Portuguese
-    "namn", "fullstandigt namn", "gast", "deltagare", "for och efternamn",          // Swedish
-    "jmeno a prijmeni", "cele jmeno", "host", "ucastnik", "ucastnice",              // Czech
-    "ad soyad", "adi soyadi", "ad soyadi", "isim soyisim", "misafir", "katilimci",  // Turkish
-    "氏名", "名前", "お名前", "参加者", "ゲスト", "参加者名",                          // Japanese
-    "姓名", "名字", "嘉宾", "来宾", "参与者", "参会人", "参会者",                      // Chinese
+    "name",
+    "full name",
+    "fullname",
+    "your name",
+    "names",
+    "guest",
+    "guest name",
+    "guests",
+    "attendee",
+    "attendee name",
+    "attendees",
+    "participant",
+    "participant name",
+    "participants",
+    "ticket holder",
+    "ticket holder name",
+    "holder name",
+    "contact name",
+    "player",
+    "player name",
+    "vollstandiger name",
+    "vollername",
+    "gast",
+    "gastname",
+    "teilnehmer",
+    "teilnehmerin",
+    "teilnehmername",  // German
+    "nom",
+    "nom complet",
+    "invite",
+    "invitee",
+    "participante",
+    "nom et prenom",
+    "prenom et nom",
+    "nom prenom",
+    "prenom nom",  // French
+    "nombre",
+    "nombre completo",
+    "nombre y apellidos",
+    "nombre y apellido",
+    "invitado",
+    "invitada",
+    "asistente",  // Spanish
+    "nome",
+    "nome e cognome",
+    "cognome e nome",
+    "nominativo",
+    "ospite",
+    "partecipante",  // Italian
+    "naam",
+    "volledige naam",
+    "deelnemer",
+    "voor en achternaam",  // Dutch
+    "imie i nazwisko",
+    "nazwisko i imie",
+    "gosc",
+    "uczestnik",
+    "uczestniczka",  // Polish
+    "nome completo",
+    "convidado",
+    "convidada",  // Portuguese
+    "namn",
+    "fullstandigt namn",
+    "gast",
+    "deltagare",
+    "for och efternamn",  // Swedish
+    "jmeno a prijmeni",
+    "cele jmeno",
+    "host",
+    "ucastnik",
+    "ucastnice",  // Czech
+    "ad soyad",
+    "adi soyadi",
+    "ad soyadi",
+    "isim soyisim",
+    "misafir",
+    "katilimci",  // Turkish
+    "氏名",
+    "名前",
+    "お名前",
+    "参加者",
+    "ゲスト",
+    "参加者名",  // Japanese
+    "姓名",
+    "名字",
+    "嘉宾",
+    "来宾",
+    "参与者",
+    "参会人",
+    "参会者",  // Chinese
 };
 // Other headers a registration export carries, so a first row of them is known as a header.
 constexpr std::array kOtherHeaders{
-    "email", "e mail", "mail", "email address", "phone", "telephone", "mobile", "date", "order", "order no",
-    "order number", "ticket", "ticket type", "id", "no", "number", "company", "organisation", "organization",
-    "city", "country", "address", "timestamp", "created", "status", "table", "seat",
+    "email",   "e mail",    "mail",     "email address", "phone",        "telephone",   "mobile",
+    "date",    "order",     "order no", "order number",  "ticket",       "ticket type", "id",
+    "no",      "number",    "company",  "organisation",  "organization", "city",        "country",
+    "address", "timestamp", "created",  "status",        "table",        "seat",
 };
 // Languages that write the family name first: a pair found there is joined in that order.
 constexpr std::array kFamilyFirst{"姓", "苗字", "せい", "セイ", "姓氏"};
 
-/** A header as the lists above hold it: case folded, accents and marks gone, punctuation and bracketed asides dropped. */
+/** A header as the lists above hold it: case folded, accents and marks gone, punctuation and bracketed asides dropped.
+ */
 QString Folded(const QString& header) {
     static const QRegularExpression aside(QStringLiteral("[\\(\\[（【][^\\)\\]）】]*[\\)\\]）】]"));
     QString text = header;
@@ -232,7 +331,8 @@ NameColumns GuessNameColumns(const Sheet& sheet) {
             if (!headings[static_cast<std::size_t>(f)].first) continue;
             for (int l = 0; l < static_cast<int>(headings.size()); ++l) {
                 if (l == f || !headings[static_cast<std::size_t>(l)].last) continue;
-                const int d = doubt(headings[static_cast<std::size_t>(f)]) + doubt(headings[static_cast<std::size_t>(l)]);
+                const int d =
+                    doubt(headings[static_cast<std::size_t>(f)]) + doubt(headings[static_cast<std::size_t>(l)]);
                 if (!pair || d < pairDoubt) {
                     pair = std::make_pair(f, l);
                     pairDoubt = d;

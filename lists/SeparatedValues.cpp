@@ -94,8 +94,8 @@ Sheet ReadSeparatedValues(const QString& text, Separator separator, const QStrin
     Sheet sheet;
     Row row;
     QString value;
-    bool quoted = false;      // inside a quoted value
-    bool wasQuoted = false;   // the value began with a quote: its spaces are its own
+    bool quoted = false;     // inside a quoted value
+    bool wasQuoted = false;  // the value began with a quote: its spaces are its own
     int rowsWithValues = 0;
     std::size_t lastWithValue = 0;
     const auto endValue = [&] {
@@ -107,11 +107,7 @@ Sheet ReadSeparatedValues(const QString& text, Separator separator, const QStrin
         endValue();
         while (!row.empty() && row.back().isEmpty()) row.pop_back();
         if (!row.empty()) {
-            if (++rowsWithValues > kMaxRows)
-                throw toolkit::FileError(nameInErrors,
-                                         QStringLiteral("It has more than %L1 rows of names; a draw takes at most "
-                                                        "that many.")
-                                             .arg(kMaxRows));
+            if (++rowsWithValues > kMaxRows) throw toolkit::FileError(nameInErrors, TooManyRows());
             lastWithValue = sheet.rows.size() + 1;
         }
         sheet.rows.push_back(std::move(row));

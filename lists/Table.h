@@ -23,4 +23,7 @@ struct Workbook {
 /** The most rows holding a value that a list may have; declared empty rows do not count. */
 inline constexpr int kMaxRows = 1'000'000;
 
+/** Why a list with more than kMaxRows rows of names is refused. */
+QString TooManyRows();
+
 }  // namespace lists

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QLocale>
 #include <QStringList>
 #include <QXmlStreamReader>
 
@@ -34,16 +35,15 @@ public:
         if (value.isEmpty() || row < 0 || column < 0 || column >= kMaxColumns) return;
         auto found = rows_.find(row);
         if (found == rows_.end()) {
-            if (static_cast<qint64>(rows_.size()) >= kMaxRows)
-                throw toolkit::FileError(nameInErrors_, QStringLiteral("It has more than %L1 rows of names; a draw "
-                                                                       "takes at most that many.")
-                                                            .arg(kMaxRows));
+            if (static_cast<qint64>(rows_.size()) >= kMaxRows) throw toolkit::FileError(nameInErrors_, TooManyRows());
             found = rows_.emplace(row, Row()).first;
         }
         Row& cells = found->second;
         if (static_cast<qint64>(cells.size()) <= column) cells.resize(static_cast<std::size_t>(column) + 1);
         cells[static_cast<std::size_t>(column)] = value;
     }
+
+    qint64 RowsWithValues() const { return static_cast<qint64>(rows_.size()); }
 
     Sheet Finish() {
         if (!rows_.empty()) {
@@ -198,12 +198,18 @@ bool IsDateFormat(int id, const QString& code) {
     int bracket = 0;
     for (qsizetype i = 0; i < code.size(); ++i) {
         const QChar c = code[i].toLower();
-        if (c == QLatin1Char('"')) quoted = !quoted;
-        else if (quoted) continue;
-        else if (c == QLatin1Char('\\')) ++i;
-        else if (c == QLatin1Char('[')) ++bracket;
-        else if (c == QLatin1Char(']')) bracket = std::max(0, bracket - 1);
-        else if (bracket == 0 && (c == QLatin1Char('y') || c == QLatin1Char('d'))) return true;
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (c == QLatin1Char('\\'))
+            ++i;
+        else if (c == QLatin1Char('['))
+            ++bracket;
+        else if (c == QLatin1Char(']'))
+            bracket = std::max(0, bracket - 1);
+        else if (bracket == 0 && (c == QLatin1Char('y') || c == QLatin1Char('d')))
+            return true;
     }
     return false;
 }
@@ -370,8 +376,8 @@ Workbook ReadOdsContent(ZipParts& zip) {
     qint64 columnRepeats = 1;
     // The values of the row under way, by column, for a row repeated with values in it.
     std::vector<std::pair<qint64, QString>> rowValues;
-    QString cell;        // the cell's text as its paragraphs give it
-    QString cellValue;   // the cell's value when its type carries one (numbers, dates, booleans)
+    QString cell;       // the cell's text as its paragraphs give it
+    QString cellValue;  // the cell's value when its type carries one (numbers, dates, booleans)
     bool inCell = false;
     int paragraphs = 0;
     int depthInParagraph = 0;
@@ -404,9 +410,10 @@ Workbook ReadOdsContent(ZipParts& zip) {
                 else if (type == QLatin1String("date"))
                     cellValue = xml.attributes().value(kOfficeNs, QLatin1String("date-value")).toString();
                 else if (type == QLatin1String("boolean"))
-                    cellValue = xml.attributes().value(kOfficeNs, QLatin1String("boolean-value")) == QLatin1String("true")
-                                    ? QStringLiteral("TRUE")
-                                    : QStringLiteral("FALSE");
+                    cellValue =
+                        xml.attributes().value(kOfficeNs, QLatin1String("boolean-value")) == QLatin1String("true")
+                            ? QStringLiteral("TRUE")
+                            : QStringLiteral("FALSE");
             } else if (!inCell) {
                 return;
             } else if (Is(xml, kOfficeNs, QLatin1String("annotation"))) {
@@ -449,6 +456,9 @@ Workbook ReadOdsContent(ZipParts& zip) {
                 column += columnRepeats;
             } else if (Is(xml, kTableNs, QLatin1String("table-row"))) {
                 if (!rowValues.empty()) {
+                    // Refused before a million copies of a row are made only to be counted.
+                    if (sheet->RowsWithValues() + rowRepeats > kMaxRows)
+                        throw toolkit::FileError(zip.NameInErrors(), TooManyRows());
                     for (qint64 i = 0; i < rowRepeats; ++i)
                         for (const auto& [at, value] : rowValues) sheet->Set(row + i, at, value);
                 }
@@ -463,6 +473,11 @@ Workbook ReadOdsContent(ZipParts& zip) {
 }
 
 }  // namespace
+
+QString TooManyRows() {
+    return QStringLiteral("It has more than %1 rows of names; a draw takes at most that many.")
+        .arg(QLocale(QLocale::English).toString(kMaxRows));
+}
 
 bool IsCompoundFile(const QByteArray& bytes) { return bytes.startsWith(kCompoundFileSignature); }
 

@@ -45,15 +45,16 @@ QByteArray ZipParts::Read(const QString& part) {
                                             .arg(part));
     QuaZipFileInfo64 info;
     if (!zip.getCurrentFileInfo(&info))
-        throw toolkit::FileError(name_, QStringLiteral("The workbook's part %1 cannot be read: it is damaged.").arg(part));
+        throw toolkit::FileError(name_,
+                                 QStringLiteral("The workbook's part %1 cannot be read: it is damaged.").arg(part));
     if (info.isEncrypted())
         throw toolkit::FileError(name_, QStringLiteral("The workbook is protected by a password. Save a copy "
                                                        "without one and open that."));
     const auto tooLarge = [&] {
         return toolkit::FileError(name_, QStringLiteral("Its part %1 unpacks to more than %2 MB, or to far more than "
                                                         "it takes packed: that is no list of names.")
-                                              .arg(part)
-                                              .arg(kMaxPartBytes / (1024 * 1024)));
+                                             .arg(part)
+                                             .arg(kMaxPartBytes / (1024 * 1024)));
     };
     const qint64 packed = static_cast<qint64>(info.compressedSize);
     const auto beyondRatio = [&](qint64 unpacked) {
@@ -65,8 +66,8 @@ QByteArray ZipParts::Read(const QString& part) {
         throw tooLarge();
     QuaZipFile file(&zip);
     if (!file.open(QIODevice::ReadOnly))
-        throw toolkit::FileError(name_, QStringLiteral("The workbook's part %1 cannot be unpacked: it is damaged.")
-                                            .arg(part));
+        throw toolkit::FileError(name_,
+                                 QStringLiteral("The workbook's part %1 cannot be unpacked: it is damaged.").arg(part));
     QByteArray bytes;
     char chunk[kChunk];
     for (;;) {
