@@ -98,7 +98,10 @@ Sheet ReadSeparatedValues(const QString& text, Separator separator, const QStrin
     bool wasQuoted = false;  // the value began with a quote: its spaces are its own
     int rowsWithValues = 0;
     std::size_t lastWithValue = 0;
+    qint64 cells = 0;
     const auto endValue = [&] {
+        if (static_cast<qint64>(row.size()) >= kMaxColumns || ++cells > kMaxCells)
+            throw toolkit::FileError(nameInErrors, TooManyCells());
         row.push_back(wasQuoted ? value : value.trimmed());
         value.clear();
         wasQuoted = false;

@@ -26,4 +26,16 @@ inline constexpr int kMaxRows = 1'000'000;
 /** Why a list with more than kMaxRows rows of names is refused. */
 QString TooManyRows();
 
+/** The widest a row may be, as in the office suites (column XFD). */
+inline constexpr int kMaxColumns = 16384;
+/**
+ * The most cells a list's sheet may take, empty ones between values included: a million rows of
+ * ten columns. More comes only from a file made to exhaust the memory (a value repeated across
+ * every column of every row, a cell at the last column of each row).
+ */
+inline constexpr qint64 kMaxCells = 10'000'000;
+
+/** Why a sheet of more cells than kMaxCells, or a row wider than kMaxColumns, is refused. */
+QString TooManyCells();
+
 }  // namespace lists

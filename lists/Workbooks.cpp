@@ -18,9 +18,6 @@ namespace lists {
 
 namespace {
 
-// The widest a sheet can be in either program; a cell said to lie further out is no cell of it.
-constexpr int kMaxColumns = 16384;
-
 const QByteArray kCompoundFileSignature = QByteArray::fromHex("d0cf11e0a1b11ae1");
 
 /** The rows of a sheet as they are read, kept by their number so that a gap costs nothing until the end. */
@@ -39,7 +36,11 @@ public:
             found = rows_.emplace(row, Row()).first;
         }
         Row& cells = found->second;
-        if (static_cast<qint64>(cells.size()) <= column) cells.resize(static_cast<std::size_t>(column) + 1);
+        if (static_cast<qint64>(cells.size()) <= column) {
+            cells_ += column + 1 - static_cast<qint64>(cells.size());
+            if (cells_ > kMaxCells) throw toolkit::FileError(nameInErrors_, TooManyCells());
+            cells.resize(static_cast<std::size_t>(column) + 1);
+        }
         cells[static_cast<std::size_t>(column)] = value;
     }
 
@@ -47,6 +48,9 @@ public:
 
     Sheet Finish() {
         if (!rows_.empty()) {
+            // The rows before the last value are made, empty ones included; a value placed a
+            // billion rows down is no list's.
+            if (rows_.rbegin()->first + 1 > kMaxCells - cells_) throw toolkit::FileError(nameInErrors_, TooManyCells());
             sheet_.rows.resize(static_cast<std::size_t>(rows_.rbegin()->first) + 1);
             for (auto& [number, cells] : rows_) sheet_.rows[static_cast<std::size_t>(number)] = std::move(cells);
         }
@@ -57,6 +61,7 @@ private:
     QString nameInErrors_;
     Sheet sheet_;
     std::map<qint64, Row> rows_;
+    qint64 cells_ = 0;
 };
 
 /** A number as a person writes it: no ".0" on a whole one, no noise past fifteen digits. */
@@ -477,6 +482,11 @@ Workbook ReadOdsContent(ZipParts& zip) {
 QString TooManyRows() {
     return QStringLiteral("It has more than %1 rows of names; a draw takes at most that many.")
         .arg(QLocale(QLocale::English).toString(kMaxRows));
+}
+
+QString TooManyCells() {
+    return QStringLiteral("It holds more cells than a list of names could (more than %1): it was not made as one.")
+        .arg(QLocale(QLocale::English).toString(kMaxCells));
 }
 
 bool IsCompoundFile(const QByteArray& bytes) { return bytes.startsWith(kCompoundFileSignature); }

@@ -3,8 +3,8 @@
 
 #include "FuzzCheck.h"
 #include "ToolkitHarness.h"
-#include "lists/NameFile.h"
 #include "dialogs/PlayerDraw.h"
+#include "lists/NameFile.h"
 #include "model/SeededRandom.h"
 #include "toolkit/Form.h"
 #include "toolkit/Memo.h"
@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model::SeededRandom random(static_cast<std::uint32_t>(size));
     // The draw by names: one chance for each name, however it is shown.
     const QStringList names = dialogs::NamesOf(text);
-    for (const QString& name : names) Require(name == name.trimmed() && !name.isEmpty(), "a name is trimmed, never blank");
+    for (const QString& name : names)
+        Require(name == name.trimmed() && !name.isEmpty(), "a name is trimmed, never blank");
     const dialogs::DrawOutcome byNames = dialogs::PickFromNames(names, random);
     Require(byNames.error.isEmpty() == (names.size() >= 5), "five names are always enough, fewer never");
     Require(byNames.names.size() == (names.size() >= 5 ? 5 : 0), "all five or none");

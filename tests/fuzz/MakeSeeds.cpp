@@ -4,6 +4,8 @@
 //
 //   darivo-fuzz-seeds RUN_DIR WRITTEN_SEEDS_DIR OUT_DIR
 
+#include "ListFixtures.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -73,7 +75,8 @@ int main(int argc, char** argv) {
     const QDir written(QString::fromLocal8Bit(argv[2]));
     const QDir out(QString::fromLocal8Bit(argv[3]));
     bool ok = true;
-    for (const char* target : {"name_file", "caption_file", "picture", "sound"}) ok &= out.mkpath(target);
+    for (const char* target : {"name_file", "caption_file", "picture", "sound", "csv", "xlsx", "ods"})
+        ok &= out.mkpath(target);
 
     for (const char* target : {"name_file", "caption_file", "picture", "sound"}) {
         const QDir source(written.filePath(target));
@@ -107,6 +110,27 @@ int main(int argc, char** argv) {
     ok &= Write(out.filePath(QStringLiteral("sound/claims-gigabytes.wav")), claims);
     // A rate no recording has, which once made the converter ask for a negative amount of memory.
     ok &= Write(out.filePath(QStringLiteral("sound/fourteen-megahertz.wav")), Wav(2, 14090308, 16, 1));
+
+    // The lists of the reader tests. A workbook target's first byte says what the rest is: 0 the
+    // whole archive, 1 the XML of a sheet (XLSX) or of the content (ODS), 2 an XLSX's shared strings.
+    namespace fixtures = testing_support;
+    ok &= Write(out.filePath(QStringLiteral("csv/tickets.csv")), fixtures::TicketCsv());
+    ok &= Write(out.filePath(QStringLiteral("csv/gaeste.csv")), fixtures::GermanCsv());
+    ok &= Write(out.filePath(QStringLiteral("csv/responses.tsv")), fixtures::FormResponsesTsv());
+    ok &= Copy(run.filePath(QStringLiteral("names.txt")), out.filePath(QStringLiteral("csv/names.txt")));
+    ok &= Write(out.filePath(QStringLiteral("xlsx/survey")), QByteArray(1, '\0') + fixtures::SurveyXlsx());
+    ok &= Write(out.filePath(QStringLiteral("xlsx/sheet")),
+                QByteArray(1, '\1') +
+                    "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>1</v></c><c r=\"C1\" t=\"inlineStr\">"
+                    "<is><t>Email</t></is></c></row><row r=\"2\"><c r=\"A2\" t=\"s\"><v>0</v></c>"
+                    "<c r=\"B2\" s=\"1\"><v>46328</v></c><c r=\"C2\" t=\"str\"><v>a@b.org</v></c>"
+                    "</row>");
+    ok &= Write(out.filePath(QStringLiteral("xlsx/shared")),
+                QByteArray(1, '\2') +
+                    "<r><t>Zo</t></r><r><rPr><b/></rPr><t xml:space=\"preserve\">\xC3\xAB</t></r>"
+                    "<rPh sb=\"0\" eb=\"1\"><t>zo</t></rPh>");
+    ok &= Write(out.filePath(QStringLiteral("ods/gaeste")), QByteArray(1, '\0') + fixtures::GuestsOds());
+    ok &= Write(out.filePath(QStringLiteral("ods/content")), QByteArray(1, '\1') + fixtures::GuestsOdsTable());
 
     if (!ok) std::fprintf(stderr, "darivo-fuzz-seeds: some seeds could not be made\n");
     return ok ? 0 : 1;

@@ -1,6 +1,7 @@
 // Lists as registration systems, form tools and office suites export them, read into names: the
 // formats' real structure, the guess of the name columns in every language of the program, and
 // broken or hostile files refused with a message an operator can act on.
+#include "ListFixtures.h"
 #include "Workbook.h"
 #include "lists/ListFile.h"
 #include "lists/NameColumns.h"
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QProcess>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -32,11 +32,6 @@ QStringList Strings(std::initializer_list<const char*> texts) {
     QStringList list;
     for (const char* text : texts) list << QString::fromUtf8(text);
     return list;
-}
-
-QByteArray Windows1252(const QString& text) {
-    QStringEncoder encoder("windows-1252");
-    return encoder.encode(text);
 }
 
 /** A file of `bytes` named `name` in a folder of its own, gone with the test. */
@@ -66,36 +61,25 @@ struct FormatCase {
     int emptyRows;
 };
 
-// A ticketing export: a header row, every value quoted, a comma inside a name, and a row left
-// empty by a refund.
-const QByteArray kTicketCsv =
-    "\"Order #\",\"Order Date\",\"First Name\",\"Last Name\",\"Email\"\r\n"
-    "\"10234501\",\"2026-11-02\",\"J\xC3\xBCrgen\",\"Wei\xC3\x9F\",\"p1@example.org\"\r\n"
-    "\"10234502\",\"2026-11-02\",\"Ann\",\"O'Neil, Jr.\",\"ann@example.org\"\r\n"
-    "\"10234503\",\"2026-11-03\",\"\",\"\",\"\"\r\n"
-    "\"10234504\",\"2026-11-04\",\"Li \"\"Lily\"\"\",\"Wang\",\"lw@example.org\"\r\n";
-
 std::vector<FormatCase> FormatCases() {
     std::vector<FormatCase> cases;
     cases.push_back({"a ticketing CSV with a header, quotes, a comma in a name and an empty row",
                      "tickets.csv",
-                     kTicketCsv,
+                     testing_support::TicketCsv(),
                      ListFormat::SeparatedValues,
                      {},
                      Strings({"Jürgen Weiß", "Ann O'Neil, Jr.", "Li \"Lily\" Wang"}),
                      1});
     cases.push_back({"semicolons and Windows-1252, as a German spreadsheet saves",
                      "gaeste.csv",
-                     Windows1252(QStringLiteral("Nr.;Vorname;Nachname;E-Mail\r\n1;Jürgen;Weiß;j@example.de\r\n"
-                                                "2;Ånja;Müller-Lüdenscheidt;a@example.de\r\n")),
+                     testing_support::GermanCsv(),
                      ListFormat::SeparatedValues,
                      {},
                      Strings({"Jürgen Weiß", "Ånja Müller-Lüdenscheidt"}),
                      0});
     cases.push_back({"tab-separated form responses with a line break inside a quoted answer",
                      "responses.tsv",
-                     "Timestamp\tFull Name\tEmail address\n2026/11/02 10:15:00\tZo\xC3\xAB Marchetti\tz@example.org\n"
-                     "2026/11/02 10:16:12\t\"Bj\xC3\xB6rn\nTallqvist\"\tb@example.org\n",
+                     testing_support::FormResponsesTsv(),
                      ListFormat::SeparatedValues,
                      {},
                      Strings({"Zoë Marchetti", "Björn Tallqvist"}),
@@ -115,55 +99,13 @@ std::vector<FormatCase> FormatCases() {
                      {},
                      0});
 
-    // A survey tool's workbook: its first sheet is a summary, the guests are on the second, with
-    // shared strings (one in rich text, one with a Japanese reading guide), an inline string,
-    // dates and numbers beside the names, a gap in the cells and a row number skipped.
-    const QByteArrayList shared{
-        "<t>Summary</t>",
-        "<t>First Name</t>",
-        "<t>Last Name</t>",
-        "<t>Registered</t>",
-        "<r><t>Zo</t></r><r><rPr><b/></rPr><t xml:space=\"preserve\">\xC3\xAB</t></r>",
-        "<t>Marchetti</t>",
-        "<t>\xE7\x94\xB0\xE4\xB8\xAD</t><rPh sb=\"0\" eb=\"2\"><t>\xE3\x82\xBF\xE3\x83\x8A\xE3\x82\xAB</t></rPh>",
-        "<t>Lars-Erik</t>",
-        "<t>Tickets</t>",
-    };
-    const XlsxSheet summary{QStringLiteral("Summary"),
-                            "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\"><v>3</v></c></row>"};
-    const XlsxSheet guests{
-        QStringLiteral("Guests"),
-        "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>8</v></c><c r=\"B1\" t=\"s\"><v>1</v></c><c r=\"C1\" t=\"s\"><v>2</v></c>"
-        "<c r=\"D1\" t=\"s\"><v>3</v></c></row>"
-        "<row r=\"2\"><c r=\"A2\"><v>2</v></c><c r=\"B2\" t=\"s\"><v>4</v></c><c r=\"C2\" t=\"s\"><v>5</v></c>"
-        "<c r=\"D2\" s=\"1\"><v>46328</v></c></row>"
-        "<row r=\"4\"><c r=\"A4\"><v>1.5</v></c><c r=\"B4\" t=\"inlineStr\"><is><t>Yuki</t></is></c>"
-        "<c r=\"C4\" t=\"s\"><v>6</v></c><c r=\"D4\" s=\"2\"><v>46329.5</v></c></row>"
-        "<row r=\"5\"><c r=\"B5\" t=\"s\"><v>7</v></c><c r=\"D5\" t=\"b\"><v>1</v></c></row>"};
     cases.push_back({"the second sheet of an XLSX, rich text, a reading guide left out, gaps", "survey.xlsx",
-                     Zipped(XlsxParts({summary, guests}, shared)), ListFormat::Xlsx, QStringLiteral("Guests"),
+                     testing_support::SurveyXlsx(), ListFormat::Xlsx, QStringLiteral("Guests"),
                      Strings({"Zoë Marchetti", "Yuki 田中", "Lars-Erik"}), 1});
 
-    // An office suite's spreadsheet: a million empty rows declared at the end, repeated columns,
-    // a cell of two paragraphs, a run of spaces, a note on a cell, a float beside the names.
-    const QByteArray table =
-        "<table:table table:name=\"G\xC3\xA4ste\"><table:table-column table:number-columns-repeated=\"3\"/>"
-        "<table:table-row><table:table-cell office:value-type=\"string\"><text:p>Name</text:p></table:table-cell>"
-        "<table:table-cell office:value-type=\"string\"><text:p>Betrag</text:p></table:table-cell></table:table-row>"
-        "<table:table-row><table:table-cell office:value-type=\"string\"><text:p>Ann<text:s text:c=\"3\"/>Lee"
-        "</text:p><office:annotation><text:p>paid late</text:p></office:annotation></table:table-cell>"
-        "<table:table-cell office:value-type=\"float\" office:value=\"12.5\"><text:p>12,50</text:p>"
-        "</table:table-cell></table:table-row>"
-        "<table:table-row table:number-rows-repeated=\"2\"><table:table-cell table:number-columns-repeated=\"5\"/>"
-        "</table:table-row>"
-        "<table:table-row><table:table-cell office:value-type=\"string\"><text:p>Marie-Th\xC3\xA9r\xC3\xA8se</text:p>"
-        "<text:p>Dubois</text:p></table:table-cell><table:table-cell table:number-columns-repeated=\"1020\"/>"
-        "</table:table-row>"
-        "<table:table-row table:number-rows-repeated=\"1048571\"><table:table-cell "
-        "table:number-columns-repeated=\"1024\"/></table:table-row></table:table>";
     cases.push_back({"an ODS with a million declared empty rows, repeats, paragraphs and spaces",
                      "gaeste.ods",
-                     Zipped(OdsParts(table)),
+                     testing_support::GuestsOds(),
                      ListFormat::Ods,
                      {},
                      Strings({"Ann Lee", "Marie-Thérèse Dubois"}),
@@ -359,6 +301,24 @@ std::vector<HostileCase> HostileCases() {
                     QByteArray("E\0n\0c\0r\0y\0p\0t\0i\0o\0n\0I\0n\0f\0o\0", 28);
          },
          "protected by a password"},
+        {"a value repeated across every column of a thousand rows", "wide.ods",
+         [] {
+             return Zipped(
+                 OdsParts("<table:table table:name=\"S\"><table:table-row table:number-rows-repeated=\""
+                          "1000\"><table:table-cell table:number-columns-repeated=\"16384\" "
+                          "office:value-type=\"string\"><text:p>Ann</text:p></table:table-cell>"
+                          "</table:table-row></table:table>"));
+         },
+         "more cells than a list of names could"},
+        {"a cell at the last column of every row", "far.xlsx",
+         [] {
+             QByteArray rows;
+             for (int r = 1; r <= 700; ++r)
+                 rows += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"XFD" + QByteArray::number(r) +
+                         "\"><v>1</v></c></row>";
+             return Zipped(XlsxParts({{QStringLiteral("S"), rows}}, {}));
+         },
+         "more cells than a list of names could"},
         {"more rows of names than a draw takes", "huge.ods",
          [] {
              return Zipped(
