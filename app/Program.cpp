@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
@@ -29,11 +30,18 @@ constexpr int kNoticeDelayMs = 100;
 
 const QString kFullScreenSetting = QStringLiteral("FullScreen");
 const QString kExcludePastWinnersSetting = QStringLiteral("ExcludePastWinners");
+// Each table's import, by the file's absolute path.
+const QString kImportsGroup = QStringLiteral("Imports");
 
 /** The names its settings, its record of draws and its data folders are found by. */
 void NameTheApplication() {
     QCoreApplication::setOrganizationName(QStringLiteral("Brimvale"));
     QCoreApplication::setApplicationName(QStringLiteral("Brimvale Darivo"));
+}
+
+/** A settings key for a file's path: the settings' own separators and specials would split it. */
+QString ImportKey(const QString& path) {
+    return QString::fromLatin1(QFileInfo(path).absoluteFilePath().toUtf8().toBase64(QByteArray::Base64UrlEncoding));
 }
 
 }  // namespace
@@ -63,6 +71,7 @@ Program::Program(toolkit::Application& app, model::RandomSource& random, std::fu
     mainForm_->AboutBox = &aboutBox_;
     mainForm_->WinnerDlg = &winnerDlg_;
     mainForm_->ProfilesDlg = &profilesDlg_;
+    mainForm_->ImportDlg = &importDlg_;
     mainForm_->ShowDrawHistory = [this] {
         dialogs::TDrawHistoryDlg& history = drawHistoryDlg_.Get();
         // The record is the one draws go to now, read afresh each time the list opens.
@@ -98,7 +107,7 @@ Program::~Program() = default;
 
 bool Program::DialogShownModal() const {
     const auto modal = [](const auto& dialog) { return dialog.IfMade() != nullptr && dialog.IfMade()->IsModal(); };
-    return modal(aboutBox_) || modal(winnerDlg_) || modal(profilesDlg_) || modal(drawHistoryDlg_);
+    return modal(aboutBox_) || modal(winnerDlg_) || modal(profilesDlg_) || modal(drawHistoryDlg_) || modal(importDlg_);
 }
 
 void Program::Run() {
@@ -180,6 +189,13 @@ int RunDarivo(int argc, char** argv) {
         QSettings().setValue(kFullScreenSetting, fullScreen);
     };
     if (QSettings().value(kFullScreenSetting, false).toBool()) program.MainForm().ShowFullScreen(true);
+    // The same export opened again next month comes up as it was imported.
+    program.MainForm().RecallImport = [](const QString& path) {
+        return QSettings().value(kImportsGroup + QLatin1Char('/') + ImportKey(path)).toMap();
+    };
+    program.MainForm().OnImportChosen = [](const QString& path, const QVariantMap& choice) {
+        QSettings().setValue(kImportsGroup + QLatin1Char('/') + ImportKey(path), choice);
+    };
     if (!command.nameList.isEmpty()) program.OpenNameListOnceShown(command.nameList);
     program.Run();
     return 0;

@@ -5,6 +5,7 @@
 #include "app/TMainForm.h"
 #include "dialogs/TAboutBox.h"
 #include "dialogs/TDrawHistoryDlg.h"
+#include "dialogs/TImportDlg.h"
 #include "dialogs/TProfilesDlg.h"
 #include "dialogs/TWinnerDlg.h"
 #include "model/GameData.h"
@@ -49,6 +50,9 @@ public:
     dialogs::TWinnerDlg& WinnerDlg() { return winnerDlg_.Get(); }
     dialogs::TProfilesDlg& ProfilesDlg() { return profilesDlg_.Get(); }
     dialogs::TDrawHistoryDlg& DrawHistoryDlg() { return drawHistoryDlg_.Get(); }
+    dialogs::TImportDlg& ImportDlg() { return importDlg_.Get(); }
+    /** The import dialog if it has been made; none before the first table is opened. */
+    dialogs::TImportDlg* ImportDlgIfMade() const { return importDlg_.IfMade(); }
     /** Whether a dialog of the program is up, without making any dialog. */
     bool DialogShownModal() const;
     model::GameData& Data() { return data_; }
@@ -68,6 +72,7 @@ private:
     OnDemand<dialogs::TProfilesDlg> profilesDlg_{[this] { return MakeProfilesDlg(); }};
     OnDemand<dialogs::TDrawHistoryDlg> drawHistoryDlg_{
         [this] { return std::make_unique<dialogs::TDrawHistoryDlg>(app_); }};
+    OnDemand<dialogs::TImportDlg> importDlg_{[this] { return std::make_unique<dialogs::TImportDlg>(app_); }};
     std::unique_ptr<toolkit::Timer> noSoundNotice_;
     std::unique_ptr<toolkit::Timer> nameListOpening_;
 };

@@ -2,10 +2,11 @@
 
 #include "app/OnScopeExit.h"
 #include "app/Resources.h"
-#include "lists/NameFile.h"
 #include "dialogs/PlayerDraw.h"
 #include "dialogs/TAboutBox.h"
+#include "dialogs/TImportDlg.h"
 #include "dialogs/TProfilesDlg.h"
+#include "lists/NameFile.h"
 #include "model/FleetPlacement.h"
 #include "presentation/ShowFile.h"
 #include "toolkit/Application.h"
@@ -13,6 +14,10 @@
 #include "toolkit/Control.h"
 #include "toolkit/Cursors.h"
 #include "toolkit/HandlerAbandoned.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
 
 namespace app {
 
@@ -31,6 +36,9 @@ constexpr int kPassesBeforeStartUp = 20;
 constexpr int kFireCursor = 1;
 
 const QString kTooFewNames = QStringLiteral("There must be at least 5 names to chose from.");
+const QString kTitle = QStringLiteral("The Brimvale Darivo");
+// How many repeated names the box at Start lists before it only counts the rest.
+constexpr int kRepeatedListed = 10;
 
 const QColor kMaroon(0x80, 0x00, 0x00);
 const QColor kGreen(0x00, 0x80, 0x00);
@@ -81,7 +89,7 @@ TMainForm::TMainForm(toolkit::Application& app, model::GameData& game, BattleSta
       GlideCursor(*this),
       random_(random),
       cosmetic_(cosmetic) {
-    SetCaption(QStringLiteral("The Brimvale Darivo"));
+    SetCaption(kTitle);
     SetColor(toolkit::kSilver);
     SetFont(ArialFont(13, false, false));
     SetClientSize(kBattleWidth, kClientHeight);
@@ -96,6 +104,8 @@ TMainForm::TMainForm(toolkit::Application& app, model::GameData& game, BattleSta
     OnMouseDown = [this](toolkit::MouseButton button, int x, int y) { FormMouseDown(button, x, y); };
     OnFullScreenKey = [this](bool fullScreen) { ShowFullScreen(fullScreen); };
     OnRatioChange = [this] { RatioChanged(); };
+    // A list dragged from the desktop opens as File > Open... would open it.
+    OnFileDropped = [this](const QString& path) { OpenNameList(path); };
     GridImage.OnMouseDown = [this](toolkit::MouseButton button, int x, int y) { GridImageMouseDown(button, x, y); };
     DoItBtn.OnClick = [this] { DoItBtnClick(); };
     WeaponXBtn.OnClick = [this] { WeaponXBtnClick(); };
@@ -173,7 +183,9 @@ void TMainForm::LayOutControls() {
     GlideCursor.SetMouseTransparent(true);
     GlideCursor.SetVisible(false);
 
-    OpenDialog1.SetFilter(QStringLiteral("Text files (*.txt *.TXT);;All files (*)"));
+    OpenDialog1.SetFilter(
+        QStringLiteral("Name lists (*.txt *.csv *.tsv *.xlsx *.ods *.TXT *.CSV *.TSV *.XLSX "
+                       "*.ODS);;All files (*)"));
     OpenDialog1.SetDefaultExt(QStringLiteral("TXT"));
     OpenDialog1.SetFileMustExist(true);
     SaveDialog1.SetFilter(QStringLiteral("Text files (*.txt *.TXT);;All files (*)"));
@@ -420,6 +432,9 @@ void TMainForm::ShowNameEditor() {
 }
 
 void TMainForm::New2Click() {
+    // Typed names come from no file.
+    imported_.reset();
+    ShowListInTitle(QString());
     ShowNameEditor();
     Memo1.SetText(QString());
     Memo1.SetFocus();
@@ -431,10 +446,14 @@ void TMainForm::New1Click() {
 }
 
 void TMainForm::OpenNameList(const QString& path) {
+    const QString before = OpenDialog1.FileName();
     // The opened file even when it cannot be read, as when the dialog chose it.
     OpenDialog1.SetFileName(path);
     // A file that cannot be read is reported by the error box and the editor keeps its text.
-    Memo1.SetText(lists::ReadNameFile(path));
+    if (!LoadNameList(path)) {
+        OpenDialog1.SetFileName(before);
+        return;
+    }
     ShowNameEditor();
     DoItBtn.SetFocus();
     if (CandidateCount() >= model::kPlayerCount)
@@ -443,9 +462,79 @@ void TMainForm::OpenNameList(const QString& path) {
         App().ShowError(kTooFewNames);
 }
 
+bool TMainForm::LoadNameList(const QString& path) {
+    lists::ListSource source = lists::ReadListFile(path);
+    if (!lists::IsTable(source.format)) {
+        Memo1.SetText(source.text);
+        imported_.reset();
+    } else {
+        std::optional<lists::ImportChoice> recalled;
+        if (RecallImport) recalled = lists::RecalledChoice(source, RecallImport(path));
+        lists::ImportChoice choice = recalled ? *recalled : lists::GuessChoice(source);
+        if (ImportDlg != nullptr && !ImportDlg->Get().Choose(source, choice)) return false;
+        Memo1.SetText(lists::NamesOf(source, choice).names.join(QLatin1Char('\n')));
+        imported_ = Imported{path, source.format, choice};
+        if (OnImportChosen) OnImportChosen(path, lists::RememberedChoice(choice, source));
+    }
+    ShowListInTitle(path);
+    return true;
+}
+
+void TMainForm::ShowListInTitle(const QString& path) {
+    SetCaption(path.isEmpty() ? kTitle : QStringLiteral("%1 \u2014 %2").arg(QFileInfo(path).fileName(), kTitle));
+}
+
 void TMainForm::Save1Click() {
+    // An imported list is never saved over the table it came from: that would lose its other
+    // columns and sheets. The names go to a text file of the same name.
+    if (imported_) {
+        const QFileInfo source(imported_->path);
+        SaveDialog1.SetFileName(source.dir().filePath(source.completeBaseName() + QStringLiteral(".txt")));
+    }
     if (!SaveDialog1.Execute()) return;
+    if (imported_ &&
+        QFileInfo(SaveDialog1.FileName()).absoluteFilePath() == QFileInfo(imported_->path).absoluteFilePath()) {
+        App().ShowError(QStringLiteral("These names were taken from \"%1\", which holds more than the names. Save "
+                                       "them under another name: the file they came from stays as it is.")
+                            .arg(QFileInfo(imported_->path).fileName()));
+        return;
+    }
     lists::WriteNameFile(SaveDialog1.FileName(), Memo1.Text());
+}
+
+bool TMainForm::AskAboutRepeatedNames() {
+    const QString text = Memo1.Text();
+    const QStringList names = dialogs::NamesOf(text);
+    const std::vector<std::pair<QString, int>> repeated = lists::RepeatedNames(names);
+    if (repeated.empty()) return true;
+    const QString list = dialogs::HashListText(text);
+    if (list == repeatsAcceptedFor_) return true;
+    QStringList lines;
+    for (std::size_t i = 0; i < std::min<std::size_t>(repeated.size(), kRepeatedListed); ++i)
+        lines << QStringLiteral("%1 (%2 times)").arg(repeated[i].first).arg(repeated[i].second);
+    if (repeated.size() > kRepeatedListed)
+        lines << QStringLiteral("and %1 more.").arg(repeated.size() - kRepeatedListed);
+    const int answer = App().Choose(
+        QStringLiteral("Some names appear more than once in the list, and each time gives that person another "
+                       "chance:\n\n%1")
+            .arg(lines.join(QLatin1Char('\n'))),
+        {QStringLiteral("Draw Anyway"), QStringLiteral("Keep Each Once"), QStringLiteral("Cancel")});
+    if (answer == 0) {
+        repeatsAcceptedFor_ = list;
+        return true;
+    }
+    if (answer != 1) return false;
+    // The first of each name stays where it is; the later copies go, and nothing else.
+    QSet<QString> seen;
+    QStringList kept;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QString key = lists::SamePersonKey(line);
+        if (!key.isEmpty() && seen.contains(key)) continue;
+        seen.insert(key);
+        kept << line;
+    }
+    Memo1.SetText(kept.join(QLatin1Char('\n')));
+    return true;
 }
 
 void TMainForm::PickPlayers() {
@@ -506,6 +595,8 @@ void TMainForm::BeginDraw() {
         entry.listNames = static_cast<int>(dialogs::NamesOf(text).size());
     entry.seed = seed;
     entry.excludePastWinners = ExcludePastWinners1->Checked();
+    if (imported_ && imported_->path == entry.listFile)
+        entry.import = lists::ChoiceToJson(imported_->choice, imported_->format);
     Draws.Begin(std::move(entry));
 }
 
@@ -550,6 +641,14 @@ void TMainForm::DoItBtnClick() {
         App().ShowError(kTooFewNames);
         return;
     }
+    // A draw by lines replays a record made before the question was asked.
+    if (RuleOfDraws == dialogs::DrawRule::Names) {
+        if (!AskAboutRepeatedNames()) return;
+        if (CandidateCount() < model::kPlayerCount) {
+            App().ShowError(kTooFewNames);
+            return;
+        }
+    }
     // Refused before anything of the game under way is touched.
     QStringList eligible;
     if (!EligibleCandidates(eligible)) return;
@@ -582,7 +681,8 @@ void TMainForm::NewPlayerClick() {
 void TMainForm::Exit1Click() { Close(); }
 
 void TMainForm::ShowNames1Click() {
-    if (!NameFileOpened() && OpenDialog1.Execute()) Memo1.SetText(lists::ReadNameFile(OpenDialog1.FileName()));
+    if (!NameFileOpened() && OpenDialog1.Execute() && !LoadNameList(OpenDialog1.FileName()))
+        OpenDialog1.SetFileName({});
     if (!NameFileOpened()) return;
     ShowNameEditor();
     DoItBtn.SetFocus();

@@ -5,6 +5,7 @@
 #include "app/OnDemand.h"
 #include "app/ShowFiles.h"
 #include "dialogs/PlayerDraw.h"
+#include "lists/ListFile.h"
 #include "model/GameData.h"
 #include "model/RandomSource.h"
 #include "presentation/BattleScreen.h"
@@ -31,6 +32,7 @@
 
 namespace dialogs {
 class TAboutBox;
+class TImportDlg;
 class TProfilesDlg;
 class TWinnerDlg;
 }  // namespace dialogs
@@ -167,9 +169,17 @@ public:
     /**
      * Opens the name list at `path` as File > Open... does once the operator has chosen it: it
      * becomes the opened file, its names fill the editor, and Options > Play is enabled from
-     * five names on. A file that cannot be read throws, for the error box, and changes no text.
+     * five names on. A table (CSV, TSV, XLSX, ODS, or a text file that plainly starts with a
+     * header row) goes through the import dialog first; Cancel there opens nothing. A file that
+     * cannot be read throws, for the error box, and changes no text.
      */
     void OpenNameList(const QString& path);
+    /**
+     * Start found names that appear more than once: the operator draws anyway, keeps each once
+     * (the later copies leave the editor), or cancels. Asked once for a list as it stands. True
+     * when the start goes on.
+     */
+    bool AskAboutRepeatedNames();
     void Save1Click();
     void Exit1Click();
     void ShowNames1Click();
@@ -278,6 +288,12 @@ public:
     DrawBook Draws;
     /** Opens File > Draw History...; none until the program sets it. */
     std::function<void()> ShowDrawHistory;
+    /**
+     * What was chosen when the table at a path was imported last, to be offered again; the
+     * program keeps it for the next start. None: each import starts from the guess.
+     */
+    std::function<QVariantMap(const QString& path)> RecallImport;
+    std::function<void(const QString& path, const QVariantMap& choice)> OnImportChosen;
 
     model::GameData& Data;
     BattleState& State;
@@ -286,6 +302,7 @@ public:
     OnDemand<dialogs::TWinnerDlg>* WinnerDlg = nullptr;
     OnDemand<dialogs::TAboutBox>* AboutBox = nullptr;
     OnDemand<dialogs::TProfilesDlg>* ProfilesDlg = nullptr;
+    OnDemand<dialogs::TImportDlg>* ImportDlg = nullptr;
     // The gliding cursor drawn as a picture, where the window system will not move the pointer.
     toolkit::ImageControl GlideCursor;
 
@@ -301,6 +318,13 @@ private:
     bool Afloat(int slot) const { return Damages[slot]->Progress() < 100; }
     void ShowNameEditor();
     bool NameFileOpened() const { return !OpenDialog1.FileName().isEmpty(); }
+    /**
+     * Reads the list at `path` into the editor, through the import dialog for a table; false
+     * when the operator cancelled it. Throws toolkit::FileError for a file that cannot be read.
+     */
+    bool LoadNameList(const QString& path);
+    /** The window's title names the list's file, as a desktop names a document. */
+    void ShowListInTitle(const QString& path);
     void BuildMenu();
     /**
      * Opens the sounds the loop keeps ready and checks every file, once the window has shown
@@ -324,6 +348,16 @@ private:
 
     /** A random line of a caption file, or `fallback` once the operator has been told why. */
     QString RandomCaption(const QString& fileName, const QString& fallback);
+
+    /** The table the editor's names were imported from, and how; none for a plain or typed list. */
+    struct Imported {
+        QString path;
+        lists::ListFormat format = lists::ListFormat::Plain;
+        lists::ImportChoice choice;
+    };
+    std::optional<Imported> imported_;
+    /** The list (its SHA-256) whose repeated names the operator chose to draw anyway. */
+    QString repeatsAcceptedFor_;
 
     bool drawPointer_ = false;
     int missedMoves_ = 0;

@@ -71,6 +71,7 @@ QByteArray EntryToJsonLine(const DrawEntry& entry) {
         object[QStringLiteral("rule")] = static_cast<int>(entry.rule);
         object[QStringLiteral("names")] = entry.listNames;
     }
+    if (!entry.import.isEmpty()) object[QStringLiteral("import")] = entry.import;
     // As text: a JSON number is a double, which cannot hold every 64-bit seed.
     object[QStringLiteral("seed")] = QString::number(entry.seed);
     object[QStringLiteral("excludePastWinners")] = entry.excludePastWinners;
@@ -102,6 +103,7 @@ std::optional<DrawEntry> EntryFromJsonLine(const QByteArray& line) {
     entry.rule = static_cast<DrawRule>(object.value(QStringLiteral("rule")).toInt(static_cast<int>(DrawRule::Lines)));
     entry.listLines = object.value(QStringLiteral("lines")).toInt();
     entry.listNames = object.value(QStringLiteral("names")).toInt();
+    entry.import = object.value(QStringLiteral("import")).toObject();
     entry.excludePastWinners = object.value(QStringLiteral("excludePastWinners")).toBool();
     for (const QJsonValue& player : players.toArray()) entry.players.append(player.toString());
     if (entry.players.size() != model::kPlayerCount) return std::nullopt;

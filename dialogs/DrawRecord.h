@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,8 @@ struct DrawEntry {
     DrawRule rule = DrawRule::Lines;
     int listLines = 0;       ///< the editor's lines as displayed, for a draw by lines
     int listNames = 0;       ///< the list's names, for a draw by names
+    /** How a table's names were taken from it (lists::ChoiceToJson); empty for a plain list. */
+    QJsonObject import;
     std::uint64_t seed = 0;  ///< every decision of the draw comes from it
     bool excludePastWinners = false;
     QStringList players;  ///< in slot order: Carrier, Battleship, Cruiser, Submarine, Destroyer

@@ -88,6 +88,89 @@ ImportedNames NamesOf(const ListSource& source, const ImportChoice& choice) {
     return NamesFrom(*sheet, choice.columns);
 }
 
+ImportChoice ChoiceFromOptions(ListSource& source, const ImportOptions& options) {
+    const QString name = QFileInfo(source.path).fileName();
+    if (options.separator) ChangeSeparator(source, *options.separator);
+    if (!options.sheet.isEmpty() && ChosenSheet(source, options.sheet) == nullptr)
+        throw toolkit::FileError(name, QStringLiteral("It has no sheet \"%1\".").arg(options.sheet));
+    ImportChoice choice = GuessChoice(source, options.sheet);
+    if (options.noHeader) choice.columns.header = false;
+    if (options.columns.isEmpty()) {
+        // The guess's columns were chosen under its own idea of the first row.
+        if (options.noHeader) choice.columns = {false, GuessNameColumns(*ChosenSheet(source, choice.sheet)).columns};
+        return choice;
+    }
+    const Sheet& sheet = *ChosenSheet(source, choice.sheet);
+    choice.columns.header = !options.noHeader;
+    choice.columns.columns.clear();
+    const QStringList titles = ColumnTitles(sheet, choice.columns.header);
+    for (const QString& wanted : options.columns) {
+        int column = -1;
+        if (choice.columns.header) {
+            for (int i = 0; i < titles.size() && column < 0; ++i)
+                if (titles[i].compare(wanted.simplified(), Qt::CaseInsensitive) == 0) column = i;
+        } else {
+            bool number = false;
+            const int given = wanted.toInt(&number);
+            if (number && given >= 1 && given <= titles.size()) column = given - 1;
+        }
+        if (column < 0)
+            throw toolkit::FileError(
+                name, choice.columns.header
+                          ? QStringLiteral("It has no column headed \"%1\"; its columns are: %2.")
+                                .arg(wanted, titles.join(QStringLiteral(", ")))
+                          : QStringLiteral("It has no column %1; it has %2.").arg(wanted).arg(titles.size()));
+        choice.columns.columns.push_back(column);
+    }
+    return choice;
+}
+
+QVariantMap RememberedChoice(const ImportChoice& choice, const ListSource& source) {
+    QVariantMap remembered;
+    remembered[QStringLiteral("sheet")] = choice.sheet;
+    remembered[QStringLiteral("header")] = choice.columns.header;
+    remembered[QStringLiteral("separator")] = NameOf(choice.separator);
+    const Sheet* sheet = ChosenSheet(source, choice.sheet);
+    const QStringList titles = sheet != nullptr ? ColumnTitles(*sheet, choice.columns.header) : QStringList();
+    QStringList columns;
+    for (const int column : choice.columns.columns)
+        columns << (choice.columns.header ? titles.value(column) : QString::number(column + 1));
+    remembered[QStringLiteral("columns")] = columns;
+    return remembered;
+}
+
+std::optional<ImportChoice> RecalledChoice(ListSource& source, const QVariantMap& remembered) {
+    if (remembered.isEmpty()) return std::nullopt;
+    const Separator found = source.separator;
+    std::optional<ImportChoice> recalled = [&]() -> std::optional<ImportChoice> {
+        ImportChoice choice;
+        choice.sheet = remembered.value(QStringLiteral("sheet")).toString();
+        choice.columns.header = remembered.value(QStringLiteral("header")).toBool();
+        if (const auto separator = SeparatorNamed(remembered.value(QStringLiteral("separator")).toString()))
+            choice.separator = *separator;
+        ChangeSeparator(source, choice.separator);
+        choice.separator = source.separator;
+        const Sheet* sheet = ChosenSheet(source, choice.sheet);
+        const QStringList columns = remembered.value(QStringLiteral("columns")).toStringList();
+        if (sheet == nullptr || columns.isEmpty()) return std::nullopt;
+        if (choice.columns.header) {
+            choice.columns.columns = ColumnsHeaded(*sheet, columns);
+        } else {
+            const int width = static_cast<int>(ColumnTitles(*sheet, false).size());
+            for (const QString& column : columns) {
+                const int number = column.toInt();
+                if (number < 1 || number > width) return std::nullopt;
+                choice.columns.columns.push_back(number - 1);
+            }
+        }
+        if (choice.columns.columns.empty()) return std::nullopt;
+        return choice;
+    }();
+    // Not the file it was: it is read as first found, for the guess.
+    if (!recalled) ChangeSeparator(source, found);
+    return recalled;
+}
+
 QJsonObject ChoiceToJson(const ImportChoice& choice, ListFormat format) {
     QJsonObject json;
     if (!choice.sheet.isEmpty()) json[QStringLiteral("sheet")] = choice.sheet;

@@ -6,6 +6,8 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -67,6 +69,33 @@ ImportChoice GuessChoice(const ListSource& source, const QString& sheet = QStrin
  * or a column the file does not have (a file changed since).
  */
 ImportedNames NamesOf(const ListSource& source, const ImportChoice& choice);
+
+/** An import as the command line gives it: `--sheet`, `--column` (each header, in order), `--no-header`, `--separator`.
+ */
+struct ImportOptions {
+    QString sheet;
+    QStringList columns;
+    bool noHeader = false;
+    std::optional<Separator> separator;
+};
+
+/**
+ * The choice `options` make of `source`: the guess, with what they give put in its place. A
+ * column is named by its header, or without a header by its number from 1. Throws
+ * toolkit::FileError, as a dialog would say it, for a sheet or a column the file does not have.
+ */
+ImportChoice ChoiceFromOptions(ListSource& source, const ImportOptions& options);
+
+/**
+ * A choice as it is remembered for the file it was made for: the sheet, the header, the columns
+ * by their headers (by number without one), the separator.
+ */
+QVariantMap RememberedChoice(const ImportChoice& choice, const ListSource& source);
+/**
+ * A remembered choice made again of `source`, the same export opened again next month: only
+ * while its sheet is there and its header row still holds the chosen columns; nothing otherwise.
+ */
+std::optional<ImportChoice> RecalledChoice(ListSource& source, const QVariantMap& remembered);
 
 /** The choice as a record of a draw keeps it: sheet, header, columns (from 1), separator. */
 QJsonObject ChoiceToJson(const ImportChoice& choice, ListFormat format);

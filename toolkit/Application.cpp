@@ -157,6 +157,10 @@ bool Application::Confirm(const QString& text) {
     return WithBox([&] { return messages_.Confirm(title_, text); });
 }
 
+int Application::Choose(const QString& text, const QStringList& answers) {
+    return WithBox([&] { return messages_.Choose(title_, text, answers); });
+}
+
 std::optional<QString> Application::ChooseFile(const FileDialogRequest& request, bool save) {
     return WithBox(
         [&] { return save ? fileDialogs_.GetSaveFileName(request) : fileDialogs_.GetOpenFileName(request); });

@@ -129,6 +129,9 @@ public:
     /** The Yes/No box; the form that was active runs its activation again afterwards. */
     bool Confirm(const QString& text);
 
+    /** A question with its own answers (see MessageService::Choose); the number of the one chosen. */
+    int Choose(const QString& text, const QStringList& answers);
+
     /** An open or save dialog; the form that was active runs its activation again afterwards. */
     std::optional<QString> ChooseFile(const struct FileDialogRequest& request, bool save);
 

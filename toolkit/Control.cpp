@@ -16,6 +16,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // A file dropped on a control (the name editor would paste its path) is the form's.
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) &&
+            control_.Owner().TakeDrop(event))
+            return true;
         if (event->type() == QEvent::MouseButtonPress && control_.OnMouseDown) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             const MouseButton button = MouseButtonOf(mouse->button());

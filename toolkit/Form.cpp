@@ -6,13 +6,17 @@
 #include "toolkit/Picture.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -78,6 +82,10 @@ protected:
 
     void resizeEvent(QResizeEvent*) override { form_.PlaceClient(); }
 
+    void dragEnterEvent(QDragEnterEvent* event) override { form_.TakeDrop(event); }
+    void dragMoveEvent(QDragMoveEvent* event) override { form_.TakeDrop(event); }
+    void dropEvent(QDropEvent* event) override { form_.TakeDrop(event); }
+
     void mousePressEvent(QMouseEvent* event) override {
         // The black margin of a full screen is part of the show: its right button stops the
         // battle as the battle area's does.
@@ -113,6 +121,7 @@ private:
 Form::Form(Application& app)
     : app_(app), window_(std::make_unique<detail::FormWindow>(*this)), viewScale_(app.ViewScale()) {
     app_.FormCreated(this);
+    window_->setAcceptDrops(true);
     window_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(window_.get());
@@ -410,6 +419,38 @@ void Form::SetMenuBar(QMenuBar* menuBar) {
     menuBar_ = menuBar;
     window_->layout()->setMenuBar(menuBar);
     if (fullScreen_ && menuBar_) menuBar_->hide();
+}
+
+namespace {
+/** The one local file a drag carries, or nothing. */
+QString DroppedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+}  // namespace
+
+bool Form::TakeDrop(QEvent* event) {
+    if (!OnFileDropped) return false;
+    switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (DroppedFile(drag->mimeData()).isEmpty()) return false;
+            drag->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const QString path = DroppedFile(drop->mimeData());
+            if (path.isEmpty()) return false;
+            drop->acceptProposedAction();
+            app_.Guard([&] { OnFileDropped(path); });
+            return true;
+        }
+        default:
+            return false;
+    }
 }
 
 void Form::HandleActivate() {

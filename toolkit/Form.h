@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class QEvent;
 class QMenuBar;
 class QPainter;
 class QPointF;
@@ -155,6 +156,16 @@ public:
      * drawn on it is kept, scaled, until the program draws it afresh.
      */
     std::function<void()> OnRatioChange;
+    /**
+     * A file dragged from the desktop and dropped anywhere on the window, its path; without a
+     * handler the window takes no drops.
+     */
+    std::function<void(const QString& path)> OnFileDropped;
+    /**
+     * Takes a drag or drop event of the window or of one of its controls: a single local file is
+     * accepted and, once dropped, handed to OnFileDropped. True when the event was the form's.
+     */
+    bool TakeDrop(QEvent* event);
 
 private:
     friend class Application;

@@ -1,5 +1,8 @@
 #include "toolkit/Memo.h"
 
+#include "toolkit/Form.h"
+
+#include <QEvent>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QRawFont>
@@ -18,6 +21,23 @@ namespace toolkit {
 namespace {
 QPlainTextEdit* AsEditor(QWidget* widget) { return static_cast<QPlainTextEdit*>(widget); }
 const QPlainTextEdit* AsEditor(const QWidget* widget) { return static_cast<const QPlainTextEdit*>(widget); }
+
+/** A file dropped on the editor's text is the form's to open, not a path to paste into the list. */
+class DropsToForm final : public QObject {
+public:
+    explicit DropsToForm(Form& form) : form_(form) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) && form_.TakeDrop(event))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Form& form_;
+};
 }  // namespace
 
 Memo::Memo(Form& owner) : Control(owner, std::make_unique<QPlainTextEdit>()) {
@@ -26,7 +46,11 @@ Memo::Memo(Form& owner) : Control(owner, std::make_unique<QPlainTextEdit>()) {
     editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QObject::connect(editor->document(), &QTextDocument::contentsChanged, editor, [this] { displayedValid_ = false; });
+    drops_ = std::make_unique<DropsToForm>(owner);
+    editor->viewport()->installEventFilter(drops_.get());
 }
+
+Memo::~Memo() { AsEditor(Widget())->viewport()->removeEventFilter(drops_.get()); }
 
 void Memo::SetText(const QString& text) { AsEditor(Widget())->setPlainText(text); }
 

@@ -13,6 +13,7 @@ namespace toolkit {
 class Memo final : public Control {
 public:
     explicit Memo(Form& owner);
+    ~Memo() override;
 
     void SetText(const QString& text);
     /** Every character as typed or set, a no-break space included; lines end with a line break. */
@@ -27,6 +28,7 @@ public:
     int DisplayedLineCount() const { return static_cast<int>(DisplayedLines().size()); }
 
 private:
+    std::unique_ptr<QObject> drops_;
     /** What the lines were last broken for: the same text at the same width and font breaks the same. */
     struct LineBreaking {
         qreal width = -1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace toolkit {
 
@@ -17,6 +18,13 @@ public:
 
     /** The confirmation box: question icon, Yes and No. True for Yes. */
     virtual bool Confirm(const QString& title, const QString& text) = 0;
+
+    /**
+     * A question with answers of its own: question icon, a button for each of `answers` in that
+     * order, the first the default and the last what Escape or closing the box means. The number
+     * of the answer chosen.
+     */
+    virtual int Choose(const QString& title, const QString& text, const QStringList& answers) = 0;
 };
 
 }  // namespace toolkit

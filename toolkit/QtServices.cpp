@@ -7,9 +7,12 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace toolkit {
 
@@ -60,6 +63,24 @@ void QtMessageService::ShowWarning(const QString& title, const QString& text) {
 bool QtMessageService::Confirm(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
     return RunDialog(app_, box) == QMessageBox::Yes;
+}
+
+int QtMessageService::Choose(const QString& title, const QString& text, const QStringList& answers) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton);
+    std::vector<QAbstractButton*> buttons;
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        const QMessageBox::ButtonRole role = i == 0                    ? QMessageBox::AcceptRole
+                                             : i + 1 == answers.size() ? QMessageBox::RejectRole
+                                                                       : QMessageBox::ActionRole;
+        buttons.push_back(box.addButton(answers[i], role));
+    }
+    if (!buttons.empty()) {
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+        box.setEscapeButton(buttons.back());
+    }
+    RunDialog(app_, box);
+    const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return chosen == buttons.end() ? static_cast<int>(answers.size()) - 1 : static_cast<int>(chosen - buttons.begin());
 }
 
 std::optional<QString> QtFileDialogService::GetOpenFileName(const FileDialogRequest& request) {

@@ -108,6 +108,10 @@ protected:
             ADD_FAILURE() << text.toStdString();
             return false;
         }
+        int Choose(const QString&, const QString& text, const QStringList&) override {
+            ADD_FAILURE() << text.toStdString();
+            return 0;
+        }
     };
     struct NoFileDialogs final : toolkit::FileDialogService {
         std::optional<QString> GetOpenFileName(const toolkit::FileDialogRequest&) override { return std::nullopt; }

@@ -24,6 +24,17 @@ bool ScriptedMessages::Confirm(const QString& title, const QString& text) {
     return answer;
 }
 
+int ScriptedMessages::Choose(const QString& title, const QString& text, const QStringList& choicesOffered) {
+    lastTitle = title;
+    questions << text;
+    offered = choicesOffered;
+    if (whileOpen) whileOpen();
+    if (choices.empty()) return 0;
+    const int choice = choices.front();
+    choices.pop_front();
+    return choice;
+}
+
 std::optional<QString> ScriptedFileDialogs::GetOpenFileName(const toolkit::FileDialogRequest& request) {
     return Next(request);
 }

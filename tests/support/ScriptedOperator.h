@@ -22,12 +22,17 @@ public:
     void ShowError(const QString& title, const QString& text) override;
     void ShowWarning(const QString& title, const QString& text) override;
     bool Confirm(const QString& title, const QString& text) override;
+    /** Answers from `choices` (the first answer when it runs out); the texts go to `questions`. */
+    int Choose(const QString& title, const QString& text, const QStringList& answers) override;
 
     QStringList errors;
     QStringList warnings;
     QStringList questions;
     QString lastTitle;
     std::deque<bool> answers;
+    std::deque<int> choices;
+    /** The answers offered by the last Choose. */
+    QStringList offered;
     /** Runs while a box is "open", as the operator reading it. */
     std::function<void()> whileOpen;
 };

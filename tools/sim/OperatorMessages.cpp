@@ -11,4 +11,9 @@ bool OperatorMessages::Confirm(const QString&, const QString& text) {
     return true;
 }
 
+int OperatorMessages::Choose(const QString&, const QString& text, const QStringList&) {
+    texts_ << text;
+    return 0;
+}
+
 }  // namespace sim

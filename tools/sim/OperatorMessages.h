@@ -15,6 +15,8 @@ public:
     void ShowError(const QString& title, const QString& text) override;
     void ShowWarning(const QString& title, const QString& text) override;
     bool Confirm(const QString& title, const QString& text) override;
+    /** The first answer: the one the box offers by default. */
+    int Choose(const QString& title, const QString& text, const QStringList& answers) override;
 
     /** Every box's text so far, errors and questions alike. */
     const QStringList& Texts() const { return texts_; }
