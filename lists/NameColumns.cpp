@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
+#include <QStringList>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -200,23 +202,46 @@ QString Folded(const QString& header) {
     return folded.simplified();
 }
 
-// The lists' words are folded as the headers are: a kana's voicing mark goes from both alike.
-template <std::size_t N>
-bool In(const std::array<const char*, N>& list, const QString& folded) {
-    for (const char* word : list)
-        if (folded == Folded(QString::fromUtf8(word))) return true;
-    return false;
-}
-
-/** Whether a folded header is one of `list`, or ends with one after a word of its own ("Attendee First Name"). */
-template <std::size_t N>
-bool EndsIn(const std::array<const char*, N>& list, const QString& folded) {
-    if (In(list, folded)) return true;
-    for (const char* word : list) {
-        const QString tail = QLatin1Char(' ') + Folded(QString::fromUtf8(word));
-        if (tail.size() > 2 && folded.endsWith(tail)) return true;
+/** One of the lists above, its words folded as the headers are: a kana's voicing mark goes from both alike. */
+class Words {
+public:
+    template <std::size_t N>
+    explicit Words(const std::array<const char*, N>& list) {
+        for (const char* word : list) {
+            const QString folded = Folded(QString::fromUtf8(word));
+            words_.insert(folded);
+            tails_ << QLatin1Char(' ') + folded;
+        }
     }
-    return false;
+
+    bool Has(const QString& folded) const { return words_.contains(folded); }
+
+    /** Whether a folded header is one of the words, or ends with one after a word of its own ("Attendee First Name"). */
+    bool EndOf(const QString& folded) const {
+        if (Has(folded)) return true;
+        for (const QString& tail : tails_)
+            if (folded.endsWith(tail)) return true;
+        return false;
+    }
+
+private:
+    QSet<QString> words_;
+    QStringList tails_;
+};
+
+/** The lists folded once: every header of every sheet is compared with them. */
+struct Vocabulary {
+    Words first{kFirstNames};
+    Words last{kLastNames};
+    Words whole{kWholeNames};
+    Words other{kOtherHeaders};
+    Words familyFirst{kFamilyFirst};
+};
+
+const Vocabulary& Known() {
+    // Built once and never changed.
+    static const Vocabulary vocabulary;
+    return vocabulary;
 }
 
 const QRegularExpression& EmailPattern() {
@@ -271,7 +296,7 @@ bool LooksLikeHeader(const Sheet& sheet) {
     const Row& first = sheet.rows.front();
     for (const QString& cell : first) {
         const QString folded = Folded(cell);
-        if (NamesAPerson(cell) || In(kOtherHeaders, folded)) return true;
+        if (NamesAPerson(cell) || Known().other.Has(folded)) return true;
     }
     // A word over a column of numbers, dates or e-mail addresses is the column's name.
     if (sheet.rows.size() < 2) return false;
@@ -296,7 +321,7 @@ bool LooksLikeHeader(const Sheet& sheet) {
 bool NamesAPerson(const QString& header) {
     const QString folded = Folded(header);
     return !folded.isEmpty() &&
-           (EndsIn(kFirstNames, folded) || EndsIn(kLastNames, folded) || EndsIn(kWholeNames, folded));
+           (Known().first.EndOf(folded) || Known().last.EndOf(folded) || Known().whole.EndOf(folded));
 }
 
 NameColumns GuessNameColumns(const Sheet& sheet) {
@@ -314,10 +339,11 @@ NameColumns GuessNameColumns(const Sheet& sheet) {
             const QString folded = Folded(cell);
             Heading heading;
             if (!folded.isEmpty()) {
-                heading.first = EndsIn(kFirstNames, folded);
-                heading.last = EndsIn(kLastNames, folded);
-                heading.whole = EndsIn(kWholeNames, folded);
-                heading.exact = In(kFirstNames, folded) || In(kLastNames, folded) || In(kWholeNames, folded);
+                const Vocabulary& known = Known();
+                heading.first = known.first.EndOf(folded);
+                heading.last = known.last.EndOf(folded);
+                heading.whole = known.whole.EndOf(folded);
+                heading.exact = known.first.Has(folded) || known.last.Has(folded) || known.whole.Has(folded);
             }
             headings.push_back(heading);
         }
@@ -341,7 +367,7 @@ NameColumns GuessNameColumns(const Sheet& sheet) {
         }
         if (pair) {
             const auto [first, last] = *pair;
-            const bool familyFirst = In(kFamilyFirst, Folded(sheet.rows.front()[static_cast<std::size_t>(last)]));
+            const bool familyFirst = Known().familyFirst.Has(Folded(sheet.rows.front()[static_cast<std::size_t>(last)]));
             guess.columns = familyFirst ? std::vector<int>{last, first} : std::vector<int>{first, last};
             return guess;
         }
