@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lists/ListFile.h"
+
 #include <QDir>
 #include <QString>
 #include <QStringList>
@@ -13,6 +15,7 @@ struct CommandLine {
     enum class Action {
         Run,          // the draw's window, with `nameList` opened once it is shown if there is one
         Check,        // the operator's check of the show's files, with no window
+        PrintNames,   // the names a draw would take from `nameList`, imported by `import`, with no window
         ShowHelp,     // print `text` and end
         ShowVersion,  // print `text` and end
         Refuse,       // bad usage: print `text` as the error and end
@@ -21,6 +24,8 @@ struct CommandLine {
     Action action = Action::Run;
     /** The name list to open, made absolute against the folder the program started in. */
     QString nameList;
+    /** How a table is imported for PrintNames: sheet, columns, header, separator. */
+    lists::ImportOptions import;
     /** The help, the version, or what was wrong with the command line. */
     QString text;
 };
@@ -45,5 +50,13 @@ QString VersionText();
  * Returns the exit code: 0 when every file can be used, kExitCheckFailed otherwise.
  */
 int RunShowCheck(std::FILE* verdict, std::FILE* problems);
+
+/**
+ * Prints the names a draw would take from the list at `path`, one a line in UTF-8, to `names`,
+ * after the same import as File > Open... (a table by `options`, else the guess); the names that
+ * appear more than once go to `problems` with their counts. Returns 0, or 1 with the message the
+ * program would show written to `problems`.
+ */
+int RunPrintNames(const QString& path, const lists::ImportOptions& options, std::FILE* names, std::FILE* problems);
 
 }  // namespace app

@@ -146,6 +146,8 @@ int RunDarivo(int argc, char** argv) {
         case CommandLine::Action::Refuse:
             std::fputs(command.text.toLocal8Bit().constData(), stderr);
             return kExitBadUsage;
+        case CommandLine::Action::PrintNames:
+            return RunPrintNames(command.nameList, command.import, stdout, stderr);
         case CommandLine::Action::Check: {
             // Pictures decode and sounds load without a window system; the names make the
             // check look in the same data folders as the show.

@@ -263,3 +263,57 @@ TEST(DarivoCheck, NamesAMissingPictureAndAnUnreadableCaptionFileAndFails) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DarivoPrintNames, PrintsTheNamesADrawWouldTakeAfterTheSameImport) {
+    QTemporaryDir folder;
+    const auto write = [&folder](const char* name, const QByteArray& bytes) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return QString::fromLatin1(name);
+    };
+    const QString csv = write("guests.csv",
+                              "Nr.;Vorname;Nachname\r\n1;J\xC3\xBCrgen;Wei\xC3\x9F\r\n2;Ann;Lee\r\n3;;\r\n4;ann;LEE\r\n");
+    const QString plain = write("plain.txt", "  Ann Lee \n\n   \nBob\n");
+    struct Case {
+        const char* what;
+        QStringList arguments;
+        int exitCode;
+        QString output;
+        QString errors;
+    };
+    const Case cases[] = {
+        {"a table by the guess; a repeated name on standard error", {"--print-names", csv}, 0,
+         "Jürgen Weiß\nAnn Lee\nann LEE\n", "Ann Lee appears 2 times\n"},
+        {"columns by their headers, in order", {"--print-names", csv, "--column", "Nachname", "--column", "Vorname"}, 0,
+         "Weiß Jürgen\nLee Ann\nLEE ann\n", "Lee Ann appears 2 times\n"},
+        {"without a header, columns by number", {"--print-names", csv, "--no-header", "--column", "3"}, 0,
+         "Nachname\nWeiß\nLee\nLEE\n", "Lee appears 2 times\n"},
+        {"a separator that splits nothing leaves one column, under its header", {"--print-names", csv, "--separator", ","},
+         0, "1;Jürgen;Weiß\n2;Ann;Lee\n3;;\n4;ann;LEE\n", {}},
+        {"a plain list: its names, trimmed, no blank ones", {"--print-names", plain}, 0, "Ann Lee\nBob\n", {}},
+        {"a column the file does not have", {"--print-names", csv, "--column", "Email"}, 1, {},
+         "Cannot open file \"guests.csv\". It has no column headed \"Email\""},
+        {"a plain list has no columns to choose", {"--print-names", plain, "--column", "Name"}, 1, {},
+         "It is a plain list"},
+        {"the import options only go with --print-names", {csv, "--column", "Vorname"}, app::kExitBadUsage, {},
+         "go with --print-names"},
+        {"a separator the program does not know", {"--print-names", csv, "--separator", "|"}, app::kExitBadUsage, {},
+         "--separator takes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<Finished> run = Start(QStringLiteral(DARIVO_EXE), c.arguments, folder.path());
+        ASSERT_TRUE(run) << "darivo did not end";
+        EXPECT_EQ(run->exitCode, c.exitCode) << run->errors.toStdString();
+        EXPECT_EQ(run->output, c.output);
+        if (c.errors.isEmpty())
+            EXPECT_TRUE(run->errors.isEmpty()) << run->errors.toStdString();
+        else
+            EXPECT_TRUE(run->errors.contains(c.errors)) << run->errors.toStdString();
+    }
+}
+
+}  // namespace
