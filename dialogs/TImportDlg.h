@@ -36,6 +36,8 @@ public:
      */
     bool Choose(lists::ListSource& source, lists::ImportChoice& choice);
 
+    /** The table shown while the dialog is up; none otherwise. */
+    const lists::ListSource* Source() const { return source_; }
     /** The choice the controls show now. */
     const lists::ImportChoice& Choice() const { return choice_; }
     /** Makes `choice` the one shown, as the operator would by choosing it. */

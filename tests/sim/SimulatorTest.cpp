@@ -657,9 +657,10 @@ TEST(SimulatorFairness, EveryNameHasAnEqualChanceToBeDrawnAndToWin) {
     // each person still has one chance.
     QTemporaryDir dir;
     const QString list = dir.filePath(QStringLiteral("ten.txt"));
-    WriteBytes(list, "Ann\nBob\n\n   \nCy\nDi\nEd\nFay\n"
-                     "Maximiliana Konstantinopoulou-Brz\xC4\x99\x63zyszczykiewicz von Hohenzollern-Sigmaringen the "
-                     "Third of Many\n\nHal\nIda\nJo\n");
+    WriteBytes(list,
+               "Ann\nBob\n\n   \nCy\nDi\nEd\nFay\n"
+               "Maximiliana Konstantinopoulou-Brz\xC4\x99\x63zyszczykiewicz von Hohenzollern-Sigmaringen the "
+               "Third of Many\n\nHal\nIda\nJo\n");
     const SimRun run = RunSimulator({QStringLiteral("--fairness"), QStringLiteral("200"), QStringLiteral("--names"),
                                      list, QStringLiteral("--seed"), QStringLiteral("2026")});
     ASSERT_TRUE(run.finished);
@@ -674,4 +675,49 @@ TEST(SimulatorFairness, EveryNameHasAnEqualChanceToBeDrawnAndToWin) {
     EXPECT_GT(pValueOf(QStringLiteral("Times drawn per name:")), 0.001) << report.toStdString();
     EXPECT_GT(pValueOf(QStringLiteral("Wins per name:")), 0.001) << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("200 draws had a winner"))) << report.toStdString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lists as they come: a table imported by the operator in the dialog, and replayed as recorded
+
+TEST(SimulatorImport, ATableIsImportedAsTheCommandLineSaysAndItsDrawReplaysAsRecorded) {
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("guests.csv"));
+    WriteBytes(list,
+               "Nr.;Vorname;Nachname;E-Mail\r\n1;Ann;Lee;a@x.org\r\n2;Bob;Roe;b@x.org\r\n3;Cy;Poe;c@x.org\r\n"
+               "4;Di;Fox;d@x.org\r\n5;Ed;Yu;e@x.org\r\n6;Fay;Ng;f@x.org\r\n");
+    const QStringList firstLast{"Ann Lee", "Bob Roe", "Cy Poe", "Di Fox", "Ed Yu", "Fay Ng"};
+    const QStringList lastOnly{"Lee", "Roe", "Poe", "Fox", "Yu", "Ng"};
+    struct Case {
+        const char* what;
+        QStringList options;
+        QStringList candidates;
+    };
+    const Case cases[] = {
+        {"the import's own guess: first name and last name", {}, firstLast},
+        {"a column chosen by its header", {"--column", "Nachname"}, lastOnly},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString record = dir.filePath(QStringLiteral("draws-%1.jsonl").arg(c.options.size()));
+        const SimRun run = RunSimulator(QStringList{"--names", list, "--seed", "8", "--record", record} + c.options);
+        ASSERT_TRUE(run.finished);
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        ASSERT_EQ(run.games.size(), 1u);
+        const QJsonArray players = run.games[0].value(QStringLiteral("players")).toArray();
+        ASSERT_EQ(players.size(), 5);
+        for (const QJsonValue& player : players)
+            EXPECT_TRUE(c.candidates.contains(player.toString())) << player.toString().toStdString();
+
+        const SimRun replay = RunSimulator({QStringLiteral("--replay"), record});
+        EXPECT_EQ(replay.exitCode, 0) << replay.output.toStdString() << replay.errors.toStdString();
+        EXPECT_TRUE(replay.output.contains("the replay matches the record")) << replay.output.toStdString();
+    }
+
+    const SimRun refused = RunSimulator({"--names", list, "--seed", "8", "--column", "Email"});
+    ASSERT_TRUE(refused.finished);
+    EXPECT_EQ(refused.exitCode, 1);
+    ASSERT_EQ(refused.games.size(), 1u);
+    EXPECT_TRUE(refused.games[0].value(QStringLiteral("error")).toString().contains(QStringLiteral("no column headed")))
+        << refused.games[0].value(QStringLiteral("error")).toString().toStdString();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/PlayerDraw.h"
+#include "lists/ListFile.h"
 
 #include <QString>
 
@@ -35,6 +36,10 @@ struct GameSettings {
     bool excludePastWinners = false;
     // The rule the program draws by: an old record is replayed by the rule it was drawn by.
     dialogs::DrawRule drawRule = dialogs::kCurrentDrawRule;
+    // How the operator imports a table in the import dialog: as the command line's options say
+    // (the guess where they say nothing), or exactly as a record of a draw keeps it.
+    lists::ImportOptions importOptions;
+    std::optional<lists::ImportChoice> importChoice;
     // The desktop's own mouse pointer instead of one that goes wherever the program moves it.
     bool realPointer = false;
 };

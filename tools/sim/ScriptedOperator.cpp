@@ -2,7 +2,9 @@
 
 #include "OperatorMessages.h"
 #include "app/Program.h"
+#include "dialogs/TImportDlg.h"
 #include "toolkit/Application.h"
+#include "toolkit/FileError.h"
 #include "toolkit/ModalResult.h"
 
 #include <algorithm>
@@ -114,6 +116,24 @@ void ScriptedOperator::OpenNameList() {
     program_.MainForm().New1->Click();
 }
 
+void ScriptedOperator::AnswerTheImport(dialogs::TImportDlg& dialog) {
+    try {
+        if (settings_.importChoice) {
+            dialog.SetChoice(*settings_.importChoice);
+        } else if (const lists::ListSource* shown = dialog.Source()) {
+            lists::ListSource source = *shown;
+            dialog.SetChoice(lists::ChoiceFromOptions(source, settings_.importOptions));
+        }
+    } catch (const toolkit::FileError& error) {
+        report_.error = QStringLiteral("the name list could not be imported as asked: %1").arg(error.Message());
+        dialog.CancelBtn.Click();
+        // Without the list there is no draw to wait for.
+        CloseTheProgram();
+        return;
+    }
+    dialog.OKBtn.Click();
+}
+
 void ScriptedOperator::PressStart() {
     startTick_ = app_.GetClock().TickCount();
     // A later draw's line tells only of its own boxes; the first's, of all since the program began.
@@ -182,6 +202,10 @@ void ScriptedOperator::LookAtTheScreen() {
     NoteThePlayers();
     NoteTheSides();
     NoteTheDrawnCursor();
+
+    if (dialogs::TImportDlg* import = program_.ImportDlgIfMade();
+        import != nullptr && import->IsModal() && import->GetModalResult() == toolkit::mrNone)
+        AnswerTheImport(*import);
 
     dialogs::TProfilesDlg& profiles = program_.ProfilesDlg();
     // The operator lets the introduction play, then starts the battle.

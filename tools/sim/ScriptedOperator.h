@@ -19,6 +19,10 @@ namespace app {
 class Program;
 }
 
+namespace dialogs {
+class TImportDlg;
+}
+
 namespace sim {
 
 /**
@@ -55,6 +59,8 @@ public:
 
 private:
     void OpenNameList();
+    /** The import dialog of a table: the choice the settings give, or the dialog's own guess; then OK. */
+    void AnswerTheImport(dialogs::TImportDlg& dialog);
     void PressStart();
     /** Options > Play, once the menu can be reached; the question is answered Yes. */
     void TryToStartOver();

@@ -123,9 +123,24 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         QStringLiteral("Move the desktop's own mouse pointer, as the program does, instead of a stand-in that always "
                        "follows. Where the window system keeps the pointer (Wayland) the program draws its own "
                        "cursor; drawn_cursor_moves counts the places it was seen at."));
-    parser.addOptions({gamesOption, seedOption, namesOption, animationsOption, soundOption, framesOption,
-                       framesEveryOption, restartOption, closeOption, memoryOption, oneProgramOption, scaleOption,
-                       recordOption, replayOption, drawOption, fairnessOption, realPointerOption});
+    const QCommandLineOption sheetOption(QStringLiteral("sheet"),
+                                         QStringLiteral("With --names of a workbook: the sheet of the names."),
+                                         QStringLiteral("NAME"));
+    const QCommandLineOption columnOption(
+        QStringLiteral("column"),
+        QStringLiteral("With --names of a table: a column that makes the name, by its header (by number from 1 with "
+                       "--no-header); again for the next one. Without it, the import's guess."),
+        QStringLiteral("HEADER"));
+    const QCommandLineOption noHeaderOption(QStringLiteral("no-header"),
+                                            QStringLiteral("With --names of a table: its first row is names too."));
+    const QCommandLineOption separatorOption(QStringLiteral("separator"),
+                                             QStringLiteral("With --names of a text table: , or ; or tab."),
+                                             QStringLiteral("SEP"));
+    parser.addOptions({gamesOption,      seedOption,        namesOption,   animationsOption, soundOption,
+                       framesOption,     framesEveryOption, restartOption, closeOption,      memoryOption,
+                       oneProgramOption, scaleOption,       recordOption,  replayOption,     drawOption,
+                       fairnessOption,   realPointerOption, sheetOption,   columnOption,     noHeaderOption,
+                       separatorOption});
 
     ParsedCommandLine result;
     result.helpText = parser.helpText();
@@ -179,6 +194,18 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
             return result;
         }
         options.nameListPath = names.absoluteFilePath();
+    }
+
+    options.import.sheet = parser.value(sheetOption);
+    options.import.columns = parser.values(columnOption);
+    options.import.noHeader = parser.isSet(noHeaderOption);
+    if (parser.isSet(separatorOption)) {
+        options.import.separator = lists::SeparatorNamed(parser.value(separatorOption));
+        if (!options.import.separator) {
+            result.error =
+                QStringLiteral("--separator wants , or ; or tab, not \"%1\"").arg(parser.value(separatorOption));
+            return result;
+        }
     }
 
     if (parser.isSet(recordOption)) options.recordPath = QFileInfo(parser.value(recordOption)).absoluteFilePath();

@@ -31,6 +31,7 @@ struct SimOptions {
     int replayDraw = 0;        // 1 for the record's first draw; 0 for its last
     int fairnessDraws = 0;     // draws of a fairness report; 0 for none
     bool realPointer = false;  // the toolkit's own pointer service instead of one that always follows
+    lists::ImportOptions import;  // how a table given with --names is imported, as darivo --print-names takes it
 };
 
 /** The outcome of reading the command line: options, a request for help, or what is wrong. */

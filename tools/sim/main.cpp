@@ -5,7 +5,7 @@
 #include "SimOptions.h"
 #include "SimulatedGame.h"
 #include "dialogs/DrawRecord.h"
-#include "lists/NameFile.h"
+#include "lists/ListFile.h"
 #include "toolkit/Caches.h"
 #include "toolkit/FileError.h"
 
@@ -50,6 +50,19 @@ void PrintTo(std::FILE* stream, const QString& text) {
     std::fflush(stream);
 }
 
+/**
+ * The names the program's editor holds once the list at `path` is opened: a plain list's text,
+ * or a table's names as `choice` (else `options`, else the guess) takes them. Throws
+ * toolkit::FileError.
+ */
+QString EditorTextOf(const QString& path, const lists::ImportOptions& options,
+                     const std::optional<lists::ImportChoice>& choice = std::nullopt) {
+    lists::ListSource source = lists::ReadListFile(path);
+    if (!lists::IsTable(source.format)) return source.text;
+    return lists::NamesOf(source, choice ? *choice : lists::ChoiceFromOptions(source, options))
+        .names.join(QLatin1Char('\n'));
+}
+
 std::uint32_t SeedFromClock() {
     const auto now = static_cast<quint64>(QDateTime::currentMSecsSinceEpoch());
     return static_cast<std::uint32_t>(now ^ (now >> 32));
@@ -88,9 +101,19 @@ int Replay(const sim::SimOptions& options, sim::GameSettings settings, toolkit::
             QStringLiteral("darivo-sim: draw %1 was drawn from names typed in; give them with --names\n").arg(number));
         return 2;
     }
+    // A table is read again as the draw's record says it was imported.
+    std::optional<lists::ImportChoice> choice;
+    if (!recorded.import.isEmpty()) {
+        choice = lists::ChoiceFromJson(recorded.import);
+        if (!choice) {
+            PrintTo(stderr,
+                    QStringLiteral("darivo-sim: draw %1 records an import this simulator cannot read\n").arg(number));
+            return 2;
+        }
+    }
     QString text;
     try {
-        text = lists::ReadNameFile(list);
+        text = EditorTextOf(list, options.import, choice);
     } catch (const toolkit::FileError& error) {
         PrintTo(stderr, QStringLiteral("darivo-sim: %1\n").arg(error.Message()));
         return 2;
@@ -114,6 +137,7 @@ int Replay(const sim::SimOptions& options, sim::GameSettings settings, toolkit::
     settings.nameListPath = QFileInfo(list).absoluteFilePath();
     settings.drawSeed = recorded.seed;
     settings.drawRule = recorded.rule;
+    settings.importChoice = choice;
     const sim::GameReport replayed = sim::PlaySimulatedGame(settings, caches);
     const sim::ReplayVerdict verdict = sim::CompareReplay(recorded, replayed);
     PrintTo(stdout, QStringLiteral("draw %1 of %2: %3, seed %4, %5\n")
@@ -133,7 +157,7 @@ int Replay(const sim::SimOptions& options, sim::GameSettings settings, toolkit::
 int Fairness(const sim::SimOptions& options, const sim::GameSettings& settings, toolkit::Caches& caches) {
     QString text;
     try {
-        text = lists::ReadNameFile(options.nameListPath);
+        text = EditorTextOf(options.nameListPath, options.import);
     } catch (const toolkit::FileError& error) {
         PrintTo(stderr, QStringLiteral("darivo-sim: %1\n").arg(error.Message()));
         return 2;
@@ -214,6 +238,7 @@ int main(int argc, char** argv) {
         settings.framesEveryMs = options.framesEveryMs;
         settings.recordPath = options.recordPath;
         settings.realPointer = options.realPointer;
+        settings.importOptions = options.import;
         // Random moments fall anywhere from Start to a little past the usual end of a game.
         if (options.restartAt)
             settings.restartAtMs = sim::ResolveMoment(*options.restartAt, settings.seed, kRestartSalt, kMomentSpanMs);
