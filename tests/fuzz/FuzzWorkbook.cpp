@@ -9,6 +9,8 @@
 #include "lists/Workbooks.h"
 #include "toolkit/FileError.h"
 
+#include <QtGlobal>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -35,6 +37,12 @@ QByteArray Archive(char mode, const QByteArray& rest) {
 }
 
 }  // namespace
+
+// QuaZip tells of every seek past the end of a broken archive; a million of them are no news.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
