@@ -9,8 +9,8 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <optional>
 
@@ -30,11 +30,13 @@ public:
     /** Sets the cell at `row`, `column` (from 0); an empty value sets nothing. */
     void Set(qint64 row, qint64 column, const QString& value) {
         if (value.isEmpty() || row < 0 || column < 0 || column >= kMaxColumns) return;
-        auto found = rows_.find(row);
+        // Cells come row by row: the row of the last cell is most likely this one's.
+        auto found = last_ != rows_.end() && last_->first == row ? last_ : rows_.find(row);
         if (found == rows_.end()) {
             if (static_cast<qint64>(rows_.size()) >= kMaxRows) throw toolkit::FileError(nameInErrors_, TooManyRows());
             found = rows_.emplace(row, Row()).first;
         }
+        last_ = found;
         Row& cells = found->second;
         if (static_cast<qint64>(cells.size()) <= column) {
             cells_ += column + 1 - static_cast<qint64>(cells.size());
@@ -61,11 +63,17 @@ private:
     QString nameInErrors_;
     Sheet sheet_;
     std::map<qint64, Row> rows_;
+    std::map<qint64, Row>::iterator last_ = rows_.end();
     qint64 cells_ = 0;
 };
 
 /** A number as a person writes it: no ".0" on a whole one, no noise past fifteen digits. */
 QString NumberText(const QString& value) {
+    // Most numbers of a list (order numbers, ticket numbers) are whole and written so already.
+    const bool plainWhole =
+        !value.isEmpty() && value.size() < 16 && value[0] != QLatin1Char('0') &&
+        std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; });
+    if (plainWhole) return value;
     bool ok = false;
     const double number = value.toDouble(&ok);
     if (!ok || !std::isfinite(number)) return value;
@@ -81,9 +89,9 @@ void ThrowIfBroken(QXmlStreamReader& xml, const QString& nameInErrors, const QSt
                                                    .arg(xml.lineNumber()));
 }
 
-/** Reads every element of `xml` in document order, calling `start` and `end` with each. */
-void Walk(QXmlStreamReader& xml, const std::function<void()>& start, const std::function<void()>& end,
-          const std::function<void()>& text = {}) {
+/** Reads every element of `xml` in document order, calling `start` and `end` with each and `text` with its text. */
+template <class Start, class End, class Text>
+void Walk(QXmlStreamReader& xml, Start start, End end, Text text) {
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
             case QXmlStreamReader::StartElement:
@@ -93,12 +101,28 @@ void Walk(QXmlStreamReader& xml, const std::function<void()>& start, const std::
                 end();
                 break;
             case QXmlStreamReader::Characters:
-                if (text) text();
+                text();
                 break;
             default:
                 break;
         }
     }
+}
+
+template <class Start, class End>
+void Walk(QXmlStreamReader& xml, Start start, End end) {
+    Walk(xml, start, end, [] {});
+}
+
+/**
+ * The parts of a worksheet and its shared strings are the largest by far, and their elements'
+ * names are all that tells them apart: they are read without namespaces, which halves the work,
+ * and an element named with a prefix ("x:row") is known by the rest of its name.
+ */
+QStringView Local(const QXmlStreamReader& xml) {
+    const QStringView qualified = xml.qualifiedName();
+    const qsizetype colon = qualified.lastIndexOf(QLatin1Char(':'));
+    return colon < 0 ? qualified : qualified.mid(colon + 1);
 }
 
 // ---- Office Open XML -------------------------------------------------------------------------
@@ -181,12 +205,13 @@ QStringList SharedStrings(ZipParts& zip, const QString& part) {
     QStringList strings;
     if (part.isEmpty() || !zip.Has(part)) return strings;
     QXmlStreamReader xml(zip.Read(part));
+    xml.setNamespaceProcessing(false);
     StringItemText item;
     Walk(
-        xml, [&] { item.Start(xml.name()); },
+        xml, [&] { item.Start(Local(xml)); },
         [&] {
-            if (xml.name() == QLatin1String("si")) strings << item.Take();
-            item.End(xml.name());
+            if (Local(xml) == QLatin1String("si")) strings << item.Take();
+            item.End(Local(xml));
         },
         [&] { item.Characters(xml.text()); });
     ThrowIfBroken(xml, zip.NameInErrors(), part);
@@ -280,9 +305,10 @@ Sheet ReadWorksheet(ZipParts& zip, const QString& name, const QString& part, con
                     const std::vector<bool>& dateStyles, bool from1904) {
     SheetBuilder sheet(name, zip.NameInErrors());
     QXmlStreamReader xml(zip.Read(part));
+    xml.setNamespaceProcessing(false);
     qint64 row = -1;
     qint64 column = -1;
-    QString type;
+    enum class Type { Number, Shared, Text, Boolean } type = Type::Number;
     int style = 0;
     QString value;
     bool inValue = false;
@@ -291,18 +317,24 @@ Sheet ReadWorksheet(ZipParts& zip, const QString& name, const QString& part, con
     Walk(
         xml,
         [&] {
-            const QStringView element = xml.name();
+            const QStringView element = Local(xml);
             if (element == QLatin1String("row")) {
                 bool ok = false;
                 const qint64 number = xml.attributes().value(QLatin1String("r")).toLongLong(&ok);
                 row = ok && number >= 1 ? number - 1 : row + 1;
                 column = -1;
             } else if (element == QLatin1String("c")) {
-                const auto reference = CellReference(xml.attributes().value(QLatin1String("r")));
+                const QXmlStreamAttributes attributes = xml.attributes();
+                const auto reference = CellReference(attributes.value(QLatin1String("r")));
                 column = reference ? reference->first : column + 1;
                 if (reference) row = reference->second;
-                type = xml.attributes().value(QLatin1String("t")).toString();
-                style = xml.attributes().value(QLatin1String("s")).toInt();
+                const QStringView t = attributes.value(QLatin1String("t"));
+                type = t == QLatin1String("s")   ? Type::Shared
+                       : t == QLatin1String("b") ? Type::Boolean
+                       : t == QLatin1String("inlineStr") || t == QLatin1String("str") || t == QLatin1String("e")
+                           ? Type::Text
+                           : Type::Number;
+                style = attributes.value(QLatin1String("s")).toInt();
                 value.clear();
             } else if (element == QLatin1String("v")) {
                 inValue = true;
@@ -313,7 +345,7 @@ Sheet ReadWorksheet(ZipParts& zip, const QString& name, const QString& part, con
             }
         },
         [&] {
-            const QStringView element = xml.name();
+            const QStringView element = Local(xml);
             if (element == QLatin1String("v")) {
                 inValue = false;
             } else if (element == QLatin1String("is")) {
@@ -323,19 +355,18 @@ Sheet ReadWorksheet(ZipParts& zip, const QString& name, const QString& part, con
                 inlineText.End(element);
             } else if (element == QLatin1String("c")) {
                 QString text;
-                if (type == QLatin1String("s")) {
+                if (type == Type::Shared) {
                     bool ok = false;
-                    const qint64 index = value.trimmed().toLongLong(&ok);
+                    const qint64 index = QStringView(value).trimmed().toLongLong(&ok);
                     if (!ok || index < 0 || index >= shared.size())
                         throw toolkit::FileError(zip.NameInErrors(),
                                                  QStringLiteral("A cell of the sheet \"%1\" names a shared text that "
                                                                 "the workbook does not hold: it is damaged.")
                                                      .arg(name));
                     text = shared[index];
-                } else if (type == QLatin1String("inlineStr") || type == QLatin1String("str") ||
-                           type == QLatin1String("e")) {
+                } else if (type == Type::Text) {
                     text = value;
-                } else if (type == QLatin1String("b")) {
+                } else if (type == Type::Boolean) {
                     text = value.trimmed() == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
                 } else if (!value.isEmpty()) {
                     const bool date = style >= 0 && style < static_cast<int>(dateStyles.size()) &&

@@ -1,9 +1,13 @@
-// Opening a big name list as File > Open... does: the file read and decoded, the editor given the
-// text, and its lines counted as the editor shows them. A door prize at a fair can have a hundred
-// thousand names; the window must not stall for long on them. The stages are timed one by one as
-// well, so a slow open shows where its time goes.
+// Opening a big name list as File > Open... does: the file read and decoded (a table imported
+// into names), the editor given the text, and its names counted. A door prize at a fair can have
+// a hundred thousand names; the window must not stall for long on them. The stages are timed one
+// by one as well, so a slow open shows where its time goes. Counting the lines as the editor
+// shows them is timed too: a replay of a draw recorded by displayed lines needs it.
 
 #include "ToolkitHarness.h"
+#include "Workbook.h"
+#include "dialogs/PlayerDraw.h"
+#include "lists/ListFile.h"
 #include "lists/NameFile.h"
 #include "toolkit/Form.h"
 #include "toolkit/Memo.h"
@@ -16,8 +20,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QHash>
+
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -94,17 +101,26 @@ private:
     QString path_;
 };
 
+/** Opens the list at `path` as File > Open... does: read, imported if a table, shown, its names counted. */
+int OpenAsTheProgramDoes(Editor& editor, const QString& path) {
+    lists::ListSource source = lists::ReadListFile(path);
+    if (lists::IsTable(source.format))
+        editor.memo.SetText(lists::NamesOf(source, lists::GuessChoice(source)).names.join(QLatin1Char('\n')));
+    else
+        editor.memo.SetText(source.text);
+    return static_cast<int>(dialogs::NamesOf(editor.memo.Text()).size());
+}
+
 /** Opens the big list as File > Open... does, the names repeating as in a real list or not at all. */
 void OpenBigList(benchmark::State& state, bool distinctNames) {
     const BigListFile file(distinctNames);
     Editor editor;
-    int lines = 0;
+    int names = 0;
     for (auto _ : state) {
-        editor.memo.SetText(lists::ReadNameFile(file.Path()));
-        lines = editor.memo.DisplayedLineCount();
-        benchmark::DoNotOptimize(lines);
+        names = OpenAsTheProgramDoes(editor, file.Path());
+        benchmark::DoNotOptimize(names);
     }
-    state.counters["displayed_lines"] = lines;
+    state.counters["names"] = names;
 }
 
 void BM_OpenBigList(benchmark::State& state) { OpenBigList(state, false); }
@@ -156,6 +172,99 @@ void BM_CountBigListAgain(benchmark::State& state) {
     state.counters["displayed_lines"] = lines;
 }
 BENCHMARK(BM_CountBigListAgain)->Unit(benchmark::kMillisecond);
+
+// ---- Tables as registration systems export them ---------------------------------------------------
+
+/**
+ * A registration export of kNames guests in six columns: order number, date, first name, last
+ * name, e-mail and ticket type; the same first and last names as the plain list.
+ */
+std::vector<QStringList> BigTable() {
+    const QStringList first = {QStringLiteral("Ann"),   QStringLiteral("Bartholomew"), QStringLiteral("Zoë"),
+                               QStringLiteral("Søren"), QStringLiteral("李"),          QStringLiteral("Мария")};
+    const QStringList last = {QStringLiteral("Smith"), QStringLiteral("O'Connor-Whitfield"), QStringLiteral("小林"),
+                              QStringLiteral("Иванова"), QStringLiteral("Nguyễn")};
+    std::vector<QStringList> rows{{QStringLiteral("Order #"), QStringLiteral("Order Date"),
+                                   QStringLiteral("First Name"), QStringLiteral("Last Name"), QStringLiteral("Email"),
+                                   QStringLiteral("Ticket")}};
+    for (int i = 0; i < kNames; ++i) {
+        rows.push_back({QString::number(10000000 + i),
+                        QStringLiteral("2026-11-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')),
+                        first[i % first.size()] + QString::number(i / 30), last[(i / 7) % last.size()],
+                        QStringLiteral("guest%1@example.org").arg(i),
+                        i % 3 == 0 ? QStringLiteral("VIP") : QStringLiteral("Standard")});
+    }
+    return rows;
+}
+
+QByteArray BigCsv() {
+    QString text;
+    for (const QStringList& row : BigTable()) {
+        QStringList quoted;
+        for (const QString& value : row) quoted << QLatin1Char('"') + value + QLatin1Char('"');
+        text += quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    }
+    return text.toUtf8();
+}
+
+/** The table as an XLSX: every text in the shared strings, as the office suites write them. */
+QByteArray BigXlsx() {
+    QHash<QString, int> index;
+    QByteArrayList shared;
+    QByteArray rows;
+    const std::vector<QStringList> table = BigTable();
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        const QByteArray number = QByteArray::number(static_cast<qulonglong>(r + 1));
+        rows += "<row r=\"" + number + "\">";
+        for (int c = 0; c < table[r].size(); ++c) {
+            const QByteArray reference = QByteArray(1, static_cast<char>('A' + c)) + number;
+            const QString& value = table[r][c];
+            if (r > 0 && c == 0) {
+                rows += "<c r=\"" + reference + "\"><v>" + value.toUtf8() + "</v></c>";
+                continue;
+            }
+            auto found = index.find(value);
+            if (found == index.end()) {
+                found = index.insert(value, static_cast<int>(shared.size()));
+                shared << "<t>" + testing_support::Escaped(value) + "</t>";
+            }
+            rows += "<c r=\"" + reference + "\" t=\"s\"><v>" + QByteArray::number(*found) + "</v></c>";
+        }
+        rows += "</row>";
+    }
+    return testing_support::Zipped(testing_support::XlsxParts({{QStringLiteral("Guests"), rows}}, shared));
+}
+
+class BigTableFile {
+public:
+    BigTableFile(const QString& name, const QByteArray& bytes) : path_(dir_.filePath(name)) {
+        QFile file(path_);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0) std::perror("writing the table");
+    }
+    const QString& Path() const { return path_; }
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+/** A hundred thousand guests of a registration export, imported by the guess into the editor. */
+void ImportBigTable(benchmark::State& state, const QString& name, const QByteArray& bytes) {
+    const BigTableFile file(name, bytes);
+    Editor editor;
+    int names = 0;
+    for (auto _ : state) {
+        names = OpenAsTheProgramDoes(editor, file.Path());
+        benchmark::DoNotOptimize(names);
+    }
+    state.counters["names"] = names;
+}
+
+void BM_ImportBigCsv(benchmark::State& state) { ImportBigTable(state, QStringLiteral("guests.csv"), BigCsv()); }
+BENCHMARK(BM_ImportBigCsv)->Unit(benchmark::kMillisecond);
+
+void BM_ImportBigXlsx(benchmark::State& state) { ImportBigTable(state, QStringLiteral("guests.xlsx"), BigXlsx()); }
+BENCHMARK(BM_ImportBigXlsx)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
