@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 
+#include <algorithm>
+
 namespace lists {
 
 namespace {
@@ -68,6 +70,18 @@ ImportChoice GuessChoice(const ListSource& source, const QString& sheet) {
     ImportChoice choice;
     choice.separator = source.separator;
     const Sheet* chosen = ChosenSheet(source, sheet);
+    // A workbook's guests are often behind a summary or a notes sheet: without a sheet named,
+    // the first whose header names a person is taken.
+    if (sheet.isEmpty()) {
+        for (const Sheet& each : source.book.sheets) {
+            if (each.rows.empty()) continue;
+            const Row& header = each.rows.front();
+            if (std::any_of(header.begin(), header.end(), [](const QString& cell) { return NamesAPerson(cell); })) {
+                chosen = &each;
+                break;
+            }
+        }
+    }
     if (chosen == nullptr) return choice;
     choice.sheet = source.format == ListFormat::SeparatedValues ? QString() : chosen->name;
     choice.columns = GuessNameColumns(*chosen);

@@ -132,6 +132,8 @@ TEST(ListFile, AWorkbookKeepsItsSheetsAndTheirValuesAsAPersonReadsThem) {
     const ListSource source = lists::ReadListFile(file.Path());
     ASSERT_EQ(source.book.sheets.size(), 2u);
     EXPECT_EQ(source.book.sheets[0].name, QStringLiteral("Summary"));
+    EXPECT_EQ(lists::GuessChoice(source).sheet, QStringLiteral("Guests"))
+        << "the first sheet whose header names a person, past the summary";
     const lists::Sheet& guests = source.book.sheets[1];
     ASSERT_EQ(guests.rows.size(), 5u) << "row 3 is skipped by its numbers and still a row";
     EXPECT_TRUE(guests.rows[2].empty());
