@@ -100,61 +100,58 @@ public:
 };
 
 TEST(Import, ACsvOpensThroughTheDialogAndItsNamesFillTheEditor) {
-    ImportRun import(QStringLiteral("guests.csv"), kGuestsCsv);
+    ImportRun opening(QStringLiteral("guests.csv"), kGuestsCsv);
     QStringList preview;
     QString summary;
     bool header = false;
     QStringList columns;
-    import.inTheDialog = [&](dialogs::TImportDlg& dialog) {
-        for (int row = 0;
-    row < dialog.Preview.Count(); ++row) preview << dialog.Preview.Cell(row, 0);
-    summary = dialog.Summary.Caption();
-    header = dialog.HeaderBox.Checked();
-    columns << dialog.ColumnBoxes[0]->Items().value(dialog.ColumnBoxes[0]->ItemIndex())
-            << dialog.ColumnBoxes[1]->Items().value(dialog.ColumnBoxes[1]->ItemIndex());
-    EXPECT_TRUE(dialog.SeparatorBox.Visible()) << "a text file shows its separator";
-    EXPECT_FALSE(dialog.SheetBox.Visible()) << "and has no sheets";
-    EXPECT_TRUE(dialog.RepeatedBtn.Visible());
-    return true;
-};
-    import.Do([&](app::TMainForm& form) { form.OpenNameList(import.path);
-    }  // namespace
-);
+    opening.inTheDialog = [&](dialogs::TImportDlg& dialog) {
+        for (int row = 0; row < dialog.Preview.Count(); ++row) preview << dialog.Preview.Cell(row, 0);
+        summary = dialog.Summary.Caption();
+        header = dialog.HeaderBox.Checked();
+        columns << dialog.ColumnBoxes[0]->Items().value(dialog.ColumnBoxes[0]->ItemIndex())
+                << dialog.ColumnBoxes[1]->Items().value(dialog.ColumnBoxes[1]->ItemIndex());
+        EXPECT_TRUE(dialog.SeparatorBox.Visible()) << "a text file shows its separator";
+        EXPECT_FALSE(dialog.SheetBox.Visible()) << "and has no sheets";
+        EXPECT_TRUE(dialog.RepeatedBtn.Visible());
+        return true;
+    };
+    opening.Do([&](app::TMainForm& form) { form.OpenNameList(opening.path); });
 
-app::TMainForm& form = import.run.form();
-EXPECT_EQ(import.dialogShown, 1);
-EXPECT_TRUE(header);
-EXPECT_EQ(columns, (QStringList{QStringLiteral("First Name"), QStringLiteral("Last Name")}));
-EXPECT_EQ(preview, kGuestNames.split(QLatin1Char('\n')));
-EXPECT_EQ(summary, QStringLiteral("7 names; 1 empty row left out; 1 name appears more than once"));
-EXPECT_EQ(form.Memo1.Text(), kGuestNames);
-EXPECT_EQ(form.Caption(), QStringLiteral("guests.csv \u2014 The Brimvale Darivo"));
-EXPECT_TRUE(form.NewPlayer->Enabled());
-EXPECT_TRUE(import.run.toolkit().messages.errors.isEmpty())
-    << import.run.toolkit().messages.errors.join('\n').toStdString();
+    app::TMainForm& form = opening.run.form();
+    EXPECT_EQ(opening.dialogShown, 1);
+    EXPECT_TRUE(header);
+    EXPECT_EQ(columns, (QStringList{QStringLiteral("First Name"), QStringLiteral("Last Name")}));
+    EXPECT_EQ(preview, kGuestNames.split(QLatin1Char('\n')));
+    EXPECT_EQ(summary, QStringLiteral("7 names; 1 empty row left out; 1 name appears more than once"));
+    EXPECT_EQ(form.Memo1.Text(), kGuestNames);
+    EXPECT_EQ(form.Caption(), QStringLiteral("guests.csv \u2014 The Brimvale Darivo"));
+    EXPECT_TRUE(form.NewPlayer->Enabled());
+    EXPECT_TRUE(opening.run.toolkit().messages.errors.isEmpty())
+        << opening.run.toolkit().messages.errors.join('\n').toStdString();
 }
 
 TEST(Import, CancelInTheDialogOpensNothingAndTheEditorStaysAsItWas) {
-    ImportRun import(QStringLiteral("guests.csv"), kGuestsCsv);
-    import.inTheDialog = [](dialogs::TImportDlg&) { return false;
-};
-    import.Do([&](app::TMainForm& form) {
+    ImportRun opening(QStringLiteral("guests.csv"), kGuestsCsv);
+    opening.inTheDialog = [](dialogs::TImportDlg&) { return false; };
+    opening.Do([&](app::TMainForm& form) {
         form.New2Click();
-    form.Memo1.SetText(QStringLiteral("Typed\nnames"));
-    form.OpenNameList(import.path);
+        form.Memo1.SetText(QStringLiteral("Typed\nnames"));
+        form.OpenNameList(opening.path);
     });
-    app::TMainForm& form = import.run.form();
+    app::TMainForm& form = opening.run.form();
     EXPECT_EQ(form.Memo1.Text(), QStringLiteral("Typed\nnames"));
     EXPECT_EQ(form.OpenDialog1.FileName(), QString()) << "no file was opened";
     EXPECT_EQ(form.Caption(), QStringLiteral("The Brimvale Darivo"));
-    EXPECT_TRUE(import.remembered.empty()) << "a cancelled choice is no choice";
-    }
+    EXPECT_TRUE(opening.remembered.empty()) << "a cancelled choice is no choice";
+}
 
-    TEST(Import, TheOperatorsColumnsAreTakenAndOfferedAgainWhileTheHeaderStillHoldsThem) {
-        ImportRun import(QStringLiteral("guests.csv"), kGuestsCsv);
-        std::vector<int> offered;
-        import.inTheDialog = [&](dialogs::TImportDlg & dialog) { offered.push_back(dialog.ColumnBoxes[0]->ItemIndex());
-        if (import.dialogShown == 1) {
+TEST(Import, TheOperatorsColumnsAreTakenAndOfferedAgainWhileTheHeaderStillHoldsThem) {
+    ImportRun opening(QStringLiteral("guests.csv"), kGuestsCsv);
+    std::vector<int> offered;
+    opening.inTheDialog = [&](dialogs::TImportDlg& dialog) {
+        offered.push_back(dialog.ColumnBoxes[0]->ItemIndex());
+        if (opening.dialogShown == 1) {
             // Last name, then first name, as a place card reads.
             dialog.ColumnBoxes[0]->SetItemIndex(2);
             dialog.ColumnBoxes[1]->SetItemIndex(2);
@@ -165,158 +162,157 @@ TEST(Import, CancelInTheDialogOpensNothingAndTheEditorStaysAsItWas) {
     QString first;
     QString second;
     QString third;
-    import.Do([&](app::TMainForm& form) {
-        form.OpenNameList(import.path);
-    first = form.Memo1.Text();
-    // The same export, next month.
-    form.OpenNameList(import.path);
-    second = form.Memo1.Text();
-    // An export whose header no longer has those columns: the guess again.
-    WriteFile(import.path, "Full Name,Email\nAnn Lee,a@example.org\n");
-    form.OpenNameList(import.path);
-    third = form.Memo1.Text();
+    opening.Do([&](app::TMainForm& form) {
+        form.OpenNameList(opening.path);
+        first = form.Memo1.Text();
+        // The same export, next month.
+        form.OpenNameList(opening.path);
+        second = form.Memo1.Text();
+        // An export whose header no longer has those columns: the guess again.
+        WriteFile(opening.path, "Full Name,Email\nAnn Lee,a@example.org\n");
+        form.OpenNameList(opening.path);
+        third = form.Memo1.Text();
     });
     EXPECT_EQ(first.split(QLatin1Char('\n')).value(0), QStringLiteral("Weiß Jürgen"));
     EXPECT_EQ(offered, (std::vector<int>{1, 2, 0})) << "guessed, remembered, guessed again";
     EXPECT_EQ(second, first);
     EXPECT_EQ(third, QStringLiteral("Ann Lee"));
-    }
+}
 
-    TEST(Import, SaveProposesATextFileBesideTheSourceAndNeverWritesOverIt) {
-        ImportRun import(QStringLiteral("guests.csv"), kGuestsCsv);
-        const QString elsewhere = import.folder.filePath(QStringLiteral("guests.txt"));
-        auto& dialogs = import.run.toolkit().fileDialogs;
-        dialogs.answers.push_back(import.path);
-        dialogs.answers.push_back(elsewhere);
-    import.Do([&](app::TMainForm& form) {
-        form.OpenNameList(import.path);
-    form.Save1Click();
-    form.Save1Click();
+TEST(Import, SaveProposesATextFileBesideTheSourceAndNeverWritesOverIt) {
+    ImportRun opening(QStringLiteral("guests.csv"), kGuestsCsv);
+    const QString elsewhere = opening.folder.filePath(QStringLiteral("guests.txt"));
+    auto& dialogs = opening.run.toolkit().fileDialogs;
+    dialogs.answers.push_back(opening.path);
+    dialogs.answers.push_back(elsewhere);
+    opening.Do([&](app::TMainForm& form) {
+        form.OpenNameList(opening.path);
+        form.Save1Click();
+        form.Save1Click();
     });
     ASSERT_EQ(dialogs.requests.size(), 2u);
     EXPECT_EQ(dialogs.requests[0].fileName, QStringLiteral("guests.txt")) << "the source's name with .txt";
-    EXPECT_EQ(dialogs.requests[0].folder, QFileInfo(import.path).absolutePath()) << "beside it";
-    EXPECT_EQ(FileBytes(import.path), kGuestsCsv) << "the source's bytes are as they were";
-    const QStringList& errors = import.run.toolkit().messages.errors;
+    EXPECT_EQ(dialogs.requests[0].folder, QFileInfo(opening.path).absolutePath()) << "beside it";
+    EXPECT_EQ(FileBytes(opening.path), kGuestsCsv) << "the source's bytes are as they were";
+    const QStringList& errors = opening.run.toolkit().messages.errors;
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains(QStringLiteral("guests.csv"))) << errors[0].toStdString();
     EXPECT_EQ(FileBytes(elsewhere), kGuestNames.toUtf8().replace("\n", "\r\n"));
-    }
+}
 
-    TEST(Import, AFileDroppedOnTheWindowOpensAsFileOpenWould) {
-        ImportRun import(QStringLiteral("guests.csv"), kGuestsCsv);
-    import.Do([&](app::TMainForm& form) {
+TEST(Import, AFileDroppedOnTheWindowOpensAsFileOpenWould) {
+    ImportRun opening(QStringLiteral("guests.csv"), kGuestsCsv);
+    opening.Do([&](app::TMainForm& form) {
         QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(import.path)});
-    // As the window system delivers a drag: it enters, then drops.
-    QDragEnterEvent enter(QPoint(300, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(form.Window(), &enter);
-    EXPECT_TRUE(enter.isAccepted()) << "the window takes a list file";
-    QDropEvent drop(QPointF(300, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(form.Window(), &drop);
+        data.setUrls({QUrl::fromLocalFile(opening.path)});
+        // As the window system delivers a drag: it enters, then drops.
+        QDragEnterEvent enter(QPoint(300, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.Window(), &enter);
+        EXPECT_TRUE(enter.isAccepted()) << "the window takes a list file";
+        QDropEvent drop(QPointF(300, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.Window(), &drop);
     });
-    EXPECT_TRUE(import.run.toolkit().messages.errors.isEmpty())
-        << import.run.toolkit().messages.errors.join('\n').toStdString();
-    EXPECT_EQ(import.dialogShown, 1);
-    EXPECT_EQ(import.run.form().Memo1.Text(), kGuestNames);
-    EXPECT_EQ(import.run.form().OpenDialog1.FileName(), import.path);
-    }
+    EXPECT_TRUE(opening.run.toolkit().messages.errors.isEmpty())
+        << opening.run.toolkit().messages.errors.join('\n').toStdString();
+    EXPECT_EQ(opening.dialogShown, 1);
+    EXPECT_EQ(opening.run.form().Memo1.Text(), kGuestNames);
+    EXPECT_EQ(opening.run.form().OpenDialog1.FileName(), opening.path);
+}
 
-    TEST(Import, ADrawFromAWorkbookRecordsHowItsNamesWereTaken) {
-        // The guests are on the workbook's second sheet; the operator picks it.
-        const testing_support::XlsxSheet notes{
-            QStringLiteral("Notes"), "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>See Guests</t></is></c></row>"};
-        QByteArray rows = "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c></row>";
-        for (int r = 2; r <= 7; ++r)
-            rows += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"A" + QByteArray::number(r) +
-                    "\" t=\"inlineStr\"><is><t>Guest" + QByteArray::number(r) + "</t></is></c><c r=\"B" +
-                    QByteArray::number(r) + "\" t=\"inlineStr\"><is><t>Lee</t></is></c></row>";
-        ImportRun import(QStringLiteral("guests.xlsx"),
-                         testing_support::Zipped(testing_support::XlsxParts(
-                             {notes, {QStringLiteral("Guests"), rows}}, {"<t>First Name</t>", "<t>Last Name</t>"})));
-        QTemporaryDir records;
-        dialogs::DrawRecord record(records.filePath(QStringLiteral("draws.jsonl")));
-        import.run.form().Draws.SetRecord(&record);
-        import.inTheDialog = [](dialogs::TImportDlg & dialog) {
-            EXPECT_TRUE(dialog.SheetBox.Visible()) << "a workbook of two sheets offers them";
+TEST(Import, ADrawFromAWorkbookRecordsHowItsNamesWereTaken) {
+    // The guests are on the workbook's second sheet; the operator picks it.
+    const testing_support::XlsxSheet notes{
+        QStringLiteral("Notes"), "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>See Guests</t></is></c></row>"};
+    QByteArray rows = "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c></row>";
+    for (int r = 2; r <= 7; ++r)
+        rows += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"A" + QByteArray::number(r) +
+                "\" t=\"inlineStr\"><is><t>Guest" + QByteArray::number(r) + "</t></is></c><c r=\"B" +
+                QByteArray::number(r) + "\" t=\"inlineStr\"><is><t>Lee</t></is></c></row>";
+    ImportRun opening(QStringLiteral("guests.xlsx"),
+                      testing_support::Zipped(testing_support::XlsxParts({notes, {QStringLiteral("Guests"), rows}},
+                                                                         {"<t>First Name</t>", "<t>Last Name</t>"})));
+    QTemporaryDir records;
+    dialogs::DrawRecord record(records.filePath(QStringLiteral("draws.jsonl")));
+    opening.run.form().Draws.SetRecord(&record);
+    opening.inTheDialog = [](dialogs::TImportDlg& dialog) {
+        EXPECT_TRUE(dialog.SheetBox.Visible()) << "a workbook of two sheets offers them";
         EXPECT_FALSE(dialog.SeparatorBox.Visible());
         dialog.SheetBox.SetItemIndex(1);
         dialog.SheetBoxChange();
         return true;
     };
-    import.Do([&](app::TMainForm& form) {
-        form.OpenNameList(import.path);
-    form.DoItBtnClick();
+    opening.Do([&](app::TMainForm& form) {
+        form.OpenNameList(opening.path);
+        form.DoItBtnClick();
     });
-    EXPECT_EQ(import.run.form().Memo1.Text(),
+    EXPECT_EQ(opening.run.form().Memo1.Text(),
               QStringLiteral("Guest2 Lee\nGuest3 Lee\nGuest4 Lee\nGuest5 Lee\nGuest6 Lee\nGuest7 Lee"));
     const std::vector<dialogs::DrawEntry> entries = record.Read().entries;
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].listFile, import.path);
+    EXPECT_EQ(entries[0].listFile, opening.path);
     EXPECT_EQ(entries[0].import, (QJsonObject{{QStringLiteral("sheet"), QStringLiteral("Guests")},
                                               {QStringLiteral("header"), true},
                                               {QStringLiteral("columns"), QJsonArray{1, 2}}}));
+}
+
+// ---- Repeated names at Start ---------------------------------------------------------------------
+
+struct RepeatedAnswer {
+    const char* answer;
+    int choice;
+    bool drawn;
+    QString textAfter;
+};
+
+class RepeatedNamesAtStart : public testing::TestWithParam<RepeatedAnswer> {};
+
+TEST_P(RepeatedNamesAtStart, TheOperatorDrawsAnywayKeepsEachOnceOrCancelsAndIsAskedOncePerList) {
+    const RepeatedAnswer& c = GetParam();
+    ProgramRun run;
+    QTemporaryDir records;
+    dialogs::DrawRecord record(records.filePath(QStringLiteral("draws.jsonl")));
+    app::TMainForm& form = run.form();
+    form.Draws.SetRecord(&record);
+    form.Sound1->SetChecked(false);
+    auto& messages = run.toolkit().messages;
+    messages.choices = {c.choice, c.choice};
+    const QString list = QStringLiteral("Ann Lee\nBob\nann  lee\nCy\n\nDi\nEd\nANN LEE\nBob");
+    run.At(100, [&] {
+        form.New2Click();
+        form.Memo1.SetText(list);
+        form.DoItBtnClick();
+        // Start again at once, with the list as the first answer left it.
+        form.DoItBtnClick();
+        form.Close();
+    });
+    run.Run();
+
+    ASSERT_GE(messages.questions.size(), 1);
+    EXPECT_EQ(messages.offered,
+              (QStringList{QStringLiteral("Draw Anyway"), QStringLiteral("Keep Each Once"), QStringLiteral("Cancel")}));
+    EXPECT_TRUE(messages.questions[0].contains(QStringLiteral("Ann Lee (3 times)")))
+        << messages.questions[0].toStdString();
+    EXPECT_TRUE(messages.questions[0].contains(QStringLiteral("Bob (2 times)")));
+    EXPECT_EQ(form.Memo1.Text(), c.textAfter);
+    if (c.drawn) {
+        EXPECT_EQ(messages.questions.size(), 1) << "the same list unchanged is not asked about again";
+        EXPECT_EQ(record.Read().entries.size(), 2u) << "both Starts drew";
+    } else {
+        EXPECT_EQ(messages.questions.size(), 2) << "cancelled, the list is asked about at the next Start";
+        EXPECT_TRUE(record.Read().entries.empty()) << "no draw began";
     }
+}
 
-    // ---- Repeated names at Start ---------------------------------------------------------------------
+INSTANTIATE_TEST_SUITE_P(
+    Answers, RepeatedNamesAtStart,
+    testing::Values(
+        RepeatedAnswer{"Draw Anyway", 0, true, QStringLiteral("Ann Lee\nBob\nann  lee\nCy\n\nDi\nEd\nANN LEE\nBob")},
+        RepeatedAnswer{"Keep Each Once", 1, true, QStringLiteral("Ann Lee\nBob\nCy\n\nDi\nEd")},
+        RepeatedAnswer{"Cancel", 2, false, QStringLiteral("Ann Lee\nBob\nann  lee\nCy\n\nDi\nEd\nANN LEE\nBob")}),
+    [](const testing::TestParamInfo<RepeatedAnswer>& param) {
+        QString name = QString::fromLatin1(param.param.answer);
+        name.remove(QLatin1Char(' '));
+        return name.toStdString();
+    });
 
-    struct RepeatedAnswer {
-        const char* answer;
-        int choice;
-        bool drawn;
-        QString textAfter;
-    };
-
-    class RepeatedNamesAtStart : public testing::TestWithParam<RepeatedAnswer> {};
-
-    TEST_P(RepeatedNamesAtStart, TheOperatorDrawsAnywayKeepsEachOnceOrCancelsAndIsAskedOncePerList) {
-        const RepeatedAnswer& c = GetParam();
-        ProgramRun run;
-        QTemporaryDir records;
-        dialogs::DrawRecord record(records.filePath(QStringLiteral("draws.jsonl")));
-        app::TMainForm& form = run.form();
-        form.Draws.SetRecord(&record);
-        form.Sound1->SetChecked(false);
-        auto& messages = run.toolkit().messages;
-        messages.choices = {c.choice, c.choice};
-        const QString list = QStringLiteral("Ann Lee\nBob\nann  lee\nCy\n\nDi\nEd\nANN LEE\nBob");
-        run.At(100, [&] {
-            form.New2Click();
-            form.Memo1.SetText(list);
-            form.DoItBtnClick();
-            // Start again at once, with the list as the first answer left it.
-            form.DoItBtnClick();
-            form.Close();
-        });
-        run.Run();
-
-        ASSERT_GE(messages.questions.size(), 1);
-        EXPECT_EQ(messages.offered, (QStringList{QStringLiteral("Draw Anyway"), QStringLiteral("Keep Each Once"),
-                                                 QStringLiteral("Cancel")}));
-        EXPECT_TRUE(messages.questions[0].contains(QStringLiteral("Ann Lee (3 times)")))
-            << messages.questions[0].toStdString();
-        EXPECT_TRUE(messages.questions[0].contains(QStringLiteral("Bob (2 times)")));
-        EXPECT_EQ(form.Memo1.Text(), c.textAfter);
-        if (c.drawn) {
-            EXPECT_EQ(messages.questions.size(), 1) << "the same list unchanged is not asked about again";
-            EXPECT_EQ(record.Read().entries.size(), 2u) << "both Starts drew";
-        } else {
-            EXPECT_EQ(messages.questions.size(), 2) << "cancelled, the list is asked about at the next Start";
-            EXPECT_TRUE(record.Read().entries.empty()) << "no draw began";
-        }
-    }
-
-    INSTANTIATE_TEST_SUITE_P(
-        Answers, RepeatedNamesAtStart,
-        testing::Values(RepeatedAnswer{"Draw Anyway", 0, true,
-                                       QStringLiteral("Ann Lee\nBob\nann  lee\nCy\n\nDi\nEd\nANN LEE\nBob")},
-                        RepeatedAnswer{"Keep Each Once", 1, true, QStringLiteral("Ann Lee\nBob\nCy\n\nDi\nEd")},
-                        RepeatedAnswer{"Cancel", 2, false,
-                                       QStringLiteral("Ann Lee\nBob\nann  lee\nCy\n\nDi\nEd\nANN LEE\nBob")}),
-        [](const testing::TestParamInfo<RepeatedAnswer>& param) {
-            QString name = QString::fromLatin1(param.param.answer);
-            name.remove(QLatin1Char(' '));
-            return name.toStdString();
-        });
-
-    }  // namespace
+}  // namespace
