@@ -590,7 +590,7 @@ void TMainForm::BeginDraw() {
     entry.listSha256 = dialogs::HashListText(text);
     entry.rule = RuleOfDraws;
     if (RuleOfDraws == dialogs::DrawRule::Lines)
-        entry.listLines = Memo1.DisplayedLineCount();
+        entry.listLines = CandidateCount();
     else
         entry.listNames = static_cast<int>(dialogs::NamesOf(text).size());
     entry.seed = seed;
@@ -601,8 +601,13 @@ void TMainForm::BeginDraw() {
 }
 
 QStringList TMainForm::Candidates() const {
-    // Only a draw by lines lays the list out as the editor displays it.
-    return RuleOfDraws == dialogs::DrawRule::Lines ? Memo1.DisplayedLines() : dialogs::NamesOf(Memo1.Text());
+    if (RuleOfDraws == dialogs::DrawRule::Names) return dialogs::NamesOf(Memo1.Text());
+    // Only a draw by lines whose lines were wrapped lays the list out as the editor displays it.
+    if (LinesWhenRecorded) {
+        QStringList written = Memo1.WrittenLines();
+        if (written.size() == *LinesWhenRecorded) return written;
+    }
+    return Memo1.DisplayedLines();
 }
 
 int TMainForm::CandidateCount() const { return static_cast<int>(Candidates().size()); }

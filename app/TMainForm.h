@@ -29,6 +29,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace dialogs {
 class TAboutBox;
@@ -282,6 +283,12 @@ public:
      * draw recorded by that rule.
      */
     dialogs::DrawRule RuleOfDraws = dialogs::kCurrentDrawRule;
+    /**
+     * For a replay by lines, the count of lines the recorded draw's editor displayed. When the list
+     * has as many lines as written, none was wrapped then: its lines are taken as written, as they
+     * were shown then, however this editor would wrap them.
+     */
+    std::optional<int> LinesWhenRecorded;
     /** A fresh seed for each draw; the program's comes from the system's random source. */
     std::function<std::uint64_t()> NextDrawSeed;
     /** The draw under way and the record it goes to. */

@@ -246,6 +246,13 @@ struct ParagraphHash {
 
 }  // namespace
 
+QStringList Memo::WrittenLines() const {
+    QStringList lines = AsEditor(Widget())->document()->toRawText().split(QChar::ParagraphSeparator);
+    // The empty block after a final line break, or of an empty text, is where the next line would go.
+    if (lines.back().isEmpty()) lines.removeLast();
+    return lines;
+}
+
 QStringList Memo::DisplayedLines() const {
     const QPlainTextEdit* editor = AsEditor(Widget());
     const QTextDocument* document = editor->document();

@@ -26,6 +26,11 @@ public:
      */
     QStringList DisplayedLines() const;
     int DisplayedLineCount() const { return static_cast<int>(DisplayedLines().size()); }
+    /**
+     * The lines as written, one per paragraph, counted as DisplayedLines counts them: where both
+     * count alike, no paragraph was broken and both hold the same lines.
+     */
+    QStringList WrittenLines() const;
 
 private:
     std::unique_ptr<QObject> drops_;

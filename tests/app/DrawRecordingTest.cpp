@@ -481,3 +481,33 @@ TEST(DrawByLines, ADrawRecordedByTheFirstRuleReplaysByItFromItsRecord) {
     EXPECT_EQ(replayed[0].sunkOrder, recorded.sunkOrder);
     EXPECT_EQ(replayed[0].winner, recorded.winner);
 }
+
+TEST(DrawByLines, AReplayTakesTheLinesAsWrittenWhereTheRecordSaysNoneWasWrapped) {
+    // Five lines, the long name among them: an editor that wraps it shows more lines than five.
+    const QString list = QStringLiteral("Ann\nBob\nCy\nDi\n") + kLongName + QStringLiteral("\n");
+    struct Case {
+        const char* what;
+        int linesWhenRecorded;
+        bool longNameWhole;
+    };
+    for (const Case& c : {Case{"recorded unwrapped, on a wider editor", 5, true},
+                          Case{"recorded wrapped, as this editor shows it", 0, false}}) {
+        SCOPED_TRACE(c.what);
+        RecordedRun replay(false, list, dialogs::DrawRule::Lines);
+        app::TMainForm& form = replay.run.form();
+        const int displayed = [&] {
+            form.Memo1.SetText(list);
+            return form.Memo1.DisplayedLineCount();
+        }();
+        ASSERT_GT(displayed, 5) << "this editor wraps the long name";
+        form.LinesWhenRecorded = c.linesWhenRecorded > 0 ? c.linesWhenRecorded : displayed;
+        replay.OnceTheWinnerIsShown([](app::TMainForm&) {});
+        replay.run.Run();
+
+        ASSERT_EQ(replay.drawn.size(), 1u);
+        EXPECT_EQ(replay.drawn[0].contains(kLongName), c.longNameWhole) << replay.drawn[0].join('|').toStdString();
+        const std::vector<DrawEntry> entries = replay.Entries();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].listLines, *form.LinesWhenRecorded) << "the lines it drew from, as the record had them";
+    }
+}

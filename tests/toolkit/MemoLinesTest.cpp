@@ -78,6 +78,7 @@ TEST(MemoLines, AreTheLinesTheEditorShowsInEveryScriptAndShape) {
         {"spaces after a name that wraps", longName + QStringLiteral("          \nBob")},
         {"a line of spaces wider than the editor", QString(120, QLatin1Char(' ')) + QStringLiteral("\nAnn")},
         {"a tab", QStringLiteral("Ann\tSmith\nBob")},
+        {"a no-break space", QStringLiteral("Ann\u00A0Smith\nBob\n")},
         {"a line separator inside a line", QStringLiteral("Ann") + QChar(QChar::LineSeparator) + QStringLiteral("Bob")},
         {"CJK without spaces, wider than the editor",
          QString(40, QChar(0x738B)) + QStringLiteral("\n小林 一茶\n王小明")},
@@ -118,7 +119,13 @@ TEST(MemoLines, AreTheLinesTheEditorShowsInEveryScriptAndShape) {
         SCOPED_TRACE(c.name);
         shown.memo.SetText(c.text);
         shown.toolkit.app.ProcessMessages();
-        EXPECT_EQ(Rows(shown.memo.DisplayedLines()), Rows(LinesTheEditorShows(shown.memo)));
+        const QStringList displayed = shown.memo.DisplayedLines();
+        EXPECT_EQ(Rows(displayed), Rows(LinesTheEditorShows(shown.memo)));
+        // As many lines as written means none was broken: a replay by lines relies on it.
+        const QStringList written = shown.memo.WrittenLines();
+        if (written.size() == displayed.size()) {
+            EXPECT_EQ(Rows(written), Rows(displayed));
+        }
     }
 }
 

@@ -36,6 +36,8 @@ struct GameSettings {
     bool excludePastWinners = false;
     // The rule the program draws by: an old record is replayed by the rule it was drawn by.
     dialogs::DrawRule drawRule = dialogs::kCurrentDrawRule;
+    // For a replay by lines, how many lines the recorded draw's editor displayed.
+    std::optional<int> linesWhenRecorded;
     // How the operator imports a table in the import dialog: as the command line's options say
     // (the guess where they say nothing), or exactly as a record of a draw keeps it.
     lists::ImportOptions importOptions;

@@ -59,6 +59,7 @@ struct SimulatedProgram {
         form.Animations1->SetChecked(settings.animations);
         form.ExcludePastWinners1->SetChecked(settings.excludePastWinners);
         form.RuleOfDraws = settings.drawRule;
+        form.LinesWhenRecorded = settings.linesWhenRecorded;
         if (!settings.recordPath.isEmpty()) form.Draws.SetRecord(&record);
 
         // For reviewing a game by eye: the window as the room would see it, ten times a second

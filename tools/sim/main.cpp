@@ -137,6 +137,7 @@ int Replay(const sim::SimOptions& options, sim::GameSettings settings, toolkit::
     settings.nameListPath = QFileInfo(list).absoluteFilePath();
     settings.drawSeed = recorded.seed;
     settings.drawRule = recorded.rule;
+    if (recorded.rule == dialogs::DrawRule::Lines) settings.linesWhenRecorded = recorded.listLines;
     settings.importChoice = choice;
     const sim::GameReport replayed = sim::PlaySimulatedGame(settings, caches);
     const sim::ReplayVerdict verdict = sim::CompareReplay(recorded, replayed);
