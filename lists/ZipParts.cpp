@@ -69,6 +69,9 @@ QByteArray ZipParts::Read(const QString& part) {
         throw toolkit::FileError(name_,
                                  QStringLiteral("The workbook's part %1 cannot be unpacked: it is damaged.").arg(part));
     QByteArray bytes;
+    // The declared size, checked above, spares the growing copies of a big sheet; a lie only
+    // costs a copy more.
+    bytes.reserve(static_cast<qsizetype>(info.uncompressedSize));
     char chunk[kChunk];
     for (;;) {
         const qint64 got = file.read(chunk, kChunk);
