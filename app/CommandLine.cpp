@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/ShowFiles.h"
-#include "dialogs/PlayerDraw.h"
+#include "evening/PlayerDraw.h"
 #include "lists/NameColumns.h"
 #include "toolkit/FileError.h"
 
@@ -149,7 +149,7 @@ int RunPrintNames(const QString& path, const lists::ImportOptions& options, std:
                 throw toolkit::FileError(QFileInfo(path).fileName(),
                                          QStringLiteral("It is a plain list, a name a line: it has no sheets or "
                                                         "columns to choose."));
-            drawn = dialogs::NamesOf(source.text);
+            drawn = evening::NamesOf(source.text);
         }
     } catch (const toolkit::FileError& error) {
         PrintUtf8(problems, error.Message() + QLatin1Char('\n'));

@@ -178,7 +178,7 @@ int RunDarivo(int argc, char** argv) {
     // Every draw's seed comes from the system's random source: nobody can tell it from the clock.
     model::SeededRandom random(QRandomGenerator::system()->generate());
     // Declared before the program, which writes to it up to its last close.
-    dialogs::DrawRecord draws(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+    evening::DrawRecord draws(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
                                   .filePath(QStringLiteral("draws.jsonl")));
     Program program(app, random, [] { return QRandomGenerator::system()->generate64(); });
     program.MainForm().Draws.SetRecord(&draws);

@@ -2,10 +2,10 @@
 
 #include "app/OnScopeExit.h"
 #include "app/Resources.h"
-#include "dialogs/PlayerDraw.h"
 #include "dialogs/TAboutBox.h"
 #include "dialogs/TImportDlg.h"
 #include "dialogs/TProfilesDlg.h"
+#include "evening/PlayerDraw.h"
 #include "lists/NameFile.h"
 #include "model/FleetPlacement.h"
 #include "presentation/ShowFile.h"
@@ -379,7 +379,7 @@ void TMainForm::LoadBattlePictures() {
 void TMainForm::ExitButtonClose(toolkit::CloseAction&) {
     if (State.QuitFlag) return;
     State.QuitFlag = true;
-    Draws.End(dialogs::DrawEnding::Closed, State.Record.SunkOrder);
+    Draws.End(evening::DrawEnding::Closed, State.Record.SunkOrder);
     for (auto& ship : ShipBitmaps) ship.Release();
     ScratchBitmap.Release();
     HitBitmap.Release();
@@ -405,7 +405,7 @@ void TMainForm::GridImageMouseDown(toolkit::MouseButton button, int, int) {
 
 void TMainForm::StopBattle() {
     // Once the last ship but one has gone, the survivor is known and the draw already won.
-    if (State.GamePhase == 5 && Draws.BattleUnderWay()) Draws.End(dialogs::DrawEnding::Stopped, State.Record.SunkOrder);
+    if (State.GamePhase == 5 && Draws.BattleUnderWay()) Draws.End(evening::DrawEnding::Stopped, State.Record.SunkOrder);
     State.GamePhase = 0;
 }
 
@@ -504,10 +504,10 @@ void TMainForm::Save1Click() {
 
 bool TMainForm::AskAboutRepeatedNames() {
     const QString text = Memo1.Text();
-    const QStringList names = dialogs::NamesOf(text);
+    const QStringList names = evening::NamesOf(text);
     const std::vector<std::pair<QString, int>> repeated = lists::RepeatedNames(names);
     if (repeated.empty()) return true;
-    const QString list = dialogs::HashListText(text);
+    const QString list = evening::HashListText(text);
     if (list == repeatsAcceptedFor_) return true;
     QStringList lines;
     for (std::size_t i = 0; i < std::min<std::size_t>(repeated.size(), kRepeatedListed); ++i)
@@ -543,9 +543,9 @@ void TMainForm::PickPlayers() {
         State.StartRequested = false;
         return;
     }
-    const dialogs::DrawOutcome draw = RuleOfDraws == dialogs::DrawRule::Lines
-                                          ? dialogs::PickFromLines(candidates, random_)
-                                          : dialogs::PickFromNames(candidates, random_);
+    const evening::DrawOutcome draw = RuleOfDraws == evening::DrawRule::Lines
+                                          ? evening::PickFromLines(candidates, random_)
+                                          : evening::PickFromNames(candidates, random_);
     for (int i = 0; i < draw.names.size(); ++i) Names[i]->SetCaption(draw.names[i]);
     if (!draw.error.isEmpty()) {
         App().ShowError(draw.error);
@@ -557,7 +557,7 @@ void TMainForm::PickPlayers() {
 }
 
 void TMainForm::RedrawPlayers() {
-    Draws.End(dialogs::DrawEnding::Redrawn);
+    Draws.End(evening::DrawEnding::Redrawn);
     // A draw is the same sequence from its seed whichever button began it: the fleet is placed
     // again before the five are picked, as after Start.
     BeginDraw();
@@ -566,7 +566,7 @@ void TMainForm::RedrawPlayers() {
 }
 
 void TMainForm::RecordWinner() {
-    const std::optional<dialogs::DrawEntry>& draw = Draws.Current();
+    const std::optional<evening::DrawEntry>& draw = Draws.Current();
     if (!draw) return;
     QString winner;
     for (int slot = 0; slot < model::kShipCount; ++slot) {
@@ -575,24 +575,24 @@ void TMainForm::RecordWinner() {
             break;
         }
     }
-    Draws.End(dialogs::DrawEnding::Won, State.Record.SunkOrder, winner);
+    Draws.End(evening::DrawEnding::Won, State.Record.SunkOrder, winner);
 }
 
-void TMainForm::DrawCancelled() { Draws.End(dialogs::DrawEnding::Cancelled); }
+void TMainForm::DrawCancelled() { Draws.End(evening::DrawEnding::Cancelled); }
 
 void TMainForm::BeginDraw() {
     const std::uint64_t seed = NextDrawSeed ? NextDrawSeed() : 0;
     random_.SeedDraw(seed);
-    dialogs::DrawEntry entry;
+    evening::DrawEntry entry;
     entry.time = QDateTime::currentDateTime();
     entry.listFile = OpenDialog1.FileName();
     const QString text = Memo1.Text();
-    entry.listSha256 = dialogs::HashListText(text);
+    entry.listSha256 = evening::HashListText(text);
     entry.rule = RuleOfDraws;
-    if (RuleOfDraws == dialogs::DrawRule::Lines)
+    if (RuleOfDraws == evening::DrawRule::Lines)
         entry.listLines = CandidateCount();
     else
-        entry.listNames = static_cast<int>(dialogs::NamesOf(text).size());
+        entry.listNames = static_cast<int>(evening::NamesOf(text).size());
     entry.seed = seed;
     entry.excludePastWinners = ExcludePastWinners1->Checked();
     if (imported_ && imported_->path == entry.listFile)
@@ -601,7 +601,7 @@ void TMainForm::BeginDraw() {
 }
 
 QStringList TMainForm::Candidates() const {
-    if (RuleOfDraws == dialogs::DrawRule::Names) return dialogs::NamesOf(Memo1.Text());
+    if (RuleOfDraws == evening::DrawRule::Names) return evening::NamesOf(Memo1.Text());
     // Only a draw by lines whose lines were wrapped lays the list out as the editor displays it.
     if (LinesWhenRecorded) {
         QStringList written = Memo1.WrittenLines();
@@ -626,7 +626,7 @@ bool TMainForm::EligibleCandidates(QStringList& candidates) {
     QStringList eligible;
     int names = 0;
     for (const QString& candidate : candidates) {
-        if (dialogs::IsPastWinner(candidate, winners)) continue;
+        if (evening::IsPastWinner(candidate, winners)) continue;
         eligible.append(candidate);
         if (!candidate.trimmed().isEmpty()) ++names;
     }
@@ -647,7 +647,7 @@ void TMainForm::DoItBtnClick() {
         return;
     }
     // A draw by lines replays a record made before the question was asked.
-    if (RuleOfDraws == dialogs::DrawRule::Names) {
+    if (RuleOfDraws == evening::DrawRule::Names) {
         if (!AskAboutRepeatedNames()) return;
         if (CandidateCount() < model::kPlayerCount) {
             App().ShowError(kTooFewNames);
@@ -658,7 +658,7 @@ void TMainForm::DoItBtnClick() {
     QStringList eligible;
     if (!EligibleCandidates(eligible)) return;
     // Started again before the old draw ended: from File > Open... and Start, or Options > Play.
-    Draws.End(dialogs::DrawEnding::Restarted, State.Record.SunkOrder);
+    Draws.End(evening::DrawEnding::Restarted, State.Record.SunkOrder);
     BeginDraw();
     NewPlayer->SetEnabled(true);
     SetCursor(toolkit::crHourGlass);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/BattleState.h"
-#include "app/DrawBook.h"
 #include "app/OnDemand.h"
 #include "app/ShowFiles.h"
-#include "dialogs/PlayerDraw.h"
+#include "evening/DrawBook.h"
+#include "evening/PlayerDraw.h"
 #include "lists/ListFile.h"
 #include "model/GameData.h"
 #include "model/RandomSource.h"
@@ -282,7 +282,7 @@ public:
      * The rule each draw picks its five by: by names. The simulator draws by lines to replay a
      * draw recorded by that rule.
      */
-    dialogs::DrawRule RuleOfDraws = dialogs::kCurrentDrawRule;
+    evening::DrawRule RuleOfDraws = evening::kCurrentDrawRule;
     /**
      * For a replay by lines, the count of lines the recorded draw's editor displayed. When the list
      * has as many lines as written, none was wrapped then: its lines are taken as written, as they
@@ -292,7 +292,7 @@ public:
     /** A fresh seed for each draw; the program's comes from the system's random source. */
     std::function<std::uint64_t()> NextDrawSeed;
     /** The draw under way and the record it goes to. */
-    DrawBook Draws;
+    evening::DrawBook Draws;
     /** Opens File > Draw History...; none until the program sets it. */
     std::function<void()> ShowDrawHistory;
     /**

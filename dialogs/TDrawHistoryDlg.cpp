@@ -34,25 +34,25 @@ QString Counted(qsizetype count, const char* one, const char* many) {
 
 // The winner, or what became of a draw nobody won, in the words of the buttons and menus that
 // ended it.
-QString Outcome(const DrawEntry& entry) {
+QString Outcome(const evening::DrawEntry& entry) {
     switch (entry.ending) {
-        case DrawEnding::Won:
+        case evening::DrawEnding::Won:
             return entry.winner;
-        case DrawEnding::Cancelled:
+        case evening::DrawEnding::Cancelled:
             return QStringLiteral("Cancelled");
-        case DrawEnding::Redrawn:
+        case evening::DrawEnding::Redrawn:
             return QStringLiteral("New Players");
-        case DrawEnding::Stopped:
+        case evening::DrawEnding::Stopped:
             return QStringLiteral("Stopped");
-        case DrawEnding::Restarted:
+        case evening::DrawEnding::Restarted:
             return QStringLiteral("Restarted");
-        case DrawEnding::Closed:
+        case evening::DrawEnding::Closed:
             return QStringLiteral("Closed");
     }
     return {};
 }
 
-QStringList RowOf(const DrawEntry& entry) {
+QStringList RowOf(const evening::DrawEntry& entry) {
     // The hour of this computer, whatever zone the draw was recorded in.
     const QString time = entry.time.toLocalTime().toString(kTimeFormat);
     // Only the file's own name: the folders would crowd out the players.
@@ -124,14 +124,14 @@ TDrawHistoryDlg::TDrawHistoryDlg(toolkit::Application& app)
 }
 
 void TDrawHistoryDlg::FormShow() {
-    DrawRecord::Contents contents = Record != nullptr ? Record->Read() : DrawRecord::Contents{};
+    evening::DrawRecord::Contents contents = Record != nullptr ? Record->Read() : evening::DrawRecord::Contents{};
     ShowContents(contents);
     if (!contents.error.isEmpty())
         App().ShowError(QStringLiteral("The record of draws %1 could not be read. %2")
                             .arg(QDir::toNativeSeparators(Record->Path()), contents.error));
 }
 
-void TDrawHistoryDlg::ShowContents(const DrawRecord::Contents& contents, const QString& note) {
+void TDrawHistoryDlg::ShowContents(const evening::DrawRecord::Contents& contents, const QString& note) {
     entries_ = contents.entries;
     skippedLines_ = contents.skippedLines;
     Draws.Clear();
@@ -162,12 +162,12 @@ void TDrawHistoryDlg::ExportBtnClick() {
     if (!ExportDialog.Execute()) return;
     const QString path = ExportDialog.FileName();
     try {
-        toolkit::SaveWholeFile(path, DrawsToCsv(entries_));
+        toolkit::SaveWholeFile(path, evening::DrawsToCsv(entries_));
     } catch (const toolkit::FileError& error) {
         App().ShowError(QStringLiteral("The draws could not be exported.\n\n%1").arg(error.Message()));
         return;
     }
-    DrawRecord::Contents shown{entries_, skippedLines_, {}};
+    evening::DrawRecord::Contents shown{entries_, skippedLines_, {}};
     ShowContents(shown, QStringLiteral("Exported to %1.").arg(QDir::toNativeSeparators(path)));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/DrawRecord.h"
+#include "evening/DrawRecord.h"
 #include "toolkit/Button.h"
 #include "toolkit/FileDialog.h"
 #include "toolkit/Form.h"
@@ -23,7 +23,7 @@ public:
     explicit TDrawHistoryDlg(toolkit::Application& app);
 
     /** Set by the program: the record of draws. Without one the dialog shows none. */
-    DrawRecord* Record = nullptr;
+    evening::DrawRecord* Record = nullptr;
 
     /** Reads the record and shows it; a record that cannot be read is reported, and shows none. */
     void FormShow();
@@ -41,10 +41,10 @@ public:
 
 private:
     /** Shows `contents` in the table and the line under it, `note` after the count. */
-    void ShowContents(const DrawRecord::Contents& contents, const QString& note = {});
+    void ShowContents(const evening::DrawRecord::Contents& contents, const QString& note = {});
 
     // What the table shows, oldest first as the record keeps it: an export writes exactly this.
-    std::vector<DrawEntry> entries_;
+    std::vector<evening::DrawEntry> entries_;
     int skippedLines_ = 0;
 };
 

@@ -2,9 +2,9 @@
 // however it is shown.
 #include "BattleFixtures.h"
 #include "app/OnScopeExit.h"
-#include "dialogs/DrawRecord.h"
 #include "dialogs/TDrawHistoryDlg.h"
 #include "dialogs/TProfilesDlg.h"
+#include "evening/DrawRecord.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,8 +17,8 @@
 
 namespace {
 
-using dialogs::DrawEnding;
-using dialogs::DrawEntry;
+using evening::DrawEnding;
+using evening::DrawEntry;
 using testing_support::GameOptions;
 using testing_support::GameRun;
 using testing_support::kGiveUpAt;
@@ -30,7 +30,7 @@ using testing_support::ProgramRun;
 class RecordedRun {
 public:
     explicit RecordedRun(bool animations = false, const QString& names = kNames,
-                         dialogs::DrawRule rule = dialogs::kCurrentDrawRule)
+                         evening::DrawRule rule = evening::kCurrentDrawRule)
         : run(QStringLiteral(DARIVO_RUN_DIR), 3, [this] { return ++seeds; }),
           record(folder.filePath(QStringLiteral("draws.jsonl"))),
           listPath(folder.filePath(QStringLiteral("guests.txt"))) {
@@ -89,7 +89,7 @@ public:
     }
 
     std::vector<DrawEntry> Entries() {
-        const dialogs::DrawRecord::Contents contents = record.Read();
+        const evening::DrawRecord::Contents contents = record.Read();
         EXPECT_EQ(contents.skippedLines, 0);
         return contents.entries;
     }
@@ -98,8 +98,8 @@ public:
     void ExpectDrawnFromTheList(const DrawEntry& entry, std::uint64_t seed, const QStringList& five) {
         EXPECT_EQ(entry.seed, seed);
         EXPECT_EQ(entry.listFile, listPath);
-        EXPECT_EQ(entry.listSha256, dialogs::HashListText(kNames));
-        EXPECT_EQ(entry.rule, dialogs::DrawRule::Names);
+        EXPECT_EQ(entry.listSha256, evening::HashListText(kNames));
+        EXPECT_EQ(entry.rule, evening::DrawRule::Names);
         EXPECT_EQ(entry.listNames, 8);
         EXPECT_EQ(entry.players, five);
         EXPECT_FALSE(entry.excludePastWinners);
@@ -109,7 +109,7 @@ public:
     std::uint64_t seeds = 0;
     QTemporaryDir folder;
     ProgramRun run;
-    dialogs::DrawRecord record;
+    evening::DrawRecord record;
     QString listPath;
     std::vector<QStringList> drawn;
     std::function<void(dialogs::TProfilesDlg&)> inTheDialog;
@@ -247,7 +247,7 @@ TEST(DrawRecording, ARecordThatCannotBeWrittenWarnsOnceAndTheDrawsGoOn) {
         QFile file(blocked);
         file.open(QIODevice::WriteOnly);
     }
-    dialogs::DrawRecord unwritable(blocked + QStringLiteral("/draws.jsonl"));
+    evening::DrawRecord unwritable(blocked + QStringLiteral("/draws.jsonl"));
     recorded.run.form().Draws.SetRecord(&unwritable);
     // Two draws stopped by Options > Play, then the third's winner.
     int restarts = 0;
@@ -439,7 +439,7 @@ TEST(DrawByNames, EachNameIsOneCandidateWholeHoweverTheEditorShowsIt) {
     EXPECT_EQ(five, names) << "exactly five names: each drawn once, the long one whole";
     const std::vector<DrawEntry> entries = recorded.Entries();
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].rule, dialogs::DrawRule::Names);
+    EXPECT_EQ(entries[0].rule, evening::DrawRule::Names);
     EXPECT_EQ(entries[0].listNames, 5);
     EXPECT_TRUE(recorded.run.toolkit().messages.errors.isEmpty())
         << recorded.run.toolkit().messages.errors.join('\n').toStdString();
@@ -459,15 +459,15 @@ TEST(DrawByNames, FewerThanFiveNamesAreRefusedHoweverManyLinesTheyTake) {
 
 TEST(DrawByLines, ADrawRecordedByTheFirstRuleReplaysByItFromItsRecord) {
     // A record written before the draw went by names: its draw is played again by displayed lines.
-    RecordedRun first(false, kFiveAmongBlanks, dialogs::DrawRule::Lines);
+    RecordedRun first(false, kFiveAmongBlanks, evening::DrawRule::Lines);
     first.OnceTheWinnerIsShown([](app::TMainForm&) {});
     first.run.Run();
     const std::vector<DrawEntry> entries = first.Entries();
     ASSERT_EQ(entries.size(), 1u);
     const DrawEntry& recorded = entries[0];
-    EXPECT_EQ(recorded.rule, dialogs::DrawRule::Lines);
+    EXPECT_EQ(recorded.rule, evening::DrawRule::Lines);
     EXPECT_EQ(recorded.listLines, first.run.form().Memo1.DisplayedLineCount());
-    EXPECT_FALSE(dialogs::EntryToJsonLine(recorded).contains("\"rule\"")) << "written as the first program wrote it";
+    EXPECT_FALSE(evening::EntryToJsonLine(recorded).contains("\"rule\"")) << "written as the first program wrote it";
     for (const QString& player : recorded.players)
         EXPECT_TRUE(first.run.form().Memo1.DisplayedLines().contains(player)) << "a displayed line, as then";
 
@@ -493,7 +493,7 @@ TEST(DrawByLines, AReplayTakesTheLinesAsWrittenWhereTheRecordSaysNoneWasWrapped)
     for (const Case& c : {Case{"recorded unwrapped, on a wider editor", 5, true},
                           Case{"recorded wrapped, as this editor shows it", 0, false}}) {
         SCOPED_TRACE(c.what);
-        RecordedRun replay(false, list, dialogs::DrawRule::Lines);
+        RecordedRun replay(false, list, evening::DrawRule::Lines);
         app::TMainForm& form = replay.run.form();
         const int displayed = [&] {
             form.Memo1.SetText(list);

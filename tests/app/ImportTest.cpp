@@ -3,8 +3,8 @@
 // title, a file dropped on the window, and repeated names at Start.
 #include "BattleFixtures.h"
 #include "ListFixtures.h"
-#include "dialogs/DrawRecord.h"
 #include "dialogs/TImportDlg.h"
+#include "evening/DrawRecord.h"
 #include "toolkit/FileError.h"
 
 #include <QCoreApplication>
@@ -232,7 +232,7 @@ TEST(Import, ADrawFromAWorkbookRecordsHowItsNamesWereTaken) {
                       testing_support::Zipped(testing_support::XlsxParts({notes, {QStringLiteral("Guests"), rows}},
                                                                          {"<t>First Name</t>", "<t>Last Name</t>"})));
     QTemporaryDir records;
-    dialogs::DrawRecord record(records.filePath(QStringLiteral("draws.jsonl")));
+    evening::DrawRecord record(records.filePath(QStringLiteral("draws.jsonl")));
     opening.run.form().Draws.SetRecord(&record);
     opening.inTheDialog = [](dialogs::TImportDlg& dialog) {
         EXPECT_TRUE(dialog.SheetBox.Visible()) << "a workbook of two sheets offers them";
@@ -247,7 +247,7 @@ TEST(Import, ADrawFromAWorkbookRecordsHowItsNamesWereTaken) {
     });
     EXPECT_EQ(opening.run.form().Memo1.Text(),
               QStringLiteral("Guest2 Lee\nGuest3 Lee\nGuest4 Lee\nGuest5 Lee\nGuest6 Lee\nGuest7 Lee"));
-    const std::vector<dialogs::DrawEntry> entries = record.Read().entries;
+    const std::vector<evening::DrawEntry> entries = record.Read().entries;
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].listFile, opening.path);
     EXPECT_EQ(entries[0].import, (QJsonObject{{QStringLiteral("sheet"), QStringLiteral("Guests")},
@@ -270,7 +270,7 @@ TEST_P(RepeatedNamesAtStart, TheOperatorDrawsAnywayKeepsEachOnceOrCancelsAndIsAs
     const RepeatedAnswer& c = GetParam();
     ProgramRun run;
     QTemporaryDir records;
-    dialogs::DrawRecord record(records.filePath(QStringLiteral("draws.jsonl")));
+    evening::DrawRecord record(records.filePath(QStringLiteral("draws.jsonl")));
     app::TMainForm& form = run.form();
     form.Draws.SetRecord(&record);
     form.Sound1->SetChecked(false);

@@ -6,7 +6,7 @@
 
 #include "ToolkitHarness.h"
 #include "Workbook.h"
-#include "dialogs/PlayerDraw.h"
+#include "evening/PlayerDraw.h"
 #include "lists/ListFile.h"
 #include "lists/NameFile.h"
 #include "toolkit/Form.h"
@@ -108,7 +108,7 @@ int OpenAsTheProgramDoes(Editor& editor, const QString& path) {
         editor.memo.SetText(lists::NamesOf(source, lists::GuessChoice(source)).names.join(QLatin1Char('\n')));
     else
         editor.memo.SetText(source.text);
-    return static_cast<int>(dialogs::NamesOf(editor.memo.Text()).size());
+    return static_cast<int>(evening::NamesOf(editor.memo.Text()).size());
 }
 
 /** Opens the big list as File > Open... does, the names repeating as in a real list or not at all. */

@@ -2,8 +2,8 @@
 // scripted operator answering its questions and its save dialog.
 
 #include "ToolkitHarness.h"
-#include "dialogs/DrawRecord.h"
 #include "dialogs/TDrawHistoryDlg.h"
+#include "evening/DrawRecord.h"
 #include "toolkit/Timer.h"
 
 #include <QCoreApplication>
@@ -23,9 +23,9 @@
 
 namespace {
 
-using dialogs::DrawEnding;
-using dialogs::DrawEntry;
-using dialogs::DrawRecord;
+using evening::DrawEnding;
+using evening::DrawEntry;
+using evening::DrawRecord;
 using testing_support::ToolkitHarness;
 
 // How long after the dialog is up the scripted operator acts.
@@ -38,7 +38,7 @@ DrawEntry Draw(const QDateTime& time, const QString& listFile, DrawEnding ending
     DrawEntry entry;
     entry.time = time;
     entry.listFile = listFile;
-    entry.listSha256 = dialogs::HashListText(kFive.join(QLatin1Char('\n')));
+    entry.listSha256 = evening::HashListText(kFive.join(QLatin1Char('\n')));
     entry.listLines = 5;
     entry.seed = 42;
     entry.players = kFive;
@@ -177,7 +177,7 @@ TEST_F(DrawHistoryDlgTest, UnreadableLinesAreCountedUnderTheTable) {
         QString summary;
         bool exportable;
     } cases[] = {
-        {"one good, one torn", dialogs::EntryToJsonLine(Draw(Local(9, 0), "a.txt", DrawEnding::Stopped)) + "{\"ti\n", 1,
+        {"one good, one torn", evening::EntryToJsonLine(Draw(Local(9, 0), "a.txt", DrawEnding::Stopped)) + "{\"ti\n", 1,
          "1 draw on record. 1 unreadable line of the record was skipped.", true},
         {"nothing readable", "not a draw\n{}\n", 0,
          "No draw on record could be read. 2 unreadable lines of the record were skipped.", false},
@@ -232,7 +232,7 @@ TEST_F(DrawHistoryDlgTest, ExportWritesEveryDrawAsCsvOldestFirstWhereTheOperator
     EXPECT_TRUE(request.confirmOverwrite);
 
     const QByteArray csv = FileBytes(target);
-    EXPECT_EQ(csv, dialogs::DrawsToCsv(record.Read().entries));
+    EXPECT_EQ(csv, evening::DrawsToCsv(record.Read().entries));
     EXPECT_LT(csv.indexOf("First"), csv.indexOf("Second")) << "oldest first, as a spreadsheet reads down";
     EXPECT_TRUE(dlg.Summary.Caption().contains(QDir::toNativeSeparators(target)))
         << dlg.Summary.Caption().toStdString();

@@ -1,7 +1,7 @@
 #include "ScriptedOperator.h"
 #include "ScriptedRandom.h"
+#include "evening/PlayerDraw.h"
 #include "lists/NameFile.h"
-#include "dialogs/PlayerDraw.h"
 #include "model/SeededRandom.h"
 #include "toolkit/Application.h"
 #include "toolkit/FileError.h"
@@ -20,10 +20,10 @@
 
 namespace {
 
+using evening::PickFromLines;
+using evening::PickFromNames;
 using lists::DecodeNameFile;
 using lists::EncodeNameFile;
-using dialogs::PickFromLines;
-using dialogs::PickFromNames;
 using testing_support::ScriptedRandom;
 
 TEST(NameFile, ReadsEveryCharacterOfUtf8OrWindows1252AndUnifiesLineEnds) {
@@ -196,7 +196,7 @@ TEST(NamesOf, TakesTheListsLinesAsHeldTrimmedWithTheEmptyOnesLeftOut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
-        EXPECT_EQ(dialogs::NamesOf(c.text), c.names);
+        EXPECT_EQ(evening::NamesOf(c.text), c.names);
     }
 }
 
@@ -270,7 +270,7 @@ TEST(PickFromNames, FindsFiveNamesAmongHundredsOfBlankLinesEveryTime) {
     // The draw by lines gave up after a hundred blank tries and refused such a list at random.
     QString text;
     for (int i = 0; i < 400; ++i) text += (i % 80 == 7 ? QStringLiteral("Name %1").arg(i) : QStringLiteral("   ")) + '\n';
-    const QStringList names = dialogs::NamesOf(text);
+    const QStringList names = evening::NamesOf(text);
     ASSERT_EQ(names.size(), 5);
     for (std::uint32_t seed = 1; seed <= 50; ++seed) {
         model::SeededRandom random(seed);

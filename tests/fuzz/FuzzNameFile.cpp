@@ -3,7 +3,7 @@
 
 #include "FuzzCheck.h"
 #include "ToolkitHarness.h"
-#include "dialogs/PlayerDraw.h"
+#include "evening/PlayerDraw.h"
 #include "lists/NameFile.h"
 #include "model/SeededRandom.h"
 #include "toolkit/Form.h"
@@ -62,10 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const QString& line : lines) Require(!line.contains(QLatin1Char('\n')), "a displayed line has no break");
     model::SeededRandom random(static_cast<std::uint32_t>(size));
     // The draw by names: one chance for each name, however it is shown.
-    const QStringList names = dialogs::NamesOf(text);
+    const QStringList names = evening::NamesOf(text);
     for (const QString& name : names)
         Require(name == name.trimmed() && !name.isEmpty(), "a name is trimmed, never blank");
-    const dialogs::DrawOutcome byNames = dialogs::PickFromNames(names, random);
+    const evening::DrawOutcome byNames = evening::PickFromNames(names, random);
     Require(byNames.error.isEmpty() == (names.size() >= 5), "five names are always enough, fewer never");
     Require(byNames.names.size() == (names.size() >= 5 ? 5 : 0), "all five or none");
     for (const QString& name : byNames.names) {
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     if (lines.size() < 5) return 0;
-    const dialogs::DrawOutcome draw = dialogs::PickFromLines(lines, random);
+    const evening::DrawOutcome draw = evening::PickFromLines(lines, random);
     if (draw.error.isEmpty()) {
         Require(draw.names.size() == 5, "a draw that succeeds names five players");
     } else {

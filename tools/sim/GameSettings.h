@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/PlayerDraw.h"
+#include "evening/PlayerDraw.h"
 #include "lists/ListFile.h"
 
 #include <QString>
@@ -35,7 +35,7 @@ struct GameSettings {
     QString recordPath;
     bool excludePastWinners = false;
     // The rule the program draws by: an old record is replayed by the rule it was drawn by.
-    dialogs::DrawRule drawRule = dialogs::kCurrentDrawRule;
+    evening::DrawRule drawRule = evening::kCurrentDrawRule;
     // For a replay by lines, how many lines the recorded draw's editor displayed.
     std::optional<int> linesWhenRecorded;
     // How the operator imports a table in the import dialog: as the command line's options say

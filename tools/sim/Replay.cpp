@@ -20,10 +20,10 @@ QString Line(const char* what, bool match, const QString& recorded, const QStrin
 
 }  // namespace
 
-ReplayVerdict CompareReplay(const dialogs::DrawEntry& recorded, const GameReport& replayed) {
+ReplayVerdict CompareReplay(const evening::DrawEntry& recorded, const GameReport& replayed) {
     ReplayVerdict verdict;
     const QList<int> replayedSunk(replayed.sunkOrder.begin(), replayed.sunkOrder.end());
-    const bool won = recorded.ending == dialogs::DrawEnding::Won;
+    const bool won = recorded.ending == evening::DrawEnding::Won;
 
     verdict.playersMatch = replayed.players == recorded.players;
     verdict.sunkOrderMatches =
@@ -39,7 +39,7 @@ ReplayVerdict CompareReplay(const dialogs::DrawEntry& recorded, const GameReport
         verdict.text += Line("winner", verdict.winnerMatches, recorded.winner, replayed.winner);
     else
         verdict.text +=
-            QStringLiteral("winner: none recorded, the draw was %1\n").arg(dialogs::EndingName(recorded.ending));
+            QStringLiteral("winner: none recorded, the draw was %1\n").arg(evening::EndingName(recorded.ending));
     return verdict;
 }
 

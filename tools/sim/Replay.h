@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GameReport.h"
-#include "dialogs/DrawRecord.h"
+#include "evening/DrawRecord.h"
 
 #include <QString>
 
@@ -23,6 +23,6 @@ struct ReplayVerdict {
  * (cancelled, re-drawn, stopped, restarted, closed) is compared as far as it went: the five,
  * and the ships it saw sunk as the first of the replay's.
  */
-ReplayVerdict CompareReplay(const dialogs::DrawEntry& recorded, const GameReport& replayed);
+ReplayVerdict CompareReplay(const evening::DrawEntry& recorded, const GameReport& replayed);
 
 }  // namespace sim

@@ -7,7 +7,7 @@
 #include "ScriptedOperator.h"
 #include "SilentAudioDevice.h"
 #include "app/Program.h"
-#include "dialogs/DrawRecord.h"
+#include "evening/DrawRecord.h"
 #include "model/SeededRandom.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
@@ -93,7 +93,7 @@ struct SimulatedProgram {
     toolkit::Application app;
     model::SeededRandom random;
     app::Program program;
-    dialogs::DrawRecord record;
+    evening::DrawRecord record;
 
 private:
     toolkit::CursorService* ChosenPointer(const GameSettings& settings) {

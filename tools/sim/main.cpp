@@ -4,7 +4,7 @@
 #include "Replay.h"
 #include "SimOptions.h"
 #include "SimulatedGame.h"
-#include "dialogs/DrawRecord.h"
+#include "evening/DrawRecord.h"
 #include "lists/ListFile.h"
 #include "toolkit/Caches.h"
 #include "toolkit/FileError.h"
@@ -73,7 +73,7 @@ std::uint32_t SeedFromClock() {
  * sunk order and the winner match, 1 when not, 2 when it cannot be replayed.
  */
 int Replay(const sim::SimOptions& options, sim::GameSettings settings, toolkit::Caches& caches) {
-    const dialogs::DrawRecord::Contents contents = dialogs::DrawRecord(options.replayPath).Read();
+    const evening::DrawRecord::Contents contents = evening::DrawRecord(options.replayPath).Read();
     if (!contents.error.isEmpty() || contents.entries.empty()) {
         PrintTo(stderr, QStringLiteral("darivo-sim: the record of draws \"%1\" holds no draw%2\n")
                             .arg(options.replayPath,
@@ -86,8 +86,8 @@ int Replay(const sim::SimOptions& options, sim::GameSettings settings, toolkit::
         PrintTo(stderr, QStringLiteral("darivo-sim: the record holds %1 draws, not %2\n").arg(count).arg(number));
         return 2;
     }
-    const dialogs::DrawEntry& recorded = contents.entries[static_cast<std::size_t>(number - 1)];
-    if (recorded.rule != dialogs::DrawRule::Lines && recorded.rule != dialogs::DrawRule::Names) {
+    const evening::DrawEntry& recorded = contents.entries[static_cast<std::size_t>(number - 1)];
+    if (recorded.rule != evening::DrawRule::Lines && recorded.rule != evening::DrawRule::Names) {
         PrintTo(stderr, QStringLiteral("darivo-sim: draw %1 was drawn by rule %2, which this simulator does not know\n")
                             .arg(number)
                             .arg(static_cast<int>(recorded.rule)));
@@ -118,7 +118,7 @@ int Replay(const sim::SimOptions& options, sim::GameSettings settings, toolkit::
         PrintTo(stderr, QStringLiteral("darivo-sim: %1\n").arg(error.Message()));
         return 2;
     }
-    if (dialogs::HashListText(text) != recorded.listSha256) {
+    if (evening::HashListText(text) != recorded.listSha256) {
         PrintTo(stderr, QStringLiteral("darivo-sim: \"%1\" is not the name list draw %2 was drawn from: its SHA-256 "
                                        "differs, so a replay would prove nothing\n")
                             .arg(list)
@@ -129,7 +129,7 @@ int Replay(const sim::SimOptions& options, sim::GameSettings settings, toolkit::
     // Past winners left out then are the winners recorded before it.
     QTemporaryDir pastDraws;
     if (recorded.excludePastWinners) {
-        const dialogs::DrawRecord past(pastDraws.filePath(QStringLiteral("draws.jsonl")));
+        const evening::DrawRecord past(pastDraws.filePath(QStringLiteral("draws.jsonl")));
         for (int i = 0; i < number - 1; ++i) past.Append(contents.entries[static_cast<std::size_t>(i)]);
         settings.recordPath = past.Path();
         settings.excludePastWinners = true;
@@ -137,7 +137,7 @@ int Replay(const sim::SimOptions& options, sim::GameSettings settings, toolkit::
     settings.nameListPath = QFileInfo(list).absoluteFilePath();
     settings.drawSeed = recorded.seed;
     settings.drawRule = recorded.rule;
-    if (recorded.rule == dialogs::DrawRule::Lines) settings.linesWhenRecorded = recorded.listLines;
+    if (recorded.rule == evening::DrawRule::Lines) settings.linesWhenRecorded = recorded.listLines;
     settings.importChoice = choice;
     const sim::GameReport replayed = sim::PlaySimulatedGame(settings, caches);
     const sim::ReplayVerdict verdict = sim::CompareReplay(recorded, replayed);
@@ -145,7 +145,7 @@ int Replay(const sim::SimOptions& options, sim::GameSettings settings, toolkit::
                             .arg(number)
                             .arg(options.replayPath, recorded.time.toString(Qt::ISODate))
                             .arg(recorded.seed)
-                            .arg(dialogs::EndingName(recorded.ending)) +
+                            .arg(evening::EndingName(recorded.ending)) +
                         verdict.text +
                         (verdict.Matches() ? QStringLiteral("the replay matches the record\n")
                                            : QStringLiteral("the replay DOES NOT match the record\n")));
@@ -164,7 +164,7 @@ int Fairness(const sim::SimOptions& options, const sim::GameSettings& settings, 
         return 2;
     }
     // What the draw picks from: each name of the list, once for each time it is listed.
-    const QStringList names = dialogs::NamesOf(text);
+    const QStringList names = evening::NamesOf(text);
 
     std::vector<sim::DrawOutcome> outcomes;
     int failures = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/DrawRecord.h"
+#include "evening/DrawRecord.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-namespace app {
+namespace evening {
 
 /**
  * Keeps the draw under way and writes it to the record of draws once it ends, however it
@@ -17,8 +17,8 @@ namespace app {
  */
 class DrawBook {
 public:
-    void SetRecord(dialogs::DrawRecord* record) { record_ = record; }
-    dialogs::DrawRecord* Record() const { return record_; }
+    void SetRecord(DrawRecord* record) { record_ = record; }
+    DrawRecord* Record() const { return record_; }
 
     /**
      * Told when an ending cannot be written, with why; once, until a write succeeds again, so
@@ -27,7 +27,7 @@ public:
     std::function<void(const QString&)> OnWriteFailed;
 
     /** A draw begins: what it is drawn from and its seed. Any draw still under way is forgotten. */
-    void Begin(dialogs::DrawEntry started);
+    void Begin(DrawEntry started);
     /** The five were drawn: from now on the draw is under way and its ending is recorded. */
     void Drawn(const QStringList& players);
     /** The battle of the draw under way began, so sinkings count from now. */
@@ -35,13 +35,13 @@ public:
     bool BattleUnderWay() const { return open_.has_value() && battleBegan_; }
 
     /** The draw under way, if any. */
-    const std::optional<dialogs::DrawEntry>& Current() const { return open_; }
+    const std::optional<DrawEntry>& Current() const { return open_; }
 
     /**
      * Ends the draw under way, if any: `sunk` is the slots sunk so far (only once its battle
      * began), `winner` the survivor when it was won.
      */
-    void End(dialogs::DrawEnding ending, const std::vector<int>& sunk = {}, const QString& winner = {});
+    void End(DrawEnding ending, const std::vector<int>& sunk = {}, const QString& winner = {});
 
     /**
      * Everyone who won a recorded draw; nothing in `error` when the record was read (no
@@ -50,11 +50,11 @@ public:
     QStringList PastWinners(QString& error) const;
 
 private:
-    dialogs::DrawRecord* record_ = nullptr;
-    std::optional<dialogs::DrawEntry> begun_;
-    std::optional<dialogs::DrawEntry> open_;
+    DrawRecord* record_ = nullptr;
+    std::optional<DrawEntry> begun_;
+    std::optional<DrawEntry> open_;
     bool battleBegan_ = false;
     bool warned_ = false;
 };
 
-}  // namespace app
+}  // namespace evening

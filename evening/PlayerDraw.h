@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace dialogs {
+namespace evening {
 
 /**
  * The rule a draw picks its five by. A record keeps it, so that every draw replays by the rule it
@@ -48,4 +48,4 @@ DrawOutcome PickFromNames(const QStringList& names, model::RandomSource& random)
  */
 DrawOutcome PickFromLines(const QStringList& lines, model::RandomSource& random);
 
-}  // namespace dialogs
+}  // namespace evening

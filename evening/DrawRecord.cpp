@@ -1,4 +1,4 @@
-#include "dialogs/DrawRecord.h"
+#include "evening/DrawRecord.h"
 
 #include "model/ShipKind.h"
 
@@ -17,7 +17,7 @@
 
 #include <unistd.h>
 
-namespace dialogs {
+namespace evening {
 
 namespace {
 
@@ -221,4 +221,4 @@ QString DrawRecord::Clear(QString* backupPath) const {
     return {};
 }
 
-}  // namespace dialogs
+}  // namespace evening

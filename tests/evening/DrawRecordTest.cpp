@@ -1,4 +1,4 @@
-#include "dialogs/DrawRecord.h"
+#include "evening/DrawRecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,15 +12,15 @@
 
 namespace {
 
-using dialogs::DrawEnding;
-using dialogs::DrawEntry;
-using dialogs::DrawRecord;
+using evening::DrawEnding;
+using evening::DrawEntry;
+using evening::DrawRecord;
 
 DrawEntry Sample(const QString& winner = QStringLiteral("Zoë Ångström"), DrawEnding ending = DrawEnding::Won) {
     DrawEntry entry;
     entry.time = QDateTime(QDate(2026, 12, 15), QTime(19, 30, 5, 250), QTimeZone(3600));
     entry.listFile = QStringLiteral("/home/op/guests, 2026.txt");
-    entry.listSha256 = dialogs::HashListText(QStringLiteral("Ann\nBob"));
+    entry.listSha256 = evening::HashListText(QStringLiteral("Ann\nBob"));
     entry.listLines = 42;
     // The largest seed: a JSON number would round it.
     entry.seed = std::numeric_limits<std::uint64_t>::max();
@@ -55,19 +55,19 @@ QByteArray FileBytes(const QString& path) {
 TEST(DrawRecordLine, EveryEndingComesBackAsItWasWritten) {
     for (const DrawEnding ending : {DrawEnding::Won, DrawEnding::Cancelled, DrawEnding::Redrawn, DrawEnding::Stopped,
                                     DrawEnding::Restarted, DrawEnding::Closed}) {
-        SCOPED_TRACE(dialogs::EndingName(ending).toStdString());
+        SCOPED_TRACE(evening::EndingName(ending).toStdString());
         const DrawEntry entry = Sample(QStringLiteral("Zoë Ångström"), ending);
-        const QByteArray line = dialogs::EntryToJsonLine(entry);
+        const QByteArray line = evening::EntryToJsonLine(entry);
         EXPECT_TRUE(line.endsWith('\n'));
         EXPECT_EQ(line.count('\n'), 1) << "one draw, one line";
-        const std::optional<DrawEntry> read = dialogs::EntryFromJsonLine(line);
+        const std::optional<DrawEntry> read = evening::EntryFromJsonLine(line);
         ASSERT_TRUE(read.has_value());
         ExpectSame(*read, entry);
     }
 }
 
 TEST(DrawRecordLine, WhatIsNotADrawIsNotReadAsOne) {
-    const QByteArray good = dialogs::EntryToJsonLine(Sample());
+    const QByteArray good = evening::EntryToJsonLine(Sample());
     const struct {
         const char* what;
         QByteArray line;
@@ -80,7 +80,7 @@ TEST(DrawRecordLine, WhatIsNotADrawIsNotReadAsOne) {
         {"seed not a number", QByteArray(good).replace("18446744073709551615", "many")},
         {"slot out of range", QByteArray(good).replace("[5,1,3,2]", "[6]")},
     };
-    for (const auto& c : cases) EXPECT_FALSE(dialogs::EntryFromJsonLine(c.line).has_value()) << c.what;
+    for (const auto& c : cases) EXPECT_FALSE(evening::EntryFromJsonLine(c.line).has_value()) << c.what;
 }
 
 TEST(DrawRecordFile, AppendsOneLinePerDrawAndReadsThemBackInOrder) {
@@ -107,7 +107,7 @@ TEST(DrawRecordFile, ATornLastLineIsSkippedAndTheNextDrawStartsALineOfItsOwn) {
         // Power went while the second line was being written.
         QFile file(record.Path());
         ASSERT_TRUE(file.open(QIODevice::Append));
-        const QByteArray line = dialogs::EntryToJsonLine(Sample(QStringLiteral("Torn")));
+        const QByteArray line = evening::EntryToJsonLine(Sample(QStringLiteral("Torn")));
         file.write(line.left(line.size() / 3));
     }
     DrawRecord::Contents contents = record.Read();
@@ -158,7 +158,7 @@ TEST(DrawRecordFile, ClearingKeepsTheOldRecordAsABackupBesideIt) {
 }
 
 TEST(DrawRecordCsv, NamesWithCommasQuotesAndAnyScriptSurviveASpreadsheet) {
-    const QByteArray csv = dialogs::DrawsToCsv({Sample()});
+    const QByteArray csv = evening::DrawsToCsv({Sample()});
     ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF")) << "a spreadsheet needs the mark to read UTF-8";
     const QString text = QString::fromUtf8(csv.mid(3));
     const QStringList lines = text.split(QStringLiteral("\r\n"));
@@ -177,7 +177,7 @@ TEST(PastWinners, TheSamePersonIsKnownWhateverTheCaseAndSpacing) {
     std::vector<DrawEntry> entries{Sample(QStringLiteral("Ann Lee")),
                                    Sample(QStringLiteral("Zoë"), DrawEnding::Stopped),
                                    Sample(QStringLiteral("Émile  Zola"))};
-    const QStringList winners = dialogs::PastWinners(entries);
+    const QStringList winners = evening::PastWinners(entries);
     EXPECT_EQ(winners, (QStringList{QStringLiteral("Ann Lee"), QStringLiteral("Émile  Zola")}));
     const struct {
         const char* name;
@@ -186,32 +186,31 @@ TEST(PastWinners, TheSamePersonIsKnownWhateverTheCaseAndSpacing) {
         {"Ann Lee", true}, {" ann  LEE ", true}, {"émile zola", true},
         {"Ann", false},    {"Ann Leeds", false}, {"Zoë", false},  // a stopped draw wins nobody
     };
-    for (const auto& c : cases) EXPECT_EQ(dialogs::IsPastWinner(QString::fromUtf8(c.name), winners), c.won) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(evening::IsPastWinner(QString::fromUtf8(c.name), winners), c.won) << c.name;
 }
-
 
 TEST(DrawRecordLine, EachDrawKeepsTheRuleItWasDrawnByAndWhatItCounted) {
     struct Case {
         const char* draw;
-        dialogs::DrawRule rule;
+        evening::DrawRule rule;
         const char* has;
         const char* hasNot;
     };
     const Case cases[] = {
-        {"by names: the rule and the names it drew from", dialogs::DrawRule::Names, "\"rule\":2", "\"lines\""},
-        {"by lines: written as every draw was before rules, readable by any version", dialogs::DrawRule::Lines,
+        {"by names: the rule and the names it drew from", evening::DrawRule::Names, "\"rule\":2", "\"lines\""},
+        {"by lines: written as every draw was before rules, readable by any version", evening::DrawRule::Lines,
          "\"lines\":42", "\"rule\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.draw);
         DrawEntry entry = Sample();
         entry.rule = c.rule;
-        entry.listNames = c.rule == dialogs::DrawRule::Names ? 17 : 0;
-        entry.listLines = c.rule == dialogs::DrawRule::Lines ? 42 : 0;
-        const QByteArray line = dialogs::EntryToJsonLine(entry);
+        entry.listNames = c.rule == evening::DrawRule::Names ? 17 : 0;
+        entry.listLines = c.rule == evening::DrawRule::Lines ? 42 : 0;
+        const QByteArray line = evening::EntryToJsonLine(entry);
         EXPECT_TRUE(line.contains(c.has)) << line.toStdString();
         EXPECT_FALSE(line.contains(c.hasNot)) << line.toStdString();
-        const std::optional<DrawEntry> read = dialogs::EntryFromJsonLine(line);
+        const std::optional<DrawEntry> read = evening::EntryFromJsonLine(line);
         ASSERT_TRUE(read);
         EXPECT_EQ(read->rule, c.rule);
         EXPECT_EQ(read->listNames, entry.listNames);
@@ -225,19 +224,19 @@ TEST(DrawRecordLine, ALineWrittenBeforeRulesWasDrawnByLines) {
         R"({"time":"2026-12-01T20:15:00.000+01:00","list":"/home/op/guests.txt","sha256":"ab","lines":31,)"
         R"("seed":"77","excludePastWinners":false,"players":["Ann","Bob","Cy","Di","Ed"],"ending":"won",)"
         R"("winner":"Cy","sunk":[1,2,4,5]})";
-    const std::optional<DrawEntry> read = dialogs::EntryFromJsonLine(old);
+    const std::optional<DrawEntry> read = evening::EntryFromJsonLine(old);
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->rule, dialogs::DrawRule::Lines);
+    EXPECT_EQ(read->rule, evening::DrawRule::Lines);
     EXPECT_EQ(read->listLines, 31);
     EXPECT_EQ(read->listNames, 0);
 }
 
 TEST(DrawRecordCsv, ADrawCountsWhatItDrewFromInItsOwnColumn) {
     DrawEntry byNames = Sample();
-    byNames.rule = dialogs::DrawRule::Names;
+    byNames.rule = evening::DrawRule::Names;
     byNames.listNames = 17;
     const QStringList lines =
-        QString::fromUtf8(dialogs::DrawsToCsv({Sample(), byNames}).mid(3)).split(QStringLiteral("\r\n"));
+        QString::fromUtf8(evening::DrawsToCsv({Sample(), byNames}).mid(3)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Time,Name list,Lines,Names,List SHA-256,")));
     EXPECT_TRUE(lines[1].contains(QStringLiteral("2026.txt\",42,,"))) << lines[1].toStdString();

@@ -1,8 +1,8 @@
-#include "app/DrawBook.h"
+#include "evening/DrawBook.h"
 
-namespace app {
+namespace evening {
 
-void DrawBook::Begin(dialogs::DrawEntry started) {
+void DrawBook::Begin(DrawEntry started) {
     begun_ = std::move(started);
     open_.reset();
     battleBegan_ = false;
@@ -15,13 +15,13 @@ void DrawBook::Drawn(const QStringList& players) {
     battleBegan_ = false;
 }
 
-void DrawBook::End(dialogs::DrawEnding ending, const std::vector<int>& sunk, const QString& winner) {
+void DrawBook::End(DrawEnding ending, const std::vector<int>& sunk, const QString& winner) {
     if (!open_) return;
-    dialogs::DrawEntry entry = std::move(*open_);
+    DrawEntry entry = std::move(*open_);
     open_.reset();
     entry.ending = ending;
     if (battleBegan_) entry.sunkOrder = QList<int>(sunk.begin(), sunk.end());
-    if (ending == dialogs::DrawEnding::Won) entry.winner = winner;
+    if (ending == DrawEnding::Won) entry.winner = winner;
     battleBegan_ = false;
     if (record_ == nullptr) return;
     const QString error = record_->Append(entry);
@@ -37,9 +37,9 @@ void DrawBook::End(dialogs::DrawEnding ending, const std::vector<int>& sunk, con
 QStringList DrawBook::PastWinners(QString& error) const {
     error.clear();
     if (record_ == nullptr) return {};
-    const dialogs::DrawRecord::Contents contents = record_->Read();
+    const DrawRecord::Contents contents = record_->Read();
     error = contents.error;
-    return dialogs::PastWinners(contents.entries);
+    return evening::PastWinners(contents.entries);
 }
 
-}  // namespace app
+}  // namespace evening

@@ -1,11 +1,11 @@
-#include "dialogs/PlayerDraw.h"
+#include "evening/PlayerDraw.h"
 
 #include "model/ShipKind.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace dialogs {
+namespace evening {
 
 namespace {
 constexpr int kTriesPerPick = 100;
@@ -68,4 +68,4 @@ DrawOutcome PickFromLines(const QStringList& lines, model::RandomSource& random)
     return outcome;
 }
 
-}  // namespace dialogs
+}  // namespace evening

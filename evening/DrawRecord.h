@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/PlayerDraw.h"
+#include "evening/PlayerDraw.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-namespace dialogs {
+namespace evening {
 
 /** How a draw ended. */
 enum class DrawEnding {
@@ -31,13 +31,13 @@ std::optional<DrawEnding> EndingFromName(const QString& name);
 
 /** One draw: what it was drawn from, its seed, the five, and how it ended. */
 struct DrawEntry {
-    QDateTime time;          ///< when the draw began, with the zone it was in
-    QString listFile;        ///< the name list's file name; empty for names typed in
-    QString listSha256;      ///< of the editor's text, UTF-8, in lower-case hex
+    QDateTime time;      ///< when the draw began, with the zone it was in
+    QString listFile;    ///< the name list's file name; empty for names typed in
+    QString listSha256;  ///< of the editor's text, UTF-8, in lower-case hex
     /** How the five were picked; a line that names no rule was drawn by the first. */
     DrawRule rule = DrawRule::Lines;
-    int listLines = 0;       ///< the editor's lines as displayed, for a draw by lines
-    int listNames = 0;       ///< the list's names, for a draw by names
+    int listLines = 0;  ///< the editor's lines as displayed, for a draw by lines
+    int listNames = 0;  ///< the list's names, for a draw by names
     /** How a table's names were taken from it (lists::ChoiceToJson); empty for a plain list. */
     QJsonObject import;
     std::uint64_t seed = 0;  ///< every decision of the draw comes from it
@@ -98,4 +98,4 @@ private:
     QString path_;
 };
 
-}  // namespace dialogs
+}  // namespace evening
