@@ -46,6 +46,8 @@ struct BattleState {
     // Ships of the left fleet sunk; 5 once the final stage has begun.
     std::int32_t SunkCount = 0;
     bool StartRequested = false;
+    // The winner was not there: the next pass of the loop draws again for the same prize.
+    bool DrawAgainRequested = false;
     bool QuitFlag = false;
     bool LoopRunning = false;
     bool EliminationPending = false;

@@ -60,12 +60,12 @@ Program::Program(toolkit::Application& app, model::RandomSource& random, std::fu
     // The main window is created first and is the application's main window.
     mainForm_ = std::make_unique<TMainForm>(app_, data_, state_, random, cosmetic_);
     mainForm_->NextDrawSeed = std::move(drawSeeds);
-    mainForm_->Draws.OnWriteFailed = [this](const QString& reason) {
+    mainForm_->Tonight.OnWriteFailed = [this](const QString& reason) {
         // Closing, the operator has nothing left to do about it.
         if (state_.QuitFlag) return;
         app_.ShowWarning(QStringLiteral("This draw could not be added to the record of draws (%1): %2\n\nThe draw goes "
                                         "on, and each later one is tried again.")
-                             .arg(mainForm_->Draws.Record() ? mainForm_->Draws.Record()->Path() : QString(), reason));
+                             .arg(mainForm_->Tonight.Record() ? mainForm_->Tonight.Record()->Path() : QString(), reason));
     };
     app_.SetMainForm(mainForm_.get());
     mainForm_->AboutBox = &aboutBox_;
@@ -75,7 +75,7 @@ Program::Program(toolkit::Application& app, model::RandomSource& random, std::fu
     mainForm_->ShowDrawHistory = [this] {
         dialogs::TDrawHistoryDlg& history = drawHistoryDlg_.Get();
         // The record is the one draws go to now, read afresh each time the list opens.
-        history.Record = mainForm_->Draws.Record();
+        history.Record = mainForm_->Tonight.Record();
         history.ShowModal();
     };
 }
@@ -181,7 +181,7 @@ int RunDarivo(int argc, char** argv) {
     evening::DrawRecord draws(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
                                   .filePath(QStringLiteral("draws.jsonl")));
     Program program(app, random, [] { return QRandomGenerator::system()->generate64(); });
-    program.MainForm().Draws.SetRecord(&draws);
+    program.MainForm().Tonight.SetRecord(&draws);
     program.MainForm().OnExcludePastWinnersChosen = [](bool exclude) {
         QSettings().setValue(kExcludePastWinnersSetting, exclude);
     };

@@ -308,6 +308,11 @@ void TMainForm::BattleLoopPass() {
     if (!startUpFinished_ && (windowPainted_ || State.StartRequested || ++passesBeforeStartUp_ > kPassesBeforeStartUp))
         FinishStartUp();
 
+    if (State.DrawAgainRequested) {
+        State.DrawAgainRequested = false;
+        DoItBtnClick();
+    }
+
     if (State.StartRequested) {
         Options->SetEnabled(false);
         // Only a close leaves the menu disabled; a start that ends early for any other reason
@@ -338,7 +343,7 @@ void TMainForm::BattleLoopPass() {
     if (State.SunkCount == 4 && !State.EliminationPending) {
         State.GamePhase = 0;
         State.SunkCount = 5;
-        RecordWinner();
+        Tonight.Decided(State.Record.SunkOrder);
         Wait(1000);
         ClickWeaponX();
     }
@@ -379,7 +384,7 @@ void TMainForm::LoadBattlePictures() {
 void TMainForm::ExitButtonClose(toolkit::CloseAction&) {
     if (State.QuitFlag) return;
     State.QuitFlag = true;
-    Draws.End(evening::DrawEnding::Closed, State.Record.SunkOrder);
+    Tonight.End(evening::DrawEnding::Closed, State.Record.SunkOrder);
     for (auto& ship : ShipBitmaps) ship.Release();
     ScratchBitmap.Release();
     HitBitmap.Release();
@@ -405,7 +410,8 @@ void TMainForm::GridImageMouseDown(toolkit::MouseButton button, int, int) {
 
 void TMainForm::StopBattle() {
     // Once the last ship but one has gone, the survivor is known and the draw already won.
-    if (State.GamePhase == 5 && Draws.BattleUnderWay()) Draws.End(evening::DrawEnding::Stopped, State.Record.SunkOrder);
+    if (State.GamePhase == 5 && Tonight.BattleUnderWay())
+        Tonight.End(evening::DrawEnding::Stopped, State.Record.SunkOrder);
     State.GamePhase = 0;
 }
 
@@ -481,7 +487,20 @@ bool TMainForm::LoadNameList(const QString& path) {
 }
 
 void TMainForm::ShowListInTitle(const QString& path) {
-    SetCaption(path.isEmpty() ? kTitle : QStringLiteral("%1 \u2014 %2").arg(QFileInfo(path).fileName(), kTitle));
+    titleList_ = path;
+    UpdateTitle();
+}
+
+void TMainForm::UpdateTitle() {
+    QStringList parts;
+    if (!Tonight.Prizes().empty()) {
+        const std::optional<evening::PrizeStanding> prize = Tonight.NextPrize();
+        parts << (prize ? QStringLiteral("%1, %2 of %3 left").arg(prize->name).arg(prize->Left()).arg(prize->count)
+                        : QStringLiteral("Every prize drawn"));
+    }
+    if (!titleList_.isEmpty()) parts << QFileInfo(titleList_).fileName();
+    parts << kTitle;
+    SetCaption(parts.join(QStringLiteral(" \u2014 ")));
 }
 
 void TMainForm::Save1Click() {
@@ -543,21 +562,19 @@ void TMainForm::PickPlayers() {
         State.StartRequested = false;
         return;
     }
-    const evening::DrawOutcome draw = RuleOfDraws == evening::DrawRule::Lines
-                                          ? evening::PickFromLines(candidates, random_)
-                                          : evening::PickFromNames(candidates, random_);
+    const evening::DrawOutcome draw = evening::PickFive(candidates, RuleOfDraws, random_);
     for (int i = 0; i < draw.names.size(); ++i) Names[i]->SetCaption(draw.names[i]);
     if (!draw.error.isEmpty()) {
         App().ShowError(draw.error);
         State.StartRequested = false;
         return;
     }
-    Draws.Drawn(draw.names);
+    Tonight.Drawn(draw.names);
     if (ProfilesDlg != nullptr) ProfilesDlg->Get().SetNames(draw.names);
 }
 
 void TMainForm::RedrawPlayers() {
-    Draws.End(evening::DrawEnding::Redrawn);
+    Tonight.End(evening::DrawEnding::Redrawn);
     // A draw is the same sequence from its seed whichever button began it: the fleet is placed
     // again before the five are picked, as after Start.
     BeginDraw();
@@ -565,39 +582,26 @@ void TMainForm::RedrawPlayers() {
     PickPlayers();
 }
 
-void TMainForm::RecordWinner() {
-    const std::optional<evening::DrawEntry>& draw = Draws.Current();
-    if (!draw) return;
-    QString winner;
-    for (int slot = 0; slot < model::kShipCount; ++slot) {
-        if (Afloat(slot)) {
-            winner = draw->players.value(slot);
-            break;
-        }
-    }
-    Draws.End(evening::DrawEnding::Won, State.Record.SunkOrder, winner);
-}
+void TMainForm::DrawCancelled() { Tonight.End(evening::DrawEnding::Cancelled); }
 
-void TMainForm::DrawCancelled() { Draws.End(evening::DrawEnding::Cancelled); }
+evening::DrawStart TMainForm::StartOfDraw(std::uint64_t seed) const {
+    evening::DrawStart start;
+    start.time = QDateTime::currentDateTime();
+    start.listFile = OpenDialog1.FileName();
+    start.listText = Memo1.Text();
+    start.rule = RuleOfDraws;
+    if (RuleOfDraws == evening::DrawRule::Lines) start.displayedLines = CandidateCount();
+    if (imported_ && imported_->path == start.listFile)
+        start.import = lists::ChoiceToJson(imported_->choice, imported_->format);
+    start.seed = seed;
+    start.excludePastWinners = ExcludePastWinners1->Checked();
+    return start;
+}
 
 void TMainForm::BeginDraw() {
     const std::uint64_t seed = NextDrawSeed ? NextDrawSeed() : 0;
     random_.SeedDraw(seed);
-    evening::DrawEntry entry;
-    entry.time = QDateTime::currentDateTime();
-    entry.listFile = OpenDialog1.FileName();
-    const QString text = Memo1.Text();
-    entry.listSha256 = evening::HashListText(text);
-    entry.rule = RuleOfDraws;
-    if (RuleOfDraws == evening::DrawRule::Lines)
-        entry.listLines = CandidateCount();
-    else
-        entry.listNames = static_cast<int>(evening::NamesOf(text).size());
-    entry.seed = seed;
-    entry.excludePastWinners = ExcludePastWinners1->Checked();
-    if (imported_ && imported_->path == entry.listFile)
-        entry.import = lists::ChoiceToJson(imported_->choice, imported_->format);
-    Draws.Begin(std::move(entry));
+    Tonight.Begin(StartOfDraw(seed));
 }
 
 QStringList TMainForm::Candidates() const {
@@ -613,31 +617,13 @@ QStringList TMainForm::Candidates() const {
 int TMainForm::CandidateCount() const { return static_cast<int>(Candidates().size()); }
 
 bool TMainForm::EligibleCandidates(QStringList& candidates) {
-    candidates = Candidates();
-    if (!ExcludePastWinners1->Checked()) return true;
-    QString error;
-    const QStringList winners = Draws.PastWinners(error);
-    if (!error.isEmpty()) {
-        App().ShowError(QStringLiteral("The record of past winners cannot be read (%1), so they cannot be left out of "
-                                       "this draw. Turn off Options > Exclude Past Winners to draw from everyone.")
-                            .arg(error));
+    evening::Eligibility eligible =
+        Tonight.Eligible(Candidates(), RuleOfDraws, ExcludePastWinners1->Checked(), model::kPlayerCount);
+    if (!eligible.refusal.isEmpty()) {
+        App().ShowError(eligible.refusal);
         return false;
     }
-    QStringList eligible;
-    int names = 0;
-    for (const QString& candidate : candidates) {
-        if (evening::IsPastWinner(candidate, winners)) continue;
-        eligible.append(candidate);
-        if (!candidate.trimmed().isEmpty()) ++names;
-    }
-    if (names < model::kPlayerCount) {
-        App().ShowError(
-            QStringLiteral("Only %1 of the names have not won before, and a draw needs 5. Add names, or turn "
-                           "off Options > Exclude Past Winners to draw from everyone.")
-                .arg(names));
-        return false;
-    }
-    candidates = eligible;
+    candidates = std::move(eligible.candidates);
     return true;
 }
 
@@ -658,7 +644,7 @@ void TMainForm::DoItBtnClick() {
     QStringList eligible;
     if (!EligibleCandidates(eligible)) return;
     // Started again before the old draw ended: from File > Open... and Start, or Options > Play.
-    Draws.End(evening::DrawEnding::Restarted, State.Record.SunkOrder);
+    Tonight.End(evening::DrawEnding::Restarted, State.Record.SunkOrder);
     BeginDraw();
     NewPlayer->SetEnabled(true);
     SetCursor(toolkit::crHourGlass);
@@ -671,7 +657,10 @@ void TMainForm::DoItBtnClick() {
     AssignP3Caption();
     // After a failed draw the dialog still opens, with the names it held before; no battle
     // follows it.
-    if (ProfilesDlg != nullptr) ProfilesDlg->Get().ShowModal();
+    if (ProfilesDlg != nullptr) {
+        ProfilesDlg->Get().SetPrize(Tonight.PrizeOfDraw());
+        ProfilesDlg->Get().ShowModal();
+    }
 }
 
 void TMainForm::NewPlayerClick() {

@@ -3,7 +3,7 @@
 #include "app/BattleState.h"
 #include "app/OnDemand.h"
 #include "app/ShowFiles.h"
-#include "evening/DrawBook.h"
+#include "evening/Evening.h"
 #include "evening/PlayerDraw.h"
 #include "lists/ListFile.h"
 #include "model/GameData.h"
@@ -291,8 +291,8 @@ public:
     std::optional<int> LinesWhenRecorded;
     /** A fresh seed for each draw; the program's comes from the system's random source. */
     std::function<std::uint64_t()> NextDrawSeed;
-    /** The draw under way and the record it goes to. */
-    evening::DrawBook Draws;
+    /** Tonight's draws and prizes, the draw under way, and the record they go to. */
+    evening::Evening Tonight;
     /** Opens File > Draw History...; none until the program sets it. */
     std::function<void()> ShowDrawHistory;
     /**
@@ -332,6 +332,11 @@ private:
     bool LoadNameList(const QString& path);
     /** The window's title names the list's file, as a desktop names a document. */
     void ShowListInTitle(const QString& path);
+    QString titleList_;
+public:
+    /** The title: the prize played for next and how many of it are left, then the list's file. */
+    void UpdateTitle();
+private:
     void BuildMenu();
     /**
      * Opens the sounds the loop keeps ready and checks every file, once the window has shown
@@ -376,6 +381,8 @@ private:
 
     /** Starts a draw: its seed, and what it is drawn from. */
     void BeginDraw();
+    /** What the draw beginning now is drawn from, with `seed`. */
+    evening::DrawStart StartOfDraw(std::uint64_t seed) const;
     /** What the list offers the draw's rule: its names, or its lines as the editor displays them. */
     QStringList Candidates() const;
     /** How many names (or displayed lines) the list has; the start needs five. */
@@ -385,8 +392,6 @@ private:
      * left out; false, with the operator told why, when too few are left.
      */
     bool EligibleCandidates(QStringList& candidates);
-    /** The last ship but one has gone: the survivor has won the draw. */
-    void RecordWinner();
     /** The right mouse button: the battle stops where it is. */
     void StopBattle();
 

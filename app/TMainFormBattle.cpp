@@ -248,7 +248,7 @@ void TMainForm::LeaveOldGame() {
 void TMainForm::PlayGame() {
     LoadBattlePictures();
     // The draw's generator goes on from its pick: the whole draw follows from its one seed.
-    Draws.BattleBegan();
+    Tonight.BattleBegan();
     State.ComputerTurns = 0;
     State.NextKamikazeTurn = random_.Random(5) + 4;
     State.SunkCount = 0;
@@ -635,17 +635,25 @@ void TMainForm::FinalExplosion2() {
 }
 
 void TMainForm::ShowWinner() {
-    if (WinnerDlg == nullptr) return;
-    dialogs::TWinnerDlg& winner = WinnerDlg->Get();
-    for (int slot = 0; slot < model::kShipCount; ++slot) {
-        if (!Afloat(slot)) continue;
-        winner.PlayerImgs[slot]->SetVisible(true);
-        winner.WinnerName.SetCaption(Names[slot]->Caption());
+    // The battle's own sunk order says who is left.
+    const std::optional<int> slot = Tonight.WinnerSlot();
+    const std::optional<evening::DrawEntry> draw = Tonight.Current();
+    bool absent = false;
+    if (WinnerDlg != nullptr && slot && draw) {
+        dialogs::TWinnerDlg& winner = WinnerDlg->Get();
+        winner.PlayerImgs[*slot]->SetVisible(true);
+        winner.WinnerName.SetCaption(draw->players.value(*slot));
+        winner.SetPrize(draw->prize);
         const int game = State.GameNumber;
         winner.ShowModal();
-        winner.PlayerImgs[slot]->SetVisible(false);
+        winner.PlayerImgs[*slot]->SetVisible(false);
         if (State.GameNumber != game) throw toolkit::HandlerAbandoned{};
+        absent = winner.WinnerAbsent();
     }
+    Tonight.End(absent ? evening::DrawEnding::Absent : evening::DrawEnding::Won);
+    UpdateTitle();
+    // Drawn again for the same prize at once, once this handler has gone and the loop is free.
+    if (absent) State.DrawAgainRequested = true;
 }
 
 // ---------------------------------------------------------------------------------------------

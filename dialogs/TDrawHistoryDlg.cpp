@@ -48,6 +48,8 @@ QString Outcome(const evening::DrawEntry& entry) {
             return QStringLiteral("Restarted");
         case evening::DrawEnding::Closed:
             return QStringLiteral("Closed");
+        case evening::DrawEnding::Absent:
+            return QStringLiteral("%1 (not here)").arg(entry.winner);
     }
     return {};
 }

@@ -38,6 +38,13 @@ constexpr int kBelowMainCentre = 10;
 // a left where the whole of it fits inside the frame.
 constexpr int kTitlePixels = 48;
 constexpr int kTitleFlashLeft = 35;
+
+// A prize gets a band of its own under the frame; the buttons and the dialog's foot move down for it.
+constexpr int kPrizeGrowth = 44;
+const QRect kPrizeBand(22, 350, 403, 38);
+constexpr int kPrizePixels = 24;
+constexpr int kPrizeMinPixels = 10;
+constexpr int kButtonsTop = 360;
 constexpr int kTitleFlashes = 7;
 constexpr int kFlashMs = 100;
 
@@ -129,6 +136,7 @@ TProfilesDlg::TProfilesDlg(toolkit::Application& app)
       TodaysPlayers(*this),
       SayingImg(*this),
       SayingLabel(*this),
+      PrizeName(*this),
       OKBtn(*this),
       NewPlayersBtn(*this),
       CancelBtn(*this),
@@ -197,18 +205,23 @@ TProfilesDlg::TProfilesDlg(toolkit::Application& app)
     SayingLabel.SetCaption(QStringLiteral("This door prize is   mine!"));
     SayingLabel.SetVisible(false);
 
-    OKBtn.SetBounds(52, 360, 93, 27);
+    PrizeName.SetFont(ArialFont(kPrizePixels, true, true, QColor(0, 0, 160)));
+    PrizeName.SetAlignment(toolkit::Alignment::Center);
+    PrizeName.SetTextFit({kPrizeBand.width(), kPrizeBand.height(), kPrizeMinPixels, kPrizePixels});
+    PrizeName.SetVisible(false);
+
+    OKBtn.SetBounds(52, kButtonsTop, 93, 27);
     OKBtn.SetCaption(QStringLiteral("&OK"));
     OKBtn.SetDefault(true);
     OKBtn.SetModalResult(toolkit::mrOk);
     OKBtn.OnClick = [this] { OKBtnClick(); };
 
-    NewPlayersBtn.SetBounds(176, 360, 105, 27);
+    NewPlayersBtn.SetBounds(176, kButtonsTop, 105, 27);
     NewPlayersBtn.SetCaption(QStringLiteral("&New Players"));
     NewPlayersBtn.SetGlyph(Resource(QStringLiteral("NewPlayers"), App().GetCaches().pictures), 2);
     NewPlayersBtn.OnClick = [this] { NewPlayersBtnClick(); };
 
-    CancelBtn.SetBounds(308, 360, 93, 27);
+    CancelBtn.SetBounds(308, kButtonsTop, 93, 27);
     CancelBtn.SetCaption(QStringLiteral("&Cancel"));
     CancelBtn.SetCancel(true);
     CancelBtn.SetModalResult(toolkit::mrCancel);
@@ -295,6 +308,17 @@ void TProfilesDlg::Timer1Timer() {
             Pause(kAfterRowMs);
         }
     }
+}
+
+void TProfilesDlg::SetPrize(const QString& prize) {
+    const int growth = prize.isEmpty() ? 0 : kPrizeGrowth;
+    SetClientSize(kClientWidth, kClientHeight + growth);
+    for (toolkit::Button* button : {&OKBtn, &NewPlayersBtn, &CancelBtn})
+        button->SetBounds(button->Left(), kButtonsTop + growth, button->Width(), button->Height());
+    PrizeName.SetVisible(!prize.isEmpty());
+    PrizeName.SetCaption(prize.isEmpty() ? QString() : QStringLiteral("Playing for: %1").arg(prize));
+    PrizeName.SetBounds(kClientWidth / 2, kPrizeBand.top(), 0, 0);
+    PrizeName.SetBounds(kClientWidth / 2, kPrizeBand.top() + (kPrizeBand.height() - PrizeName.Height()) / 2, 0, 0);
 }
 
 void TProfilesDlg::OKBtnClick() { DelayFactor = 0; }

@@ -49,6 +49,11 @@ public:
     void SetNames(const QStringList& five);
     /** What the fourth player says in the speech bubble. */
     void SetSaying(const QString& saying);
+    /**
+     * The prize the five play for, in a band under the rows; empty for none, and the dialog is as
+     * it always was. Fitted to its band like the names.
+     */
+    void SetPrize(const QString& prize);
 
     /** True once the dialog is up and its introduction has played to the end. */
     bool IntroductionEnded() const { return IsModal() && introductions_ == 0 && !Timer1.Enabled(); }
@@ -73,6 +78,7 @@ public:
     toolkit::Label TodaysPlayers;
     toolkit::ImageControl SayingImg;
     toolkit::Label SayingLabel;
+    toolkit::Label PrizeName;
     toolkit::Button OKBtn;
     toolkit::Button NewPlayersBtn;
     toolkit::Button CancelBtn;

@@ -26,6 +26,14 @@ constexpr int kNameCentreX = kClientWidth / 2;
 const QRect kNameBand(22, 177, 403, 46);
 constexpr int kNamePixels = 21;
 constexpr int kNameMinPixels = 12;
+// A prize gets a band of its own under the name's; the frame and the buttons move down for it.
+constexpr int kPrizeGrowth = 40;
+const QRect kPrizeBand(22, 225, 403, 34);
+constexpr int kPrizePixels = 20;
+constexpr int kPrizeMinPixels = 10;
+const QColor kPrizeColour(0, 0, 160);
+constexpr int kFrameHeight = 217;
+constexpr int kButtonsTop = 232;
 }  // namespace
 
 TWinnerDlg::TWinnerDlg(toolkit::Application& app)
@@ -34,14 +42,16 @@ TWinnerDlg::TWinnerDlg(toolkit::Application& app)
       Bevel1(*this),
       WinnerLabel(*this),
       WinnerName(*this),
+      PrizeName(*this),
       OKBtn(*this),
+      NotHereBtn(*this),
       Timer1(app.GetScheduler(), 100) {
     SetCaption(QStringLiteral("Winner"));
     SetBorderStyle(toolkit::BorderStyle::Dialog);
     SetClientSize(kClientWidth, kClientHeight);
     SetFont(toolkit::Font{QStringLiteral("MS Sans Serif"), 11, true, false, Qt::black});
 
-    Bevel7.SetBounds(8, 8, 425, 217);
+    Bevel7.SetBounds(8, 8, 425, kFrameHeight);
     Bevel1.SetBounds(152, 96, 145, 70);
     constexpr std::array<QPoint, 4> kCorners{QPoint(140, 87), QPoint(284, 87), QPoint(140, 151), QPoint(284, 151)};
     for (std::size_t i = 0; i < kCorners.size(); ++i) {
@@ -68,11 +78,19 @@ TWinnerDlg::TWinnerDlg(toolkit::Application& app)
     WinnerName.SetBounds(kNameCentreX, kNameBand.top(), 0, 0);
     WinnerName.SetCaption(QStringLiteral("WinnerName"));
 
-    OKBtn.SetBounds(180, 232, 93, 27);
+    PrizeName.SetFont(ArialFont(kPrizePixels, kPrizeColour));
+    PrizeName.SetAlignment(toolkit::Alignment::Center);
+    PrizeName.SetTextFit({kPrizeBand.width(), kPrizeBand.height(), kPrizeMinPixels, kPrizePixels});
+    PrizeName.SetVisible(false);
+
+    OKBtn.SetBounds(126, kButtonsTop, 93, 27);
     OKBtn.SetCaption(QStringLiteral("&OK"));
     OKBtn.SetDefault(true);
     OKBtn.SetModalResult(toolkit::mrOk);
     SetDefaultButton(&OKBtn);
+    NotHereBtn.SetBounds(228, kButtonsTop, 93, 27);
+    NotHereBtn.SetCaption(QStringLiteral("&Not Here"));
+    NotHereBtn.SetModalResult(toolkit::mrNo);
 
     Timer1.OnTimer = [this] { Timer1Timer(); };
     OnActivate = [this] { FormActivate(); };
@@ -93,12 +111,24 @@ void TWinnerDlg::Timer1Timer() {
     Timer1.SetEnabled(false);
     // The title bar's close button gives Cancel, which does not end the show; OK does. A
     // program that is closing ends it too, or the flashing would spin without waiting.
-    while (GetModalResult() != toolkit::mrOk && IsModal() && !App().Terminated()) {
+    while (GetModalResult() != toolkit::mrOk && GetModalResult() != toolkit::mrNo && IsModal() && !App().Terminated()) {
         WinnerName.SetFont(ArialFont(kNamePixels, Qt::red));
         App().WaitProcessing(100);
         WinnerName.SetFont(ArialFont(kNamePixels, Qt::black));
         App().WaitProcessing(100);
     }
+}
+
+void TWinnerDlg::SetPrize(const QString& prize) {
+    const int growth = prize.isEmpty() ? 0 : kPrizeGrowth;
+    SetClientSize(kClientWidth, kClientHeight + growth);
+    Bevel7.SetBounds(8, 8, 425, kFrameHeight + growth);
+    OKBtn.SetBounds(OKBtn.Left(), kButtonsTop + growth, OKBtn.Width(), OKBtn.Height());
+    NotHereBtn.SetBounds(NotHereBtn.Left(), kButtonsTop + growth, NotHereBtn.Width(), NotHereBtn.Height());
+    PrizeName.SetVisible(!prize.isEmpty());
+    PrizeName.SetCaption(prize.isEmpty() ? QString() : QStringLiteral("Prize: %1").arg(prize));
+    PrizeName.SetBounds(kNameCentreX, kPrizeBand.top(), 0, 0);
+    PrizeName.SetBounds(kNameCentreX, kPrizeBand.top() + (kPrizeBand.height() - PrizeName.Height()) / 2, 0, 0);
 }
 
 void TWinnerDlg::CentreName() {

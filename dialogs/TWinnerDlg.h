@@ -29,8 +29,15 @@ public:
     void FormActivate();
     /** Puts the name, as large as its band holds it, in the middle of the band. */
     void CentreName();
-    /** Flashes the name until OK is pressed. */
+    /** Flashes the name until OK or Not Here is pressed. */
     void Timer1Timer();
+    /**
+     * The prize the winner takes, under the name; empty for none, and the dialog is as it always
+     * was. Fitted to its band like the name.
+     */
+    void SetPrize(const QString& prize);
+    /** Whether the operator said the winner was not there (Not Here), once the dialog has closed. */
+    bool WinnerAbsent() const { return GetModalResult() == toolkit::mrNo; }
     void FormClose(toolkit::CloseAction& action);
 
     // Wired by the program: the main window's voice and music player, and its sound call,
@@ -44,7 +51,10 @@ public:
     toolkit::Label WinnerLabel;
     std::array<std::unique_ptr<toolkit::ImageControl>, 5> PlayerImgs;  // Player1Img .. Player5Img
     toolkit::Label WinnerName;
+    toolkit::Label PrizeName;
     toolkit::Button OKBtn;
+    /** The winner has gone home: the draw is made again for the same prize. */
+    toolkit::Button NotHereBtn;
     toolkit::Timer Timer1;
 };
 

@@ -21,29 +21,50 @@ namespace evening {
 
 namespace {
 
-constexpr std::array<std::pair<DrawEnding, const char*>, 6> kEndings{{
+constexpr std::array<std::pair<DrawEnding, const char*>, 7> kEndings{{
     {DrawEnding::Won, "won"},
     {DrawEnding::Cancelled, "cancelled"},
     {DrawEnding::Redrawn, "redrawn"},
     {DrawEnding::Stopped, "stopped"},
     {DrawEnding::Restarted, "restarted"},
     {DrawEnding::Closed, "closed"},
+    {DrawEnding::Absent, "absent"},
 }};
 
 QString Reason(const QFile& file) { return file.errorString(); }
 
-QString CsvField(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
-        !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+QByteArray CsvFile(const QStringList& header, const std::vector<QStringList>& rows) {
+    QStringList lines;
+    const auto add = [&lines](const QStringList& fields) {
+        QStringList cells;
+        for (const QString& field : fields) cells << CsvField(field);
+        lines.append(cells.join(QLatin1Char(',')));
+    };
+    add(header);
+    for (const QStringList& row : rows) add(row);
+    // The byte-order mark is how a spreadsheet knows the names are UTF-8.
+    return QByteArray("\xEF\xBB\xBF") + lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
 }
 
-QString Simplified(const QString& name) { return name.simplified().toCaseFolded(); }
+QString TimeOf(const DrawEntry& entry) {
+    return entry.time.toOffsetFromUtc(entry.time.offsetFromUtc()).toString(Qt::ISODate);
+}
 
 }  // namespace
+
+QString CsvField(const QString& text) {
+    QString field = text;
+    // A name such as "=HYPERLINK(...)" or "-Ann-" must stay a name in the spreadsheet.
+    static const QString kFormulaStarts = QStringLiteral("=+-@");
+    if (!field.isEmpty() && kFormulaStarts.contains(field.front())) field.prepend(QLatin1Char('\''));
+    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) && !field.contains(QLatin1Char('\n')) &&
+        !field.contains(QLatin1Char('\r')))
+        return field;
+    field.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + field + QLatin1Char('"');
+}
+
+QString PersonKey(const QString& name) { return name.simplified().toCaseFolded(); }
 
 QString EndingName(DrawEnding ending) {
     for (const auto& [value, name] : kEndings)
@@ -75,12 +96,22 @@ QByteArray EntryToJsonLine(const DrawEntry& entry) {
     // As text: a JSON number is a double, which cannot hold every 64-bit seed.
     object[QStringLiteral("seed")] = QString::number(entry.seed);
     object[QStringLiteral("excludePastWinners")] = entry.excludePastWinners;
-    object[QStringLiteral("players")] = QJsonArray::fromStringList(entry.players);
+    if (!entry.prize.isEmpty()) object[QStringLiteral("prize")] = entry.prize;
+    // A quick pick has no five and no battle; an older version, which needs both, skips its line.
+    if (entry.quick) {
+        object[QStringLiteral("quick")] = true;
+        object[QStringLiteral("place")] = entry.place;
+    } else {
+        object[QStringLiteral("players")] = QJsonArray::fromStringList(entry.players);
+    }
     object[QStringLiteral("ending")] = EndingName(entry.ending);
-    if (entry.ending == DrawEnding::Won) object[QStringLiteral("winner")] = entry.winner;
-    QJsonArray sunk;
-    for (const int slot : entry.sunkOrder) sunk.append(slot);
-    object[QStringLiteral("sunk")] = sunk;
+    if (entry.ending == DrawEnding::Won || entry.ending == DrawEnding::Absent)
+        object[QStringLiteral("winner")] = entry.winner;
+    if (!entry.quick) {
+        QJsonArray sunk;
+        for (const int slot : entry.sunkOrder) sunk.append(slot);
+        object[QStringLiteral("sunk")] = sunk;
+    }
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
@@ -95,8 +126,9 @@ std::optional<DrawEntry> EntryFromJsonLine(const QByteArray& line) {
     bool seedRead = false;
     entry.seed = object.value(QStringLiteral("seed")).toString().toULongLong(&seedRead);
     const std::optional<DrawEnding> ending = EndingFromName(object.value(QStringLiteral("ending")).toString());
+    entry.quick = object.value(QStringLiteral("quick")).toBool();
     const QJsonValue players = object.value(QStringLiteral("players"));
-    if (!entry.time.isValid() || !seedRead || !ending || !players.isArray()) return std::nullopt;
+    if (!entry.time.isValid() || !seedRead || !ending || (!entry.quick && !players.isArray())) return std::nullopt;
     entry.ending = *ending;
     entry.listFile = object.value(QStringLiteral("list")).toString();
     entry.listSha256 = object.value(QStringLiteral("sha256")).toString();
@@ -105,9 +137,15 @@ std::optional<DrawEntry> EntryFromJsonLine(const QByteArray& line) {
     entry.listNames = object.value(QStringLiteral("names")).toInt();
     entry.import = object.value(QStringLiteral("import")).toObject();
     entry.excludePastWinners = object.value(QStringLiteral("excludePastWinners")).toBool();
+    entry.prize = object.value(QStringLiteral("prize")).toString();
+    entry.winner = object.value(QStringLiteral("winner")).toString();
+    if (entry.quick) {
+        entry.place = object.value(QStringLiteral("place")).toInt();
+        if (entry.place < 1 || entry.winner.isEmpty()) return std::nullopt;
+        return entry;
+    }
     for (const QJsonValue& player : players.toArray()) entry.players.append(player.toString());
     if (entry.players.size() != model::kPlayerCount) return std::nullopt;
-    entry.winner = object.value(QStringLiteral("winner")).toString();
     for (const QJsonValue& slot : object.value(QStringLiteral("sunk")).toArray()) {
         const int value = slot.toInt();
         if (value < 1 || value > model::kPlayerCount) return std::nullopt;
@@ -123,50 +161,68 @@ QString HashListText(const QString& text) {
 QStringList PastWinners(const std::vector<DrawEntry>& entries) {
     QStringList winners;
     for (const DrawEntry& entry : entries)
-        if (entry.ending == DrawEnding::Won && !entry.winner.isEmpty()) winners.append(entry.winner);
+        if (TookPrize(entry)) winners.append(entry.winner);
     return winners;
+}
+
+QStringList AbsentNames(const std::vector<DrawEntry>& entries) {
+    QStringList absent;
+    for (const DrawEntry& entry : entries)
+        if (entry.ending == DrawEnding::Absent && !entry.winner.isEmpty()) absent.append(entry.winner);
+    return absent;
 }
 
 bool IsPastWinner(const QString& name, const QStringList& winners) {
     // The same person typed again in next year's list may differ in case or spacing.
-    const QString wanted = Simplified(name);
+    const QString wanted = PersonKey(name);
     for (const QString& winner : winners)
-        if (Simplified(winner) == wanted) return true;
+        if (PersonKey(winner) == wanted) return true;
     return false;
 }
 
 QByteArray DrawsToCsv(const std::vector<DrawEntry>& entries) {
-    QStringList lines;
-    lines.append(
-        QStringLiteral("Time,Name list,Lines,Names,List SHA-256,Seed,Carrier,Battleship,Cruiser,Submarine,"
-                       "Destroyer,Ending,Winner,Sunk in order"));
+    std::vector<QStringList> rows;
     for (const DrawEntry& entry : entries) {
         QStringList fields;
         // A draw counts what it drew from: the displayed lines, or the names.
         const bool byLines = entry.rule == DrawRule::Lines;
-        fields << entry.time.toOffsetFromUtc(entry.time.offsetFromUtc()).toString(Qt::ISODate) << entry.listFile
-               << (byLines ? QString::number(entry.listLines) : QString())
+        fields << TimeOf(entry) << entry.listFile << (byLines ? QString::number(entry.listLines) : QString())
                << (byLines ? QString() : QString::number(entry.listNames)) << entry.listSha256
-               << QString::number(entry.seed);
+               << QString::number(entry.seed) << entry.prize << (entry.quick ? QString::number(entry.place) : QString());
         for (int slot = 0; slot < model::kPlayerCount; ++slot) fields << entry.players.value(slot);
         fields << EndingName(entry.ending) << entry.winner;
         QStringList sunk;
         for (const int slot : entry.sunkOrder) sunk << entry.players.value(slot - 1);
         fields << sunk.join(QStringLiteral("; "));
-        for (QString& field : fields) field = CsvField(field);
-        lines.append(fields.join(QLatin1Char(',')));
+        rows.push_back(fields);
     }
-    // The byte-order mark is how a spreadsheet knows the names are UTF-8.
-    return QByteArray("\xEF\xBB\xBF") + lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+    return CsvFile({QStringLiteral("Time"), QStringLiteral("Name list"), QStringLiteral("Lines"), QStringLiteral("Names"),
+                    QStringLiteral("List SHA-256"), QStringLiteral("Seed"), QStringLiteral("Prize"),
+                    QStringLiteral("Quick draw place"), QStringLiteral("Carrier"), QStringLiteral("Battleship"),
+                    QStringLiteral("Cruiser"), QStringLiteral("Submarine"), QStringLiteral("Destroyer"),
+                    QStringLiteral("Ending"), QStringLiteral("Winner"), QStringLiteral("Sunk in order")},
+                   rows);
 }
 
-QString DrawRecord::Append(const DrawEntry& entry) const {
+QByteArray WinnersToCsv(const std::vector<DrawEntry>& entries) {
+    std::vector<QStringList> rows;
+    for (const DrawEntry& entry : entries)
+        if (TookPrize(entry)) rows.push_back({entry.prize, entry.winner, TimeOf(entry), QString::number(entry.line)});
+    return CsvFile({QStringLiteral("Prize"), QStringLiteral("Winner"), QStringLiteral("Time"), QStringLiteral("Draw")},
+                   rows);
+}
+
+QString DrawRecord::Append(const DrawEntry& entry) const { return AppendAll({entry}); }
+
+QString DrawRecord::AppendAll(const std::vector<DrawEntry>& entries) const {
+    if (entries.empty()) return {};
     const QFileInfo info(path_);
     if (!QDir().mkpath(info.absolutePath()))
         return QStringLiteral("The folder %1 cannot be made.").arg(info.absolutePath());
     QFile file(path_);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) return Reason(file);
-    QByteArray line = EntryToJsonLine(entry);
+    QByteArray line;
+    for (const DrawEntry& entry : entries) line += EntryToJsonLine(entry);
     const qint64 before = file.size();
     if (before > 0) {
         // A line torn by a power cut must not take the new one down with it.
@@ -197,12 +253,17 @@ DrawRecord::Contents DrawRecord::Read() const {
         contents.error = Reason(file);
         return contents;
     }
+    // Every line counts, read or not: a draw keeps its number in every version that reads the record.
+    int number = 0;
     for (const QByteArray& line : bytes.split('\n')) {
+        ++number;
         if (line.trimmed().isEmpty()) continue;
-        if (std::optional<DrawEntry> entry = EntryFromJsonLine(line))
+        if (std::optional<DrawEntry> entry = EntryFromJsonLine(line)) {
+            entry->line = number;
             contents.entries.push_back(std::move(*entry));
-        else
+        } else {
             ++contents.skippedLines;
+        }
     }
     return contents;
 }

@@ -23,6 +23,7 @@ enum class DrawEnding {
     Stopped,    ///< the right mouse button stopped the battle
     Restarted,  ///< Options > Play started over
     Closed,     ///< the program was closed with the draw under way
+    Absent,     ///< won by someone who was not there: "Not Here", and the prize was drawn again
 };
 
 /** The word a record line keeps for `ending` ("won", "cancelled", ...). */
@@ -44,9 +45,21 @@ struct DrawEntry {
     bool excludePastWinners = false;
     QStringList players;  ///< in slot order: Carrier, Battleship, Cruiser, Submarine, Destroyer
     DrawEnding ending = DrawEnding::Closed;
-    QString winner;        ///< when won
+    QString winner;        ///< when won, or who was drawn but not there
     QList<int> sunkOrder;  ///< slots 1..5 in the order their ships went down
+    QString prize;         ///< what the draw was for; empty when no prizes were set
+    /**
+     * One pick of a quick draw: every pick of it shares its seed and is numbered by `place`
+     * (replacements counted), and there are no players and no battle.
+     */
+    bool quick = false;
+    int place = 0;
+    /** The entry's line in the record, counting every line, 1 for the first; 0 when not read from one. */
+    int line = 0;
 };
+
+/** Whether `entry` took its prize: won, and there to collect it. */
+inline bool TookPrize(const DrawEntry& entry) { return entry.ending == DrawEnding::Won && !entry.winner.isEmpty(); }
 
 /** One line of the record, newline included. */
 QByteArray EntryToJsonLine(const DrawEntry& entry);
@@ -60,11 +73,29 @@ QString HashListText(const QString& text);
 /** Everyone who won one of `entries`, as they were drawn. */
 QStringList PastWinners(const std::vector<DrawEntry>& entries);
 
+/** Everyone drawn in `entries` who was not there to take the prize. */
+QStringList AbsentNames(const std::vector<DrawEntry>& entries);
+
+/** What tells one person's name from another's: case and the spaces around and between words do not. */
+QString PersonKey(const QString& name);
+
 /** True when `name` is one of `winners`, ignoring case and the spaces around and between words. */
 bool IsPastWinner(const QString& name, const QStringList& winners);
 
-/** The entries as CSV (RFC 4180, CR LF), a header first, oldest draw first. */
+/**
+ * A field of a CSV file (RFC 4180): quoted when it must be, and, when a spreadsheet would take it
+ * for a formula (it starts with "=", "+", "-" or "@"), led by an apostrophe so that it shows as text.
+ */
+QString CsvField(const QString& text);
+
+/** The entries as CSV (RFC 4180, CR LF, UTF-8 with a byte-order mark), a header first, oldest draw first. */
 QByteArray DrawsToCsv(const std::vector<DrawEntry>& entries);
+
+/**
+ * For the prize desk: prize, winner, time and draw number (the entry's line in the record) of every
+ * winner who was there, in drawing order, as CSV like DrawsToCsv.
+ */
+QByteArray WinnersToCsv(const std::vector<DrawEntry>& entries);
 
 /**
  * The record of every draw: a file of JSON lines, one per draw, only ever appended to. A line is
@@ -79,10 +110,12 @@ public:
 
     /** Adds `entry` at the end; an empty result, or why it could not be written. */
     QString Append(const DrawEntry& entry) const;
+    /** Adds `entries` at the end in one write, all or none; an empty result, or why they could not. */
+    QString AppendAll(const std::vector<DrawEntry>& entries) const;
 
     struct Contents {
         std::vector<DrawEntry> entries;  ///< oldest first
-        int skippedLines = 0;            ///< lines that hold no entry
+        int skippedLines = 0;            ///< lines that hold no entry (torn, or of a later version)
         QString error;                   ///< why the record could not be read; empty when it could
     };
     /** Every entry on record; no record yet is an empty one. */

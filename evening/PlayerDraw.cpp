@@ -14,11 +14,15 @@ const QString kOnlyBlankLines = QStringLiteral("There are only blank lines in th
 const QString kTooFewInTheFile = QStringLiteral("There must be at least 5 names in the text file.");
 }  // namespace
 
+bool IsBlank(const QString& candidate, DrawRule rule) {
+    return rule == DrawRule::Lines ? candidate.isEmpty() : candidate.trimmed().isEmpty();
+}
+
 QStringList NamesOf(const QString& text) {
     QStringList names;
     for (const QString& line : text.split(QLatin1Char('\n'))) {
         const QString name = line.trimmed();
-        if (!name.isEmpty()) names.append(name);
+        if (!IsBlank(name, DrawRule::Names)) names.append(name);
     }
     return names;
 }
@@ -40,6 +44,10 @@ DrawOutcome PickFromNames(const QStringList& names, model::RandomSource& random)
     return outcome;
 }
 
+DrawOutcome PickFive(const QStringList& candidates, DrawRule rule, model::RandomSource& random) {
+    return rule == DrawRule::Lines ? PickFromLines(candidates, random) : PickFromNames(candidates, random);
+}
+
 DrawOutcome PickFromLines(const QStringList& lines, model::RandomSource& random) {
     const int n = static_cast<int>(lines.size());
     // A line number past the end reads as blank, as pick 2 may ask for one.
@@ -54,7 +62,7 @@ DrawOutcome PickFromLines(const QStringList& lines, model::RandomSource& random)
             if (pick >= 3) {
                 while (std::find(picks.begin(), picks.end(), r) != picks.end()) r = random.Random(n);
             }
-            if (!read(r).isEmpty()) {
+            if (!IsBlank(read(r), DrawRule::Lines)) {
                 picks.push_back(r);
                 outcome.names << read(r);
                 found = true;

@@ -21,6 +21,13 @@ enum class DrawRule {
 /** The rule every new draw is drawn by. */
 inline constexpr DrawRule kCurrentDrawRule = DrawRule::Names;
 
+/**
+ * Whether a candidate is blank, and never drawn: for a draw by names one of nothing but spaces;
+ * for a draw by lines an empty line, as the first program read its lines (a line of spaces was
+ * a name to it, and the draws it recorded must replay).
+ */
+bool IsBlank(const QString& candidate, DrawRule rule);
+
 /** What a draw of the five players came to. */
 struct DrawOutcome {
     QStringList names;  // the picks that succeeded, player 1 first
@@ -39,6 +46,9 @@ QStringList NamesOf(const QString& text);
  * the first rule's words.
  */
 DrawOutcome PickFromNames(const QStringList& names, model::RandomSource& random);
+
+/** The five players by `rule`'s pick. */
+DrawOutcome PickFive(const QStringList& candidates, DrawRule rule, model::RandomSource& random);
 
 /**
  * The draw by displayed lines, kept to replay the draws recorded by it: five players from the

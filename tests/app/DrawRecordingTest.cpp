@@ -41,7 +41,7 @@ public:
         }
         app::TMainForm& form = run.form();
         form.RuleOfDraws = rule;
-        form.Draws.SetRecord(&record);
+        form.Tonight.SetRecord(&record);
         form.Animations1->SetChecked(animations);
         form.Sound1->SetChecked(false);
         dialogs::TProfilesDlg& profiles = run.program().ProfilesDlg();
@@ -248,7 +248,7 @@ TEST(DrawRecording, ARecordThatCannotBeWrittenWarnsOnceAndTheDrawsGoOn) {
         file.open(QIODevice::WriteOnly);
     }
     evening::DrawRecord unwritable(blocked + QStringLiteral("/draws.jsonl"));
-    recorded.run.form().Draws.SetRecord(&unwritable);
+    recorded.run.form().Tonight.SetRecord(&unwritable);
     // Two draws stopped by Options > Play, then the third's winner.
     int restarts = 0;
     QString winner;

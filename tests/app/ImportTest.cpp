@@ -233,7 +233,7 @@ TEST(Import, ADrawFromAWorkbookRecordsHowItsNamesWereTaken) {
                                                                          {"<t>First Name</t>", "<t>Last Name</t>"})));
     QTemporaryDir records;
     evening::DrawRecord record(records.filePath(QStringLiteral("draws.jsonl")));
-    opening.run.form().Draws.SetRecord(&record);
+    opening.run.form().Tonight.SetRecord(&record);
     opening.inTheDialog = [](dialogs::TImportDlg& dialog) {
         EXPECT_TRUE(dialog.SheetBox.Visible()) << "a workbook of two sheets offers them";
         EXPECT_FALSE(dialog.SeparatorBox.Visible());
@@ -272,7 +272,7 @@ TEST_P(RepeatedNamesAtStart, TheOperatorDrawsAnywayKeepsEachOnceOrCancelsAndIsAs
     QTemporaryDir records;
     evening::DrawRecord record(records.filePath(QStringLiteral("draws.jsonl")));
     app::TMainForm& form = run.form();
-    form.Draws.SetRecord(&record);
+    form.Tonight.SetRecord(&record);
     form.Sound1->SetChecked(false);
     auto& messages = run.toolkit().messages;
     messages.choices = {c.choice, c.choice};

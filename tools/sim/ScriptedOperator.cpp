@@ -238,7 +238,7 @@ void ScriptedOperator::NoteThePlayers() {
         names << name->Caption();
     }
     report_.players = names;
-    if (const auto& draw = form.Draws.Current()) report_.drawSeed = draw->seed;
+    if (const auto& draw = form.Tonight.Current()) report_.drawSeed = draw->seed;
 }
 
 void ScriptedOperator::NoteTheSides() {

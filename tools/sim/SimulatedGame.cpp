@@ -60,7 +60,7 @@ struct SimulatedProgram {
         form.ExcludePastWinners1->SetChecked(settings.excludePastWinners);
         form.RuleOfDraws = settings.drawRule;
         form.LinesWhenRecorded = settings.linesWhenRecorded;
-        if (!settings.recordPath.isEmpty()) form.Draws.SetRecord(&record);
+        if (!settings.recordPath.isEmpty()) form.Tonight.SetRecord(&record);
 
         // For reviewing a game by eye: the window as the room would see it, ten times a second
         // unless asked otherwise. The clock takes the pictures, not a timer, so that they keep
