@@ -9,7 +9,9 @@
 #include "toolkit/RealClock.h"
 #include "toolkit/SdlAudioDevice.h"
 
+#include "toolkit/FileError.h"
 #include "toolkit/Timer.h"
+#include "toolkit/WholeFile.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -30,6 +32,7 @@ constexpr int kNoticeDelayMs = 100;
 
 const QString kFullScreenSetting = QStringLiteral("FullScreen");
 const QString kExcludePastWinnersSetting = QStringLiteral("ExcludePastWinners");
+const QString kQuickDrawSetting = QStringLiteral("QuickDraw");
 // Each table's import, by the file's absolute path.
 const QString kImportsGroup = QStringLiteral("Imports");
 
@@ -72,6 +75,11 @@ Program::Program(toolkit::Application& app, model::RandomSource& random, std::fu
     mainForm_->WinnerDlg = &winnerDlg_;
     mainForm_->ProfilesDlg = &profilesDlg_;
     mainForm_->ImportDlg = &importDlg_;
+    mainForm_->ShowPrizes = [this] { EditPrizes(); };
+    mainForm_->ShowQuickDraw = [this](const QString& prize, int places,
+                                      const std::function<std::optional<std::pair<int, QString>>()>& next) {
+        return quickDrawDlg_.Get().Run(prize, places, next);
+    };
     mainForm_->ShowDrawHistory = [this] {
         dialogs::TDrawHistoryDlg& history = drawHistoryDlg_.Get();
         // The record is the one draws go to now, read afresh each time the list opens.
@@ -83,6 +91,12 @@ Program::Program(toolkit::Application& app, model::RandomSource& random, std::fu
 std::unique_ptr<dialogs::TWinnerDlg> Program::MakeWinnerDlg() {
     auto dialog = std::make_unique<dialogs::TWinnerDlg>(app_);
     dialog->Music = &mainForm_->MediaPlayer1;
+    dialog->PlaySound = [this](const QString& file) { mainForm_->PlaySound(file); };
+    return dialog;
+}
+
+std::unique_ptr<dialogs::TQuickDrawDlg> Program::MakeQuickDrawDlg() {
+    auto dialog = std::make_unique<dialogs::TQuickDrawDlg>(app_);
     dialog->PlaySound = [this](const QString& file) { mainForm_->PlaySound(file); };
     return dialog;
 }
@@ -107,7 +121,8 @@ Program::~Program() = default;
 
 bool Program::DialogShownModal() const {
     const auto modal = [](const auto& dialog) { return dialog.IfMade() != nullptr && dialog.IfMade()->IsModal(); };
-    return modal(aboutBox_) || modal(winnerDlg_) || modal(profilesDlg_) || modal(drawHistoryDlg_) || modal(importDlg_);
+    return modal(aboutBox_) || modal(winnerDlg_) || modal(profilesDlg_) || modal(drawHistoryDlg_) ||
+           modal(importDlg_) || modal(prizesDlg_) || modal(quickDrawDlg_);
 }
 
 void Program::Run() {
@@ -121,6 +136,51 @@ void Program::Run() {
     };
     noSoundNotice_->SetEnabled(true);
     app_.Run(*mainForm_);
+}
+
+void Program::UsePrizeFile(const QString& path) {
+    prizeFile_ = path;
+    if (!QFileInfo::exists(path)) return;
+    QString error;
+    try {
+        evening::PrizeList prizes = evening::PrizesFromText(toolkit::ReadWholeFile(path, path), error);
+        if (error.isEmpty()) mainForm_->Tonight.SetPrizes(std::move(prizes));
+    } catch (const toolkit::FileError& failure) {
+        error = failure.Message();
+    }
+    // The file stays as it is until the operator saves a list in its place.
+    if (!error.isEmpty())
+        ShowNoticeOnceShown(QStringLiteral("The prize list \"%1\" cannot be used: %2\n\nTonight starts without prizes; "
+                                           "File > Prizes... sets them again.")
+                                .arg(path, error));
+    mainForm_->UpdateTitle();
+}
+
+void Program::EditPrizes() {
+    evening::Evening& tonight = mainForm_->Tonight;
+    evening::PrizeList prizes = tonight.Prizes();
+    std::optional<int> next = tonight.ChosenPrize();
+    if (!prizesDlg_.Get().Edit(prizes, tonight.Progress(), next)) return;
+    tonight.SetPrizes(prizes);
+    tonight.ChooseNextPrize(next);
+    if (prizeFile_.isEmpty()) return;
+    try {
+        QDir().mkpath(QFileInfo(prizeFile_).absolutePath());
+        toolkit::SaveWholeFile(prizeFile_, evening::PrizesToText(prizes));
+    } catch (const toolkit::FileError& failure) {
+        app_.ShowError(QStringLiteral("The prize list cannot be saved (%1). Tonight's draws use it as it stands, but "
+                                      "it will not be there at the next start.")
+                           .arg(failure.Message()));
+    }
+}
+
+void Program::ShowNoticeOnceShown(const QString& text) {
+    notice_ = std::make_unique<toolkit::Timer>(app_.GetScheduler(), kNoticeDelayMs);
+    notice_->OnTimer = [this, text] {
+        notice_->SetEnabled(false);
+        app_.ShowError(text);
+    };
+    notice_->SetEnabled(true);
 }
 
 void Program::OpenNameListOnceShown(const QString& path) {
@@ -186,6 +246,11 @@ int RunDarivo(int argc, char** argv) {
         QSettings().setValue(kExcludePastWinnersSetting, exclude);
     };
     program.MainForm().ExcludePastWinners1->SetChecked(QSettings().value(kExcludePastWinnersSetting, false).toBool());
+    program.MainForm().OnQuickDrawChosen = [](bool quick) { QSettings().setValue(kQuickDrawSetting, quick); };
+    program.MainForm().QuickDraw1->SetChecked(QSettings().value(kQuickDrawSetting, false).toBool());
+    // The prize list lives beside the record, and is there at the next start.
+    program.UsePrizeFile(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                             .filePath(QStringLiteral("prizes.txt")));
     // The room's screen is chosen once, before the event, and kept for the next start.
     program.MainForm().OnFullScreenChosen = [](bool fullScreen) {
         QSettings().setValue(kFullScreenSetting, fullScreen);

@@ -6,7 +6,9 @@
 #include "dialogs/TAboutBox.h"
 #include "dialogs/TDrawHistoryDlg.h"
 #include "dialogs/TImportDlg.h"
+#include "dialogs/TPrizesDlg.h"
 #include "dialogs/TProfilesDlg.h"
+#include "dialogs/TQuickDrawDlg.h"
 #include "dialogs/TWinnerDlg.h"
 #include "model/GameData.h"
 #include "model/SeededRandom.h"
@@ -44,6 +46,13 @@ public:
      */
     void OpenNameListOnceShown(const QString& path);
 
+    /**
+     * The prize list is kept at `path`: read now (a list that cannot be used is reported once the
+     * window is up, and tonight starts without prizes), saved each time File > Prizes... is left
+     * with OK. Without it the prizes last as long as the program.
+     */
+    void UsePrizeFile(const QString& path);
+
     TMainForm& MainForm() { return *mainForm_; }
     // The dialogs are made the first time they are wanted, here or by the main window.
     dialogs::TAboutBox& AboutBox() { return aboutBox_.Get(); }
@@ -51,6 +60,8 @@ public:
     dialogs::TProfilesDlg& ProfilesDlg() { return profilesDlg_.Get(); }
     dialogs::TDrawHistoryDlg& DrawHistoryDlg() { return drawHistoryDlg_.Get(); }
     dialogs::TImportDlg& ImportDlg() { return importDlg_.Get(); }
+    dialogs::TPrizesDlg& PrizesDlg() { return prizesDlg_.Get(); }
+    dialogs::TQuickDrawDlg& QuickDrawDlg() { return quickDrawDlg_.Get(); }
     /** The import dialog if it has been made; none before the first table is opened. */
     dialogs::TImportDlg* ImportDlgIfMade() const { return importDlg_.IfMade(); }
     /** Whether a dialog of the program is up, without making any dialog. */
@@ -65,6 +76,10 @@ private:
     BattleState state_;
     std::unique_ptr<dialogs::TWinnerDlg> MakeWinnerDlg();
     std::unique_ptr<dialogs::TProfilesDlg> MakeProfilesDlg();
+    std::unique_ptr<dialogs::TQuickDrawDlg> MakeQuickDrawDlg();
+    void EditPrizes();
+    void ShowNoticeOnceShown(const QString& text);
+    QString prizeFile_;
 
     std::unique_ptr<TMainForm> mainForm_;
     OnDemand<dialogs::TAboutBox> aboutBox_{[this] { return std::make_unique<dialogs::TAboutBox>(app_); }};
@@ -73,8 +88,11 @@ private:
     OnDemand<dialogs::TDrawHistoryDlg> drawHistoryDlg_{
         [this] { return std::make_unique<dialogs::TDrawHistoryDlg>(app_); }};
     OnDemand<dialogs::TImportDlg> importDlg_{[this] { return std::make_unique<dialogs::TImportDlg>(app_); }};
+    OnDemand<dialogs::TPrizesDlg> prizesDlg_{[this] { return std::make_unique<dialogs::TPrizesDlg>(app_); }};
+    OnDemand<dialogs::TQuickDrawDlg> quickDrawDlg_{[this] { return MakeQuickDrawDlg(); }};
     std::unique_ptr<toolkit::Timer> noSoundNotice_;
     std::unique_ptr<toolkit::Timer> nameListOpening_;
+    std::unique_ptr<toolkit::Timer> notice_;
 };
 
 /**

@@ -199,7 +199,9 @@ void TMainForm::BuildMenu() {
     New1 = &Game->AddItem(QStringLiteral("&Open..."), [this] { New1Click(); });
     Save1 = &Game->AddItem(QStringLiteral("&Save..."), [this] { Save1Click(); });
     Game->AddSeparator();
+    Prizes1 = &Game->AddItem(QStringLiteral("&Prizes..."), [this] { Prizes1Click(); });
     DrawHistory1 = &Game->AddItem(QStringLiteral("Draw &History..."), [this] { DrawHistory1Click(); });
+    NewEvening1 = &Game->AddItem(QStringLiteral("New &Evening..."), [this] { NewEvening1Click(); });
     Game->AddSeparator();
     Exit1 = &Game->AddItem(QStringLiteral("E&xit"), [this] { Exit1Click(); });
 
@@ -216,6 +218,7 @@ void TMainForm::BuildMenu() {
     Options->AddSeparator();
     ExcludePastWinners1 =
         &Options->AddItem(QStringLiteral("&Exclude Past Winners"), [this] { ExcludePastWinners1Click(); });
+    QuickDraw1 = &Options->AddItem(QStringLiteral("&Quick Draw"), [this] { QuickDraw1Click(); });
     NewPlayer = &Options->AddItem(QStringLiteral("&Play"), [this] { NewPlayerClick(); });
     NewPlayer->SetEnabled(false);
 
@@ -640,6 +643,17 @@ void TMainForm::DoItBtnClick() {
             return;
         }
     }
+    if (Tonight.EveryPrizeDrawn() &&
+        !App().Confirm(QStringLiteral("Every prize has been drawn tonight. Draw another winner, for no prize?")))
+        return;
+    // Many of one prize are drawn at once, without a battle, when the operator asked for it.
+    if (QuickDraw1->Checked() && RuleOfDraws == evening::DrawRule::Names) {
+        const std::optional<evening::PrizeStanding> prize = Tonight.NextPrize();
+        if (prize && prize->Left() > 1) {
+            QuickDraw(*prize);
+            return;
+        }
+    }
     // Refused before anything of the game under way is touched.
     QStringList eligible;
     if (!EligibleCandidates(eligible)) return;
@@ -661,6 +675,63 @@ void TMainForm::DoItBtnClick() {
         ProfilesDlg->Get().SetPrize(Tonight.PrizeOfDraw());
         ProfilesDlg->Get().ShowModal();
     }
+}
+
+void TMainForm::QuickDraw(const evening::PrizeStanding& prize) {
+    const evening::Eligibility eligible =
+        Tonight.Eligible(evening::NamesOf(Memo1.Text()), evening::DrawRule::Names, ExcludePastWinners1->Checked(), 1);
+    if (!eligible.refusal.isEmpty()) {
+        App().ShowError(eligible.refusal);
+        return;
+    }
+    // Started again before the old draw ended: from File > Open... and Start, or Options > Play.
+    Tonight.End(evening::DrawEnding::Restarted, State.Record.SunkOrder);
+    const std::uint64_t seed = NextDrawSeed ? NextDrawSeed() : 0;
+    random_.SeedDraw(seed);
+    evening::DrawStart start = StartOfDraw(seed);
+    start.rule = evening::DrawRule::Names;
+    evening::QuickPicks picks(eligible.candidates, random_);
+    const std::function<std::optional<std::pair<int, QString>>()> next =
+        [&picks]() -> std::optional<std::pair<int, QString>> {
+        std::optional<QString> name = picks.Next();
+        if (!name) return std::nullopt;
+        return std::make_pair(picks.Place(), *name);
+    };
+    std::vector<evening::QuickPick> drawn;
+    if (ShowQuickDraw) {
+        drawn = ShowQuickDraw(prize.name, prize.Left(), next);
+    } else {
+        for (int place = 0; place < prize.Left(); ++place) {
+            const std::optional<std::pair<int, QString>> pick = next();
+            if (!pick) break;
+            drawn.push_back({pick->first, pick->second, true});
+        }
+    }
+    Tonight.RecordQuickDraw(start, drawn);
+    UpdateTitle();
+}
+
+void TMainForm::Prizes1Click() {
+    if (ShowPrizes) ShowPrizes();
+    UpdateTitle();
+}
+
+void TMainForm::NewEvening1Click() {
+    if (!App().Confirm(QStringLiteral(
+            "Start a new evening? Tonight's record of draws is kept as a dated backup beside it, and every prize "
+            "counts as not yet drawn; the prize list stays as it is.\n\nEveryone who won tonight can then be drawn "
+            "and win again, even with Options > Exclude Past Winners on.")))
+        return;
+    QString backup;
+    const QString error = Tonight.StartNewEvening(&backup);
+    if (!error.isEmpty())
+        App().ShowError(QStringLiteral("The record of draws cannot be moved aside (%1), so tonight goes on.").arg(error));
+    UpdateTitle();
+}
+
+void TMainForm::QuickDraw1Click() {
+    QuickDraw1->SetChecked(!QuickDraw1->Checked());
+    if (OnQuickDrawChosen) OnQuickDrawChosen(QuickDraw1->Checked());
 }
 
 void TMainForm::NewPlayerClick() {
@@ -714,6 +785,8 @@ void TMainForm::About1Click() {
 
 void TMainForm::DrawHistory1Click() {
     if (ShowDrawHistory) ShowDrawHistory();
+    // Cleared there, tonight's prizes are all to be drawn again.
+    UpdateTitle();
 }
 
 void TMainForm::ExcludePastWinners1Click() {

@@ -194,6 +194,28 @@ public:
     void About1Click();
     void DrawHistory1Click();
     void ExcludePastWinners1Click();
+    /** File > Prizes...: the prize list, edited in its dialog. */
+    void Prizes1Click();
+    /** File > New Evening...: asked first; tonight's record goes aside and every prize is to be drawn again. */
+    void NewEvening1Click();
+    void QuickDraw1Click();
+    /**
+     * Start with Quick Draw on, for a prize with more than one left: all that remain of it are
+     * drawn at once from one seed, without a battle, each pick a line of the record.
+     */
+    void QuickDraw(const evening::PrizeStanding& prize);
+    /** Told each time the operator chooses, so the choice can be kept for the next start. */
+    std::function<void(bool)> OnQuickDrawChosen;
+    /** Opens the prize list's dialog and keeps what the operator left; none until the program sets it. */
+    std::function<void()> ShowPrizes;
+    /**
+     * Names a quick draw's winners to the room, `places` of them for `prize`, each from `next`
+     * (its place and name; none once nobody is left), and gives back every pick as the operator
+     * left it. Unset, every pick is taken as present without a dialog.
+     */
+    std::function<std::vector<evening::QuickPick>(
+        const QString& prize, int places, const std::function<std::optional<std::pair<int, QString>>()>& next)>
+        ShowQuickDraw;
     /** Told each time the operator chooses, so the choice can be kept for the next start. */
     std::function<void(bool)> OnExcludePastWinnersChosen;
     /** Options > Full Screen, F11 and Escape: the show fills the screen, or goes back into its window. */
@@ -277,6 +299,9 @@ public:
     toolkit::MenuItem* About1 = nullptr;
     toolkit::MenuItem* DrawHistory1 = nullptr;
     toolkit::MenuItem* ExcludePastWinners1 = nullptr;
+    toolkit::MenuItem* QuickDraw1 = nullptr;
+    toolkit::MenuItem* Prizes1 = nullptr;
+    toolkit::MenuItem* NewEvening1 = nullptr;
 
     /**
      * The rule each draw picks its five by: by names. The simulator draws by lines to replay a

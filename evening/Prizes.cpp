@@ -27,10 +27,12 @@ PrizeList PrizesFromText(const QByteArray& text, QString& error) {
     int number = 0;
     for (const QByteArray& raw : bytes.split('\n')) {
         ++number;
-        const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.isEmpty()) continue;
+        QString line = QString::fromUtf8(raw);
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+        if (line.trimmed().isEmpty()) continue;
+        // Found before trimming, which would take a tab at either end with it.
         const qsizetype tab = line.lastIndexOf(QLatin1Char('\t'));
-        Prize prize{line, 1};
+        Prize prize{line.trimmed(), 1};
         if (tab >= 0) {
             bool ok = false;
             prize.name = line.left(tab).trimmed();
@@ -39,7 +41,7 @@ PrizeList PrizesFromText(const QByteArray& text, QString& error) {
                 error = QStringLiteral("Line %1 is not a prize's name, a tab and how many (1 to %2): \"%3\"")
                             .arg(number)
                             .arg(kMaxPrizeCount)
-                            .arg(line);
+                            .arg(line.trimmed());
                 return {};
             }
         }

@@ -347,23 +347,38 @@ TEST_F(ArmedGame, DestroyShipLeavesAnimationsOnWhateverTheyWere) {
 // ---------------------------------------------------------------------------------------------
 // The final stage
 
-TEST_F(ArmedGame, TheWinnerDialogNamesTheOneSurvivorAsTheLabelHoldsIt) {
+TEST_F(ArmedGame, TheWinnerDialogNamesTheSurvivorOfTheSunkOrderAndNotHereDrawsAgain) {
     dialogs::TWinnerDlg& dialog = run.program().WinnerDlg();
-    form().Names[3]->SetCaption(QStringLiteral("Zoë Ångström-Llewellyn"));
-    for (const int slot : {0, 1, 2, 4}) form().Damages[slot]->SetProgress(100);
-    form().Damages[3]->SetProgress(66);
+    const QStringList five{QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy"),
+                           QStringLiteral("Zoë Ångström-Llewellyn"), QStringLiteral("Eve")};
+    for (const bool notHere : {false, true}) {
+        SCOPED_TRACE(notHere ? "not here" : "OK");
+        form().Tonight.Begin(evening::DrawStart{});
+        form().Tonight.Drawn(five);
+        form().Tonight.BattleBegan();
+        form().Tonight.Decided({5, 1, 3, 2});
+        // The gauges say nothing of who is left: only the battle's own order does.
+        for (const int slot : {0, 1, 2, 3, 4}) form().Damages[slot]->SetProgress(100);
+        run.state().DrawAgainRequested = false;
 
-    QString shown;
-    std::vector<bool> pictures;
-    run.At(50, [&] {
-        shown = dialog.WinnerName.Caption();
-        for (const auto& picture : dialog.PlayerImgs) pictures.push_back(picture->Visible());
-        dialog.OKBtn.Click();
-    });
-    form().ShowWinner();
-    EXPECT_EQ(shown, QStringLiteral("Zoë Ångström-Llewellyn"));
-    EXPECT_EQ(pictures, (std::vector<bool>{false, false, false, true, false}));
-    EXPECT_FALSE(dialog.PlayerImgs[3]->Visible()) << "the picture is hidden again";
+        QString shown;
+        std::vector<bool> pictures;
+        run.At(50, [&] {
+            shown = dialog.WinnerName.Caption();
+            for (const auto& picture : dialog.PlayerImgs) pictures.push_back(picture->Visible());
+            (notHere ? dialog.NotHereBtn : dialog.OKBtn).Click();
+        });
+        form().ShowWinner();
+        EXPECT_EQ(shown, QStringLiteral("Zoë Ångström-Llewellyn"));
+        EXPECT_EQ(pictures, (std::vector<bool>{false, false, false, true, false}));
+        EXPECT_FALSE(dialog.PlayerImgs[3]->Visible()) << "the picture is hidden again";
+        EXPECT_FALSE(form().Tonight.Current()) << "the draw has ended";
+        EXPECT_EQ(run.state().DrawAgainRequested, notHere);
+    }
+    // Absent, the name is left out of the rest of tonight's draws, the option off or on.
+    const evening::Eligibility left =
+        form().Tonight.Eligible(five, evening::DrawRule::Names, /*excludePastWinners=*/false, 1);
+    EXPECT_FALSE(left.candidates.contains(QStringLiteral("Zoë Ångström-Llewellyn")));
 }
 
 // ---------------------------------------------------------------------------------------------

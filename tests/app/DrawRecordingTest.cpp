@@ -75,13 +75,22 @@ public:
         });
     }
 
-    /** Says OK to the Winner dialog, does `then`, and closes the program; the winner shown is kept. */
+    /**
+     * Says OK to the Winner dialog, does `then` once it has gone, and closes the program; the
+     * winner shown is kept.
+     */
     const QString& OnceTheWinnerIsShown(std::function<void(app::TMainForm&)> then) {
-        run.Every(50, [this, then = std::move(then)] {
+        run.Every(50, [this, then = std::move(then), done = false]() mutable {
             dialogs::TWinnerDlg& dialog = run.program().WinnerDlg();
-            if (!dialog.IsModal() || !shownWinner.isEmpty()) return;
-            shownWinner = dialog.WinnerName.Caption();
-            dialog.OKBtn.Click();
+            if (done) return;
+            if (shownWinner.isEmpty()) {
+                if (!dialog.IsModal()) return;
+                shownWinner = dialog.WinnerName.Caption();
+                dialog.OKBtn.Click();
+                return;
+            }
+            if (dialog.IsModal()) return;
+            done = true;
             then(run.form());
             run.form().Close();
         });

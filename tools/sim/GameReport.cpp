@@ -23,6 +23,8 @@ QJsonObject GameReport::ToJson() const {
         {QStringLiteral("opponent"), opponent},
         {QStringLiteral("countries"), QJsonArray::fromStringList(countries)},
         {QStringLiteral("winner"), winner},
+        {QStringLiteral("prize"), prize},
+        {QStringLiteral("absent"), QJsonArray::fromStringList(absent)},
         {QStringLiteral("winner_slot"), winnerSlot},
         {QStringLiteral("sunk_order"), Numbers(sunkOrder)},
         {QStringLiteral("kamikaze_turns"), Numbers(kamikazeTurns)},
@@ -36,6 +38,10 @@ QJsonObject GameReport::ToJson() const {
         {QStringLiteral("messages"), QJsonArray::fromStringList(messages)},
         {QStringLiteral("virtual_ms"), static_cast<qint64>(virtualMs)},
     };
+    if (quick) {
+        json.insert(QStringLiteral("quick"), true);
+        json.insert(QStringLiteral("winners"), QJsonArray::fromStringList(winners));
+    }
     if (restartedAt) json.insert(QStringLiteral("restarted_at"), static_cast<qint64>(*restartedAt));
     if (closedAt) json.insert(QStringLiteral("closed_at"), static_cast<qint64>(*closedAt));
     if (memory) {

@@ -26,6 +26,14 @@ struct GameReport {
     QString opponent;
     QStringList countries;
     QString winner;
+    // The prize the draw was for; empty when no prizes were set.
+    QString prize;
+    // Everyone the operator said was not there, in the order they were drawn: a battle's winners
+    // before the one who took the prize, or a quick draw's picks.
+    QStringList absent;
+    // A quick draw: its winners who were there, in their places' order; no players and no battle.
+    bool quick = false;
+    QStringList winners;
     // The surviving slot (1..5) by the battle's own record; 0 when the record names no single survivor.
     int winnerSlot = 0;
     std::vector<int> sunkOrder;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "evening/PlayerDraw.h"
+#include "evening/Prizes.h"
 #include "lists/ListFile.h"
 
 #include <QString>
@@ -34,6 +35,11 @@ struct GameSettings {
     // Where the draws are recorded, as the program records its own; empty for nowhere.
     QString recordPath;
     bool excludePastWinners = false;
+    // The evening's prizes; with them, a one-program run goes on until every prize is drawn.
+    evening::PrizeList prizes;
+    bool quick = false;
+    // The chance the operator says Not Here to a winner, drawn from the simulator's own generator.
+    double absent = 0.0;
     // The rule the program draws by: an old record is replayed by the rule it was drawn by.
     evening::DrawRule drawRule = evening::kCurrentDrawRule;
     // For a replay by lines, how many lines the recorded draw's editor displayed.

@@ -23,7 +23,8 @@ QString Line(const char* what, bool match, const QString& recorded, const QStrin
 ReplayVerdict CompareReplay(const evening::DrawEntry& recorded, const GameReport& replayed) {
     ReplayVerdict verdict;
     const QList<int> replayedSunk(replayed.sunkOrder.begin(), replayed.sunkOrder.end());
-    const bool won = recorded.ending == evening::DrawEnding::Won;
+    // A winner who was not there was still the battle's survivor.
+    const bool won = recorded.ending == evening::DrawEnding::Won || recorded.ending == evening::DrawEnding::Absent;
 
     verdict.playersMatch = replayed.players == recorded.players;
     verdict.sunkOrderMatches =

@@ -29,6 +29,8 @@ constexpr int kSlots = 5;
 constexpr int kGamePhaseRunning = 5;
 constexpr int kLeftSideToFire = 1;
 constexpr int kFullDamage = 100;
+// Keeps the operator's chance of saying Not Here apart from every other use of the game's seed.
+constexpr std::uint32_t kAbsentSalt = 0x41425345;  // "ABSE"
 
 /** A timer's interval for a moment after Start; a timer of 0 ms would never fire. */
 int MomentInterval(const std::optional<std::int64_t>& moment) {
@@ -55,7 +57,8 @@ ScriptedOperator::ScriptedOperator(toolkit::Application& app, app::Program& prog
       restartTimer_(app.GetScheduler(), MomentInterval(settings.restartAtMs)),
       closeTimer_(app.GetScheduler(), MomentInterval(settings.closeAtMs)),
       settings_(settings),
-      messages_(messages) {
+      messages_(messages),
+      chance_(settings.seed ^ kAbsentSalt) {
     FireOnce(openTimer_, [this] { OpenNameList(); });
     FireOnce(startTimer_, [this] { PressStart(); });
     FireOnce(watchdog_, [this] { GiveUp(); });
@@ -219,7 +222,10 @@ void ScriptedOperator::LookAtTheScreen() {
         // operator is still to start it over or to close the window at a moment of its own.
         const bool restartToCome = settings_.restartAtMs && !restarted_;
         if (restartToCome || settings_.closeAtMs) return;
-        if (drawsEnded_ + 1 < draws_)
+        // A whole evening goes on until every prize has its winners.
+        const bool more =
+            draws_ == kWholeEvening ? program_.MainForm().Tonight.EveryPrizeDrawn() == false : drawsEnded_ + 1 < draws_;
+        if (more)
             EndTheDraw();
         else
             CloseTheProgram();
@@ -263,6 +269,16 @@ void ScriptedOperator::NoteTheDrawnCursor() {
 
 void ScriptedOperator::ConfirmTheWinner() {
     dialogs::TWinnerDlg& winner = program_.WinnerDlg();
+    if (const auto& draw = program_.MainForm().Tonight.Current()) report_.prize = draw->prize;
+    if (settings_.absent > 0.0 && chance_.RandomReal() < settings_.absent) {
+        // Gone home: the program draws again for the same prize at once, and that battle is
+        // the one this report goes on to tell of.
+        report_.absent << winner.WinnerName.Caption();
+        report_.players.clear();
+        sidesNoted_ = false;
+        winner.NotHereBtn.Click();
+        return;
+    }
     report_.winner = winner.WinnerName.Caption();
     report_.winnerSlot = SurvivingSlot();
     winnerConfirmed_ = true;

@@ -2,6 +2,7 @@
 
 #include "GameReport.h"
 #include "GameSettings.h"
+#include "model/SeededRandom.h"
 #include "toolkit/Clock.h"
 #include "toolkit/ModalResult.h"
 #include "toolkit/Timer.h"
@@ -53,6 +54,8 @@ public:
      * it ends; Play tells the last, or the one that failed.
      */
     void PlaySeveralDraws(int draws, std::function<void(const GameReport&)> onDrawEnded);
+    /** As many draws as PlaySeveralDraws needs for every prize to have its winners. */
+    static constexpr int kWholeEvening = 0;
 
     /** Runs the program until the game is over or abandoned and tells what happened. */
     GameReport Play();
@@ -93,6 +96,7 @@ private:
     toolkit::Timer closeTimer_;
     const GameSettings& settings_;
     const OperatorMessages& messages_;
+    model::SeededRandom chance_;
     int profilesShown_ = 0;
     int draws_ = 1;
     int drawsEnded_ = 0;

@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -136,11 +137,29 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption separatorOption(QStringLiteral("separator"),
                                              QStringLiteral("With --names of a text table: , or ; or tab."),
                                              QStringLiteral("SEP"));
+    const QCommandLineOption prizesOption(
+        QStringLiteral("prizes"),
+        QStringLiteral("The evening's prizes, one a line: its name, a tab and how many. With --one-program every "
+                       "prize is drawn to its last winner."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption quickOption(
+        QStringLiteral("quick"),
+        QStringLiteral("Options > Quick Draw: a prize with more than one left is drawn at once, without a battle "
+                       "(default off)."),
+        QStringLiteral("on|off"), QStringLiteral("off"));
+    const QCommandLineOption excludeOption(QStringLiteral("exclude-past-winners"),
+                                           QStringLiteral("Options > Exclude Past Winners (default off)."),
+                                           QStringLiteral("on|off"), QStringLiteral("off"));
+    const QCommandLineOption absentOption(
+        QStringLiteral("absent"),
+        QStringLiteral("The operator says Not Here to each winner with probability P (0 to 1; default 0), by the "
+                       "simulator's own chance, never the draw's."),
+        QStringLiteral("P"), QStringLiteral("0"));
     parser.addOptions({gamesOption,      seedOption,        namesOption,   animationsOption, soundOption,
                        framesOption,     framesEveryOption, restartOption, closeOption,      memoryOption,
                        oneProgramOption, scaleOption,       recordOption,  replayOption,     drawOption,
                        fairnessOption,   realPointerOption, sheetOption,   columnOption,     noHeaderOption,
-                       separatorOption});
+                       separatorOption,  prizesOption,      quickOption,   excludeOption,    absentOption});
 
     ParsedCommandLine result;
     result.helpText = parser.helpText();
@@ -182,6 +201,33 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     }
     options.animations = *animations;
     options.sound = *sound;
+    const auto quick = OnOff(parser.value(quickOption));
+    const auto exclude = OnOff(parser.value(excludeOption));
+    if (!quick || !exclude) {
+        result.error = QStringLiteral("--quick and --exclude-past-winners want on or off");
+        return result;
+    }
+    options.quick = *quick;
+    options.excludePastWinners = *exclude;
+    options.absent = parser.value(absentOption).toDouble(&ok);
+    if (!ok || !(options.absent >= 0.0 && options.absent <= 1.0)) {
+        result.error =
+            QStringLiteral("--absent wants a chance from 0 to 1, not \"%1\"").arg(parser.value(absentOption));
+        return result;
+    }
+    if (parser.isSet(prizesOption)) {
+        QFile file(parser.value(prizesOption));
+        if (!file.open(QIODevice::ReadOnly)) {
+            result.error = QStringLiteral("cannot read the prizes \"%1\"").arg(parser.value(prizesOption));
+            return result;
+        }
+        QString error;
+        options.prizes = evening::PrizesFromText(file.readAll(), error);
+        if (!error.isEmpty()) {
+            result.error = QStringLiteral("the prizes \"%1\": %2").arg(parser.value(prizesOption), error);
+            return result;
+        }
+    }
 
     // A list that cannot be read would only show up as an error box in every game, after the
     // wait for the watchdog; say so at once instead.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameSettings.h"
+#include "evening/Prizes.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,10 @@ struct SimOptions {
     int fairnessDraws = 0;     // draws of a fairness report; 0 for none
     bool realPointer = false;  // the toolkit's own pointer service instead of one that always follows
     lists::ImportOptions import;  // how a table given with --names is imported, as darivo --print-names takes it
+    evening::PrizeList prizes;    // the evening's prizes, in drawing order; none: draws are for no prize
+    bool quick = false;           // Options > Quick Draw
+    bool excludePastWinners = false;
+    double absent = 0.0;  // the chance the operator says Not Here to a winner
 };
 
 /** The outcome of reading the command line: options, a request for help, or what is wrong. */

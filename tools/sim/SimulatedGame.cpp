@@ -61,6 +61,8 @@ struct SimulatedProgram {
         form.RuleOfDraws = settings.drawRule;
         form.LinesWhenRecorded = settings.linesWhenRecorded;
         if (!settings.recordPath.isEmpty()) form.Tonight.SetRecord(&record);
+        form.Tonight.SetPrizes(settings.prizes);
+        form.QuickDraw1->SetChecked(settings.quick);
 
         // For reviewing a game by eye: the window as the room would see it, ten times a second
         // unless asked otherwise. The clock takes the pictures, not a timer, so that they keep

@@ -3,8 +3,11 @@
 #include "MemoryUse.h"
 #include "Replay.h"
 #include "SimOptions.h"
+#include "ScriptedOperator.h"
 #include "SimulatedGame.h"
 #include "evening/DrawRecord.h"
+#include "evening/Evening.h"
+#include "model/SeededRandom.h"
 #include "lists/ListFile.h"
 #include "toolkit/Caches.h"
 #include "toolkit/FileError.h"
@@ -17,7 +20,9 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -69,6 +74,50 @@ std::uint32_t SeedFromClock() {
 }
 
 /**
+ * Draws a recorded quick draw again from its seed, on the names that could be drawn then (`past`
+ * holds the draws before it), and compares every place: 0 when each recorded pick is the pick of
+ * its place, 1 when not.
+ */
+int ReplayQuickDraw(const std::vector<evening::DrawEntry>& entries,
+                    std::vector<evening::DrawEntry>::const_iterator first, const QString& pastPath, const QString& text,
+                    int number, const QString& recordPath) {
+    std::vector<evening::DrawEntry> picks;
+    for (auto entry = first; entry != entries.end(); ++entry)
+        if (entry->quick && entry->seed == first->seed && entry->time == first->time) picks.push_back(*entry);
+    evening::DrawRecord before(pastPath);
+    evening::Evening then;
+    then.SetRecord(&before);
+    const evening::Eligibility eligible =
+        then.Eligible(evening::NamesOf(text), evening::DrawRule::Names, first->excludePastWinners, 1);
+    model::SeededRandom random(0);
+    random.SeedDraw(first->seed);
+    evening::QuickPicks drawn(eligible.candidates, random);
+    QString report = QStringLiteral("draw %1 of %2: %3, seed %4, a quick draw of %5 picks\n")
+                         .arg(number)
+                         .arg(recordPath, first->time.toString(Qt::ISODate))
+                         .arg(first->seed)
+                         .arg(picks.size());
+    bool matches = true;
+    std::map<int, QString> byPlace;
+    for (const evening::DrawEntry& pick : picks) byPlace[pick.place] = pick.winner;
+    for (const auto& [place, winner] : byPlace) {
+        std::optional<QString> again;
+        while (drawn.Place() < place && (again = drawn.Next())) {
+        }
+        const bool same = again && drawn.Place() == place && *again == winner;
+        matches = matches && same;
+        report += same ? QStringLiteral("place %1: match (%2)\n").arg(place).arg(winner)
+                       : QStringLiteral("place %1: DIFFER (recorded %2, replayed %3)\n")
+                             .arg(place)
+                             .arg(winner, again.value_or(QStringLiteral("nobody")));
+    }
+    report += matches ? QStringLiteral("the replay matches the record\n")
+                      : QStringLiteral("the replay DOES NOT match the record\n");
+    PrintTo(stdout, report);
+    return matches ? 0 : 1;
+}
+
+/**
  * Plays a recorded draw again on its name list and prints how it compares: 0 when the five, the
  * sunk order and the winner match, 1 when not, 2 when it cannot be replayed.
  */
@@ -80,13 +129,21 @@ int Replay(const sim::SimOptions& options, sim::GameSettings settings, toolkit::
                                  contents.error.isEmpty() ? QString() : QStringLiteral(": ") + contents.error));
         return 2;
     }
-    const int count = static_cast<int>(contents.entries.size());
+    // A draw's number is its line in the record, counting every line, as every version counts them.
+    const int count = contents.entries.back().line;
     const int number = options.replayDraw == 0 ? count : options.replayDraw;
     if (number > count) {
         PrintTo(stderr, QStringLiteral("darivo-sim: the record holds %1 draws, not %2\n").arg(count).arg(number));
         return 2;
     }
-    const evening::DrawEntry& recorded = contents.entries[static_cast<std::size_t>(number - 1)];
+    const auto found = std::find_if(contents.entries.begin(), contents.entries.end(),
+                                    [number](const evening::DrawEntry& entry) { return entry.line == number; });
+    if (found == contents.entries.end()) {
+        PrintTo(stderr, QStringLiteral("darivo-sim: line %1 of the record is no draw this simulator can read\n")
+                            .arg(number));
+        return 2;
+    }
+    const evening::DrawEntry& recorded = *found;
     if (recorded.rule != evening::DrawRule::Lines && recorded.rule != evening::DrawRule::Names) {
         PrintTo(stderr, QStringLiteral("darivo-sim: draw %1 was drawn by rule %2, which this simulator does not know\n")
                             .arg(number)
@@ -126,14 +183,20 @@ int Replay(const sim::SimOptions& options, sim::GameSettings settings, toolkit::
         return 2;
     }
 
-    // Past winners left out then are the winners recorded before it.
+    // Those left out then, the absent always and the winners when asked, are those recorded before it;
+    // a quick draw's picks before the replayed one are the quick draw's own.
+    const auto firstOfDraw = recorded.quick ? std::find_if(contents.entries.begin(), contents.entries.end(),
+                                                           [&recorded](const evening::DrawEntry& entry) {
+                                                               return entry.quick && entry.seed == recorded.seed &&
+                                                                      entry.time == recorded.time;
+                                                           })
+                                            : found;
     QTemporaryDir pastDraws;
-    if (recorded.excludePastWinners) {
-        const evening::DrawRecord past(pastDraws.filePath(QStringLiteral("draws.jsonl")));
-        for (int i = 0; i < number - 1; ++i) past.Append(contents.entries[static_cast<std::size_t>(i)]);
-        settings.recordPath = past.Path();
-        settings.excludePastWinners = true;
-    }
+    const evening::DrawRecord past(pastDraws.filePath(QStringLiteral("draws.jsonl")));
+    past.AppendAll(std::vector<evening::DrawEntry>(contents.entries.begin(), firstOfDraw));
+    settings.recordPath = past.Path();
+    settings.excludePastWinners = recorded.excludePastWinners;
+    if (recorded.quick) return ReplayQuickDraw(contents.entries, firstOfDraw, past.Path(), text, number, options.replayPath);
     settings.nameListPath = QFileInfo(list).absoluteFilePath();
     settings.drawSeed = recorded.seed;
     settings.drawRule = recorded.rule;
@@ -240,6 +303,10 @@ int main(int argc, char** argv) {
         settings.recordPath = options.recordPath;
         settings.realPointer = options.realPointer;
         settings.importOptions = options.import;
+        settings.prizes = options.prizes;
+        settings.quick = options.quick;
+        settings.excludePastWinners = options.excludePastWinners;
+        settings.absent = options.absent;
         // Random moments fall anywhere from Start to a little past the usual end of a game.
         if (options.restartAt)
             settings.restartAtMs = sim::ResolveMoment(*options.restartAt, settings.seed, kRestartSalt, kMomentSpanMs);
@@ -252,7 +319,9 @@ int main(int argc, char** argv) {
     if (options.fairnessDraws > 0) return Fairness(options, settingsFor(1), caches);
 
     if (options.oneProgram) {
-        sim::PlaySimulatedDraws(settingsFor(1), caches, options.games, [&](sim::GameReport report) {
+        // With prizes, the whole evening: every prize to its last winner, however many draws that takes.
+        const int draws = options.prizes.empty() ? options.games : sim::ScriptedOperator::kWholeEvening;
+        sim::PlaySimulatedDraws(settingsFor(1), caches, draws, [&](sim::GameReport report) {
             if (options.reportMemory) report.memory = sim::MemoryUseNow();
             print(report);
         });
