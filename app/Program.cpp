@@ -82,8 +82,8 @@ Program::Program(toolkit::Application& app, model::RandomSource& random, std::fu
     };
     mainForm_->ShowDrawHistory = [this] {
         dialogs::TDrawHistoryDlg& history = drawHistoryDlg_.Get();
-        // The record is the one draws go to now, read afresh each time the list opens.
-        history.Record = mainForm_->Tonight.Record();
+        // Tonight's draws, read afresh each time the list opens; clearing them starts a new evening.
+        history.Tonight = &mainForm_->Tonight;
         history.ShowModal();
     };
 }

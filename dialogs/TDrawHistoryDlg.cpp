@@ -12,7 +12,8 @@
 namespace dialogs {
 
 namespace {
-constexpr int kClientWidth = 600;
+// Wide enough that the five players keep room beside the prize and the winner.
+constexpr int kClientWidth = 780;
 constexpr int kClientHeight = 360;
 constexpr int kMargin = 8;
 constexpr int kTableHeight = 268;
@@ -24,7 +25,7 @@ constexpr int kSummaryHeight = 32;
 constexpr int kSummaryMinPixels = 9;
 constexpr int kButtonTop = 324;
 constexpr int kButtonHeight = 27;
-constexpr int kButtonWidth = 100;
+constexpr int kButtonWidth = 128;
 
 const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm");
 
@@ -49,7 +50,8 @@ QString Outcome(const evening::DrawEntry& entry) {
         case evening::DrawEnding::Closed:
             return QStringLiteral("Closed");
         case evening::DrawEnding::Absent:
-            return QStringLiteral("%1 (not here)").arg(entry.winner);
+            // The words first: a cell cut short by its width must still not read as a winner.
+            return QStringLiteral("Not here: %1").arg(entry.winner);
     }
     return {};
 }
@@ -60,7 +62,10 @@ QStringList RowOf(const evening::DrawEntry& entry) {
     // Only the file's own name: the folders would crowd out the players.
     const QString list = entry.listFile.isEmpty() ? QStringLiteral("(typed in)")
                                                   : QFileInfo(toolkit::SystemPath(entry.listFile)).fileName();
-    return {time, list, entry.players.join(QStringLiteral(", ")), Outcome(entry)};
+    // A quick pick had no five and no battle, only its place in the quick draw.
+    const QString players = entry.quick ? QStringLiteral("Quick draw, place %1").arg(entry.place)
+                                        : entry.players.join(QStringLiteral(", "));
+    return {time, list, players, entry.prize, Outcome(entry)};
 }
 
 QString SkippedNote(int skippedLines) {
@@ -82,9 +87,11 @@ TDrawHistoryDlg::TDrawHistoryDlg(toolkit::Application& app)
       Draws(*this),
       Summary(*this),
       ExportBtn(*this),
+      ExportWinnersBtn(*this),
       ClearBtn(*this),
       CloseBtn(*this),
-      ExportDialog(app, toolkit::FileDialog::Kind::Save) {
+      ExportDialog(app, toolkit::FileDialog::Kind::Save),
+      WinnersDialog(app, toolkit::FileDialog::Kind::Save) {
     SetCaption(QStringLiteral("Draw History"));
     SetBorderStyle(toolkit::BorderStyle::Dialog);
     SetClientSize(kClientWidth, kClientHeight);
@@ -92,9 +99,10 @@ TDrawHistoryDlg::TDrawHistoryDlg(toolkit::Application& app)
 
     Draws.SetBounds(kMargin, kMargin, kClientWidth - 2 * kMargin, kTableHeight);
     Draws.SetColumns({{QStringLiteral("Time"), 112},
-                      {QStringLiteral("Name list"), 110},
+                      {QStringLiteral("Name list"), 100},
                       {QStringLiteral("Players"), 0},
-                      {QStringLiteral("Winner"), 118}});
+                      {QStringLiteral("Prize"), 150},
+                      {QStringLiteral("Winner"), 150}});
     Draws.SetRowHeight(kRowHeight);
 
     Summary.SetTextFit({kClientWidth - 2 * kMargin, kSummaryHeight, kSummaryMinPixels, 0});
@@ -104,7 +112,11 @@ TDrawHistoryDlg::TDrawHistoryDlg(toolkit::Application& app)
     ExportBtn.SetCaption(QStringLiteral("&Export CSV..."));
     ExportBtn.OnClick = [this] { ExportBtnClick(); };
 
-    ClearBtn.SetBounds(kMargin + kButtonWidth + kMargin, kButtonTop, kButtonWidth, kButtonHeight);
+    ExportWinnersBtn.SetBounds(kMargin + (kButtonWidth + kMargin), kButtonTop, kButtonWidth, kButtonHeight);
+    ExportWinnersBtn.SetCaption(QStringLiteral("Export &Winners..."));
+    ExportWinnersBtn.OnClick = [this] { ExportWinnersBtnClick(); };
+
+    ClearBtn.SetBounds(kMargin + 2 * (kButtonWidth + kMargin), kButtonTop, kButtonWidth, kButtonHeight);
     ClearBtn.SetCaption(QStringLiteral("C&lear..."));
     ClearBtn.OnClick = [this] { ClearBtnClick(); };
 
@@ -119,6 +131,11 @@ TDrawHistoryDlg::TDrawHistoryDlg(toolkit::Application& app)
     ExportDialog.SetDefaultExt(QStringLiteral("csv"));
     ExportDialog.SetConfirmOverwrite(true);
 
+    WinnersDialog.SetTitle(QStringLiteral("Export Winners"));
+    WinnersDialog.SetFilter(QStringLiteral("CSV files (*.csv);;All files (*)"));
+    WinnersDialog.SetDefaultExt(QStringLiteral("csv"));
+    WinnersDialog.SetConfirmOverwrite(true);
+
     ShowContents({});
     OnShow = [this] { FormShow(); };
     OnActivate = [this] { CloseBtn.SetFocus(); };
@@ -126,11 +143,14 @@ TDrawHistoryDlg::TDrawHistoryDlg(toolkit::Application& app)
 }
 
 void TDrawHistoryDlg::FormShow() {
-    evening::DrawRecord::Contents contents = Record != nullptr ? Record->Read() : evening::DrawRecord::Contents{};
+    evening::DrawRecord::Contents contents = Tonight != nullptr ? Tonight->Draws() : evening::DrawRecord::Contents{};
     ShowContents(contents);
-    if (!contents.error.isEmpty())
-        App().ShowError(QStringLiteral("The record of draws %1 could not be read. %2")
-                            .arg(QDir::toNativeSeparators(Record->Path()), contents.error));
+    if (!contents.error.isEmpty()) {
+        const evening::DrawRecord* record = Tonight->Record();
+        App().ShowError(
+            QStringLiteral("The record of draws %1 could not be read. %2")
+                .arg(record != nullptr ? QDir::toNativeSeparators(record->Path()) : QString(), contents.error));
+    }
 }
 
 void TDrawHistoryDlg::ShowContents(const evening::DrawRecord::Contents& contents, const QString& note) {
@@ -151,40 +171,68 @@ void TDrawHistoryDlg::ShowContents(const evening::DrawRecord::Contents& contents
     Summary.SetCaption(Joined({count, SkippedNote(skippedLines_), note}));
 
     ExportBtn.SetEnabled(!entries_.empty());
+    ExportWinnersBtn.SetEnabled(!evening::PastWinners(entries_).isEmpty());
     // A record of nothing but unreadable lines can still be put aside.
-    ClearBtn.SetEnabled(Record != nullptr && (!entries_.empty() || skippedLines_ > 0));
+    ClearBtn.SetEnabled(Tonight != nullptr && (!entries_.empty() || skippedLines_ > 0));
+}
+
+bool TDrawHistoryDlg::ExportTo(toolkit::FileDialog& dialog, const QString& defaultName, const QByteArray& bytes,
+                               const QString& what) {
+    if (exportFolder_.isEmpty()) exportFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString name = dialog.FileName().isEmpty() ? defaultName : QFileInfo(dialog.FileName()).fileName();
+    dialog.SetFileName(QDir(exportFolder_).filePath(name));
+    if (!dialog.Execute()) return false;
+    const QString path = dialog.FileName();
+    // The next export starts where this one was aimed, written or not: a full stick is swapped in place.
+    exportFolder_ = QFileInfo(path).absolutePath();
+    try {
+        toolkit::SaveWholeFile(path, bytes);
+    } catch (const toolkit::FileError& error) {
+        App().ShowError(QStringLiteral("The %1 could not be exported.\n\n%2").arg(what, error.Message()));
+        return false;
+    }
+    return true;
 }
 
 void TDrawHistoryDlg::ExportBtnClick() {
     if (entries_.empty()) return;
-    if (ExportDialog.FileName().isEmpty()) {
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        ExportDialog.SetFileName(QDir(documents).filePath(QStringLiteral("draws.csv")));
-    }
-    if (!ExportDialog.Execute()) return;
-    const QString path = ExportDialog.FileName();
-    try {
-        toolkit::SaveWholeFile(path, evening::DrawsToCsv(entries_));
-    } catch (const toolkit::FileError& error) {
-        App().ShowError(QStringLiteral("The draws could not be exported.\n\n%1").arg(error.Message()));
+    if (!ExportTo(ExportDialog, QStringLiteral("draws.csv"), evening::DrawsToCsv(entries_), QStringLiteral("draws")))
         return;
-    }
     evening::DrawRecord::Contents shown{entries_, skippedLines_, {}};
-    ShowContents(shown, QStringLiteral("Exported to %1.").arg(QDir::toNativeSeparators(path)));
+    ShowContents(shown, QStringLiteral("Exported to %1.").arg(QDir::toNativeSeparators(ExportDialog.FileName())));
+}
+
+void TDrawHistoryDlg::ExportWinnersBtnClick() {
+    const qsizetype winners = evening::PastWinners(entries_).size();
+    if (winners == 0) return;
+    if (!ExportTo(WinnersDialog, QStringLiteral("winners.csv"), evening::WinnersToCsv(entries_),
+                  QStringLiteral("winners")))
+        return;
+    evening::DrawRecord::Contents shown{entries_, skippedLines_, {}};
+    ShowContents(shown,
+                 QStringLiteral("%1 exported to %2.")
+                     .arg(Counted(winners, "winner", "winners"), QDir::toNativeSeparators(WinnersDialog.FileName())));
 }
 
 void TDrawHistoryDlg::ClearBtnClick() {
-    if (Record == nullptr) return;
+    if (Tonight == nullptr) return;
     QStringList what;
     if (!entries_.empty()) what << Counted(static_cast<qsizetype>(entries_.size()), "draw", "draws");
     if (skippedLines_ > 0) what << Counted(skippedLines_, "unreadable line", "unreadable lines");
-    const QString folder = QDir::toNativeSeparators(QFileInfo(Record->Path()).absolutePath());
-    if (!App().Confirm(QStringLiteral("Clear the record of all %1?\n\nThe record is not deleted: it is kept as a "
-                                      "dated backup beside it, in %2.")
-                           .arg(what.join(QStringLiteral(" and ")), folder)))
+    const evening::DrawRecord* record = Tonight->Record();
+    const QString kept =
+        record != nullptr ? QStringLiteral("The record is not deleted: it is kept as a dated backup beside it, in %1.")
+                                .arg(QDir::toNativeSeparators(QFileInfo(record->Path()).absolutePath()))
+                          : QString();
+    // Clearing is how a new evening starts, so the operator must know tonight's winners come back.
+    const QString consequence = QStringLiteral(
+        "Everyone who won tonight can then be drawn and win again, even with Exclude Past Winners on, anyone "
+        "who was not here can be drawn again, and every prize counts as not yet drawn.");
+    if (!App().Confirm(QStringLiteral("Clear the record of all %1?\n\n%2")
+                           .arg(what.join(QStringLiteral(" and ")), Joined({kept, consequence}))))
         return;
     QString backup;
-    if (const QString error = Record->Clear(&backup); !error.isEmpty()) {
+    if (const QString error = Tonight->StartNewEvening(&backup); !error.isEmpty()) {
         App().ShowError(QStringLiteral("The record of draws could not be cleared. %1\n\nIt is as it was.").arg(error));
         return;
     }

@@ -156,17 +156,19 @@ TEST(DrawRecording, FileDrawHistoryListsTheDrawJustWon) {
     history.OnActivate = [&, activate = history.OnActivate] {
         if (activate) activate();
         if (!history.IsModal() || history.GetModalResult() != toolkit::mrNone) return;
-        for (int column = 0; column < 4 && history.Draws.Count() == 1; ++column) row << history.Draws.Cell(0, column);
+        for (int column = 0; column < history.Draws.ColumnCount() && history.Draws.Count() == 1; ++column)
+            row << history.Draws.Cell(0, column);
         history.CloseBtn.Click();
     };
     const QString& shownWinner =
         recorded.OnceTheWinnerIsShown([](app::TMainForm& shown) { shown.DrawHistory1->Click(); });
     recorded.run.Run();
 
-    ASSERT_EQ(row.size(), 4) << "the draw is listed, alone";
+    ASSERT_EQ(row.size(), 5) << "the draw is listed, alone";
     EXPECT_EQ(row[1], QStringLiteral("guests.txt"));
     EXPECT_EQ(row[2], recorded.drawn.at(0).join(QStringLiteral(", ")));
-    EXPECT_EQ(row[3], shownWinner);
+    EXPECT_EQ(row[3], QString()) << "no prizes were set";
+    EXPECT_EQ(row[4], shownWinner);
 }
 
 struct MidBattleEnding {

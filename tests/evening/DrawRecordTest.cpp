@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -45,6 +47,12 @@ void ExpectSame(const DrawEntry& a, const DrawEntry& b) {
     EXPECT_EQ(a.ending, b.ending);
     EXPECT_EQ(a.winner, b.winner);
     EXPECT_EQ(a.sunkOrder, b.sunkOrder);
+    EXPECT_EQ(a.rule, b.rule);
+    EXPECT_EQ(a.listNames, b.listNames);
+    EXPECT_EQ(a.import, b.import);
+    EXPECT_EQ(a.prize, b.prize);
+    EXPECT_EQ(a.quick, b.quick);
+    EXPECT_EQ(a.place, b.place);
 }
 
 QByteArray FileBytes(const QString& path) {
@@ -241,6 +249,99 @@ TEST(DrawRecordCsv, ADrawCountsWhatItDrewFromInItsOwnColumn) {
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Time,Name list,Lines,Names,List SHA-256,")));
     EXPECT_TRUE(lines[1].contains(QStringLiteral("2026.txt\",42,,"))) << lines[1].toStdString();
     EXPECT_TRUE(lines[2].contains(QStringLiteral("2026.txt\",,17,"))) << lines[2].toStdString();
+}
+
+TEST(DrawRecordCsv, AFieldIsQuotedWhenItMustBeAndAFormulaStaysText) {
+    const struct {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {"", ""},
+        {"Ann Lee", "Ann Lee"},
+        {"Ann-Marie", "Ann-Marie"},  // a sign inside a name is only a name
+        {"=SUM(A1)", "'=SUM(A1)"},
+        {"+44 20 7946 0000", "'+44 20 7946 0000"},
+        {"-Ann", "'-Ann"},
+        {"@home", "'@home"},
+        {"Smith, Jo", "\"Smith, Jo\""},
+        {"Jo \"JJ\" Lee", "\"Jo \"\"JJ\"\" Lee\""},
+        {"Ann\nLee", "\"Ann\nLee\""},
+        {"Ann\r\nLee", "\"Ann\r\nLee\""},
+        {"=HYPERLINK(\"x\",\"y\")", "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(evening::CsvField(QString::fromUtf8(c.text)), QString::fromUtf8(c.field)) << c.text;
+}
+
+TEST(DrawRecordLine, QuickAndAbsentDrawsComeBackWithEveryField) {
+    DrawEntry absent = Sample(QStringLiteral("Zoë Ångström"), DrawEnding::Absent);
+    absent.winner = QStringLiteral("Zoë Ångström");
+    absent.prize = QStringLiteral("Hamper, large");
+    absent.rule = evening::DrawRule::Names;
+    absent.listLines = 0;
+    absent.listNames = 17;
+    absent.import = QJsonObject{{QStringLiteral("sheet"), QStringLiteral("Guests")}};
+
+    DrawEntry quick = Sample(QStringLiteral("李小龍"));
+    quick.players.clear();
+    quick.sunkOrder.clear();
+    quick.quick = true;
+    quick.place = 3;
+    quick.prize = QStringLiteral("Voucher");
+    DrawEntry quickAbsent = quick;
+    quickAbsent.ending = DrawEnding::Absent;
+    quickAbsent.place = 2;
+
+    const struct {
+        const char* what;
+        DrawEntry entry;
+    } cases[] = {{"absent from a battle", absent}, {"quick, won", quick}, {"quick, not there", quickAbsent}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray line = evening::EntryToJsonLine(c.entry);
+        if (c.entry.quick) {
+            EXPECT_FALSE(line.contains("\"players\"")) << "an older reader must skip it, not misread it";
+        }
+        const std::optional<DrawEntry> read = evening::EntryFromJsonLine(line);
+        ASSERT_TRUE(read.has_value()) << line.toStdString();
+        ExpectSame(*read, c.entry);
+        EXPECT_EQ(read->line, 0) << "a line alone has no place in a record";
+    }
+}
+
+TEST(DrawRecordFile, ALineThatCannotBeReadIsSkippedButKeepsItsNumber) {
+    QTemporaryDir dir;
+    const DrawRecord record(dir.filePath(QStringLiteral("draws.jsonl")));
+    DrawEntry quick = Sample(QStringLiteral("Fifth"));
+    quick.players.clear();
+    quick.sunkOrder.clear();
+    quick.quick = true;
+    quick.place = 1;
+    const QByteArray torn = evening::EntryToJsonLine(Sample(QStringLiteral("Torn")));
+    // As a later version might write a draw: an ending this one does not know.
+    const QByteArray later = QByteArray(evening::EntryToJsonLine(Sample(QStringLiteral("Later"))))
+                                 .replace("\"ending\":\"won\"", "\"ending\":\"postponed\"");
+    {
+        QFile file(record.Path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(evening::EntryToJsonLine(Sample(QStringLiteral("First"))));
+        file.write(torn.left(torn.size() / 2) + '\n');
+        file.write(evening::EntryToJsonLine(Sample(QStringLiteral("Third"))));
+        file.write(later);
+        file.write(evening::EntryToJsonLine(quick));
+    }
+
+    const DrawRecord::Contents contents = record.Read();
+    EXPECT_EQ(contents.skippedLines, 2);
+    ASSERT_EQ(contents.entries.size(), 3u);
+    const struct {
+        const char* winner;
+        int line;
+    } expected[] = {{"First", 1}, {"Third", 3}, {"Fifth", 5}};
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(contents.entries[i].winner, QString::fromUtf8(expected[i].winner));
+        EXPECT_EQ(contents.entries[i].line, expected[i].line) << expected[i].winner;
+    }
 }
 
 }  // namespace
