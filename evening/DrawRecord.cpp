@@ -207,7 +207,8 @@ QByteArray DrawsToCsv(const std::vector<DrawEntry>& entries) {
 QByteArray WinnersToCsv(const std::vector<DrawEntry>& entries) {
     std::vector<QStringList> rows;
     for (const DrawEntry& entry : entries)
-        if (TookPrize(entry)) rows.push_back({entry.prize, entry.winner, TimeOf(entry), QString::number(entry.line)});
+        if (TookPrize(entry))
+            rows.push_back({entry.prize, entry.winner, TimeOf(entry), entry.line > 0 ? QString::number(entry.line) : QString()});
     return CsvFile({QStringLiteral("Prize"), QStringLiteral("Winner"), QStringLiteral("Time"), QStringLiteral("Draw")},
                    rows);
 }

@@ -168,4 +168,69 @@ TEST_F(WinnerName, ANameInEveryScriptHasAGlyphForEveryCharacter) {
     }
 }
 
+// A prize's name in the band the dialogs give it: long, in three scripts, at the window's own
+// size and as large as a full screen shows the dialog.
+struct PrizeCase {
+    const char* kind;
+    QString prize;
+};
+const PrizeCase kLongPrizes[] = {
+    {"Latin", QStringLiteral("Grand prize: a weekend for two at the Brimvale Lighthouse Hotel")},
+    {"CJK", QStringLiteral("特等奖：布里姆维尔灯塔酒店双人周末游及全套海鲜大餐")},
+    {"Arabic", QStringLiteral("الجائزة الكبرى: عطلة نهاية أسبوع لشخصين في فندق المنارة")},
+};
+constexpr double kScales[] = {1.0, 2.5};
+
+/** The prize's label inside the dialog, between `above` and the buttons, whole and readable. */
+void ExpectPrizeFits(toolkit::Form& dlg, const toolkit::Label& label, const QString& prize, int above,
+                     const toolkit::Control& button) {
+    EXPECT_TRUE(label.Visible());
+    EXPECT_TRUE(label.Caption().contains(prize));
+    const QRect bounds = label.BoundsRect();
+    EXPECT_TRUE(QRect(0, 0, dlg.ClientWidth(), dlg.ClientHeight()).contains(bounds));
+    EXPECT_GE(bounds.top(), above) << "clear of what is above it";
+    EXPECT_LT(bounds.bottom(), button.Top()) << "clear of the buttons";
+    EXPECT_GE(label.GetFont().pixelSize, std::max(label.Fit().minPixelSize, kSmallestReadable));
+    const QStringList missing = MissingGlyphs(label.Caption(), toolkit::ToQFont(label.GetFont()));
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+}
+
+TEST_F(TodaysPlayersNames, ThePrizeFitsItsBandUnderTheRowsInEveryScriptAndAtEveryScale) {
+    for (const double scale : kScales) {
+        toolkit.app.SetViewScale(scale);
+        for (const auto& [kind, prize] : kLongPrizes) {
+            SCOPED_TRACE(kind);
+            SCOPED_TRACE(scale);
+            ShowNames({QStringLiteral("Al"), QStringLiteral("Bo"), QStringLiteral("Cy"), QStringLiteral("Di"),
+                       QStringLiteral("Ed")});
+            dlg.SetPrize(prize);
+            Grab(dlg, QStringLiteral("todays-players-prize-%1-%2").arg(FileName(kind)).arg(scale));
+            ExpectPrizeFits(dlg, dlg.PrizeName, prize, dlg.Bevel7.BoundsRect().bottom(), dlg.OKBtn);
+            EXPECT_LT(dlg.Name5.BoundsRect().bottom(), dlg.PrizeName.Top());
+        }
+    }
+    // Without a prize, the dialog is as it always was.
+    const int withPrize = dlg.ClientHeight();
+    dlg.SetPrize(QString());
+    EXPECT_FALSE(dlg.PrizeName.Visible());
+    EXPECT_LT(dlg.ClientHeight(), withPrize);
+    EXPECT_GT(dlg.OKBtn.Top(), dlg.Bevel7.BoundsRect().bottom());
+}
+
+TEST_F(WinnerName, ThePrizeFitsItsBandUnderTheNameInEveryScriptAndAtEveryScale) {
+    for (const double scale : kScales) {
+        toolkit.app.SetViewScale(scale);
+        for (const auto& [kind, prize] : kLongPrizes) {
+            SCOPED_TRACE(kind);
+            SCOPED_TRACE(scale);
+            dlg.SetPrize(prize);
+            Show(kFortyCharacterNames.front().name);
+            Grab(dlg, QStringLiteral("winner-prize-%1-%2").arg(FileName(kind)).arg(scale));
+            ExpectPrizeFits(dlg, dlg.PrizeName, prize, dlg.WinnerName.BoundsRect().bottom(), dlg.OKBtn);
+            EXPECT_TRUE(dlg.Bevel7.BoundsRect().contains(dlg.PrizeName.BoundsRect())) << "inside the frame";
+            EXPECT_EQ(dlg.NotHereBtn.Top(), dlg.OKBtn.Top()) << "Not Here beside OK";
+        }
+    }
+}
+
 }  // namespace
