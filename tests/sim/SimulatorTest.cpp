@@ -17,9 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -720,4 +722,91 @@ TEST(SimulatorImport, ATableIsImportedAsTheCommandLineSaysAndItsDrawReplaysAsRec
     ASSERT_EQ(refused.games.size(), 1u);
     EXPECT_TRUE(refused.games[0].value(QStringLiteral("error")).toString().contains(QStringLiteral("no column headed")))
         << refused.games[0].value(QStringLiteral("error")).toString().toStdString();
+}
+
+namespace {
+
+std::vector<QJsonObject> RecordLines(const QString& path) {
+    std::vector<QJsonObject> lines;
+    for (const QByteArray& line : ReadBytes(path).split('\n'))
+        if (!line.trimmed().isEmpty()) lines.push_back(QJsonDocument::fromJson(line).object());
+    return lines;
+}
+
+}  // namespace
+
+TEST(SimulatorEvening, AWholeEveningGivesEachPrizeItsWinnersNobodyTwiceNoAbsentAgainAndReplays) {
+    QTemporaryDir dir;
+    QStringList guests;
+    for (int i = 1; i <= 100; ++i) guests << QStringLiteral("Guest %1").arg(i);
+    guests[6] = QStringLiteral("Zoë Ångström");
+    guests[42] = QStringLiteral("王小明");
+    const QString list = dir.filePath(QStringLiteral("guests.txt"));
+    WriteBytes(list, guests.join(QLatin1Char('\n')).toUtf8());
+    const QString prizes = dir.filePath(QStringLiteral("prizes.txt"));
+    const std::vector<std::pair<QString, int>> counts{{QStringLiteral("Grand prize"), 1}, {QStringLiteral("Bicycle"), 1},
+                                                      {QStringLiteral("Picnic basket"), 2},
+                                                      {QStringLiteral("Bottle of wine"), 3},
+                                                      {QStringLiteral("Cinema tickets"), 5},
+                                                      {QStringLiteral("Mug"), 40}};
+    QByteArray prizeFile;
+    for (const auto& [name, count] : counts) prizeFile += name.toUtf8() + '\t' + QByteArray::number(count) + '\n';
+    WriteBytes(prizes, prizeFile);
+    const QString record = dir.filePath(QStringLiteral("draws.jsonl"));
+
+    const SimRun evening = RunSimulator(
+        {QStringLiteral("--names"), list, QStringLiteral("--prizes"), prizes, QStringLiteral("--one-program"),
+         QStringLiteral("--quick"), QStringLiteral("on"), QStringLiteral("--exclude-past-winners"), QStringLiteral("on"),
+         QStringLiteral("--absent"), QStringLiteral("0.2"), QStringLiteral("--seed"), QStringLiteral("2412"),
+         QStringLiteral("--record"), record});
+    ASSERT_TRUE(evening.finished);
+    ASSERT_EQ(evening.exitCode, 0) << evening.errors.toStdString();
+
+    const std::vector<QJsonObject> lines = RecordLines(record);
+    std::map<QString, int> present;
+    QSet<QString> winners;
+    QSet<QString> absent;
+    for (const QJsonObject& line : lines) {
+        const QString ending = line.value(QStringLiteral("ending")).toString();
+        const QString prize = line.value(QStringLiteral("prize")).toString();
+        const QString winner = line.value(QStringLiteral("winner")).toString();
+        const bool quick = line.value(QStringLiteral("quick")).toBool();
+        // Nobody who was away is drawn again tonight, into a battle or a quick draw.
+        QStringList drawn = quick ? QStringList{winner} : QStringList();
+        for (const QJsonValue& player : line.value(QStringLiteral("players")).toArray()) drawn << player.toString();
+        for (const QString& name : drawn) EXPECT_FALSE(absent.contains(name)) << name.toStdString() << " again";
+        // The single prizes are battles; the rest, more than one left, are quick.
+        const int count = std::find_if(counts.begin(), counts.end(), [&](const auto& c) {
+                              return c.first == prize;
+                          })->second;
+        EXPECT_EQ(quick, count > 1) << prize.toStdString();
+        if (ending == QLatin1String("absent")) {
+            absent.insert(winner);
+        } else {
+            ASSERT_EQ(ending, QStringLiteral("won"));
+            EXPECT_FALSE(winners.contains(winner)) << winner.toStdString() << " won twice";
+            winners.insert(winner);
+            ++present[prize];
+        }
+    }
+    for (const auto& [name, count] : counts) EXPECT_EQ(present[name], count) << name.toStdString();
+    EXPECT_FALSE(absent.isEmpty()) << "a fifth of the winners were away";
+
+    // The simulator's own lines say the same: each draw's prize, and those said to be away.
+    QSet<QString> reportedAbsent;
+    for (const QJsonObject& game : evening.games) {
+        EXPECT_FALSE(game.value(QStringLiteral("prize")).toString().isEmpty());
+        for (const QJsonValue& name : game.value(QStringLiteral("absent")).toArray()) reportedAbsent << name.toString();
+    }
+    EXPECT_EQ(reportedAbsent, absent);
+
+    // Every line replays: the battles to their five, sunk order and winner, the quick picks to their places.
+    for (int number = 1; number <= static_cast<int>(lines.size()); ++number) {
+        SCOPED_TRACE(number);
+        const SimRun replay =
+            RunSimulator({QStringLiteral("--replay"), record, QStringLiteral("--draw"), QString::number(number)});
+        ASSERT_TRUE(replay.finished);
+        EXPECT_EQ(replay.exitCode, 0) << replay.output.toStdString() << replay.errors.toStdString();
+        EXPECT_TRUE(replay.output.contains("the replay matches the record"));
+    }
 }
