@@ -62,6 +62,8 @@ public:
     dialogs::TImportDlg& ImportDlg() { return importDlg_.Get(); }
     dialogs::TPrizesDlg& PrizesDlg() { return prizesDlg_.Get(); }
     dialogs::TQuickDrawDlg& QuickDrawDlg() { return quickDrawDlg_.Get(); }
+    /** The quick draw's Winners dialog if it has been made; none before the first quick draw. */
+    dialogs::TQuickDrawDlg* QuickDrawDlgIfMade() const { return quickDrawDlg_.IfMade(); }
     /** The import dialog if it has been made; none before the first table is opened. */
     dialogs::TImportDlg* ImportDlgIfMade() const { return importDlg_.IfMade(); }
     /** Whether a dialog of the program is up, without making any dialog. */

@@ -647,9 +647,9 @@ void TMainForm::DoItBtnClick() {
         !App().Confirm(QStringLiteral("Every prize has been drawn tonight. Draw another winner, for no prize?")))
         return;
     // Many of one prize are drawn at once, without a battle, when the operator asked for it.
-    if (QuickDraw1->Checked() && RuleOfDraws == evening::DrawRule::Names) {
-        const std::optional<evening::PrizeStanding> prize = Tonight.NextPrize();
-        if (prize && prize->Left() > 1) {
+    // A replay of a draw by lines is always a battle.
+    if (RuleOfDraws == evening::DrawRule::Names) {
+        if (const std::optional<evening::PrizeStanding> prize = Tonight.QuickDrawPrize(QuickDraw1->Checked())) {
             QuickDraw(*prize);
             return;
         }

@@ -38,6 +38,13 @@ std::vector<PrizeStanding> Evening::Progress() const {
 
 std::optional<PrizeStanding> Evening::NextPrize() const { return evening::NextPrize(Progress(), chosen_); }
 
+std::optional<PrizeStanding> Evening::QuickDrawPrize(bool quickDrawsOn) const {
+    if (!quickDrawsOn) return std::nullopt;
+    std::optional<PrizeStanding> prize = NextPrize();
+    if (!prize || prize->Left() <= 1) return std::nullopt;
+    return prize;
+}
+
 QString Evening::PrizeForNextDraw() const {
     const std::optional<PrizeStanding> prize = NextPrize();
     return prize ? prize->name : QString();

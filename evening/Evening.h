@@ -98,6 +98,11 @@ public:
     std::vector<PrizeStanding> Progress() const;
     /** The prize the next draw is for; none when no prize is set or every one is drawn. */
     std::optional<PrizeStanding> NextPrize() const;
+    /**
+     * The prize a Start draws at once, without a battle, when the operator asked for quick draws:
+     * the next prize, when more than one of it is left. A single prize always gets its battle.
+     */
+    std::optional<PrizeStanding> QuickDrawPrize(bool quickDrawsOn) const;
     /** Prizes are set and every one of them has been drawn. */
     bool EveryPrizeDrawn() const { return !prizes_.empty() && !NextPrize(); }
 

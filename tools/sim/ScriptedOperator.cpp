@@ -3,11 +3,13 @@
 #include "OperatorMessages.h"
 #include "app/Program.h"
 #include "dialogs/TImportDlg.h"
+#include "dialogs/TQuickDrawDlg.h"
 #include "toolkit/Application.h"
 #include "toolkit/FileError.h"
 #include "toolkit/ModalResult.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace sim {
 
@@ -210,6 +212,20 @@ void ScriptedOperator::LookAtTheScreen() {
         import != nullptr && import->IsModal() && import->GetModalResult() == toolkit::mrNone)
         AnswerTheImport(*import);
 
+    // A quick draw's Winners dialog: its names are taken in, any who are away are replaced, and
+    // once it has gone the draw is over as after a Winner dialog.
+    if (dialogs::TQuickDrawDlg* quick = program_.QuickDrawDlgIfMade(); quick != nullptr && quick->IsModal()) {
+        quickShown_ = true;
+        if (quick->GetModalResult() == toolkit::mrNone) AnswerTheQuickDraw(*quick);
+        return;
+    }
+    if (quickShown_) {
+        quickShown_ = false;
+        NoteTheQuickDraw();
+        winnerConfirmed_ = true;
+        winnerClosed_ = true;
+    }
+
     dialogs::TProfilesDlg& profiles = program_.ProfilesDlg();
     // The operator lets the introduction play, then starts the battle.
     if (profiles.IntroductionEnded() && profiles.GetModalResult() == toolkit::mrNone) profiles.OKBtn.Click();
@@ -285,6 +301,35 @@ void ScriptedOperator::ConfirmTheWinner() {
     winner.OKBtn.Click();
 }
 
+void ScriptedOperator::AnswerTheQuickDraw(dialogs::TQuickDrawDlg& dialog) {
+    if (!dialog.AllShown()) {
+        dialog.ShowAllBtn.Click();
+        return;
+    }
+    // Each winner may be away, and so may the one drawn in their place.
+    for (int row = 0; row < dialog.Winners.Count(); ++row)
+        while (settings_.absent > 0.0 && dialog.Winners.RowButtonEnabled(row) &&
+               chance_.RandomReal() < settings_.absent)
+            dialog.Winners.PressRowButton(row);
+    dialog.OKBtn.Click();
+}
+
+void ScriptedOperator::NoteTheQuickDraw() {
+    // What the program recorded of it: the last picks, which share one seed and one start.
+    const std::vector<evening::DrawEntry> entries = program_.MainForm().Tonight.Draws().entries;
+    auto first = entries.end();
+    while (first != entries.begin() && std::prev(first)->quick && std::prev(first)->seed == entries.back().seed &&
+           std::prev(first)->time == entries.back().time)
+        --first;
+    report_.quick = true;
+    report_.virtualMs = SinceStart();
+    for (auto pick = first; pick != entries.end(); ++pick) {
+        report_.drawSeed = pick->seed;
+        report_.prize = pick->prize;
+        (pick->ending == evening::DrawEnding::Won ? report_.winners : report_.absent) << pick->winner;
+    }
+}
+
 void ScriptedOperator::WinnerDialogClosing(toolkit::CloseAction& action) {
     if (winnerOwnClose_) winnerOwnClose_(action);
     if (action == toolkit::CloseAction::None || !winnerConfirmed_ || winnerClosed_) return;
@@ -321,6 +366,7 @@ void ScriptedOperator::EndTheDraw() {
     if (onDrawEnded_) onDrawEnded_(report_);
     ++drawsEnded_;
     report_ = GameReport{};
+    quickShown_ = false;
     winnerConfirmed_ = false;
     winnerClosed_ = false;
     sidesNoted_ = false;

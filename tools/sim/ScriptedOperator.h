@@ -22,7 +22,8 @@ class Program;
 
 namespace dialogs {
 class TImportDlg;
-}
+class TQuickDrawDlg;
+}  // namespace dialogs
 
 namespace sim {
 
@@ -76,6 +77,10 @@ private:
     /** Counts each new place the program's own drawn cursor is seen at. */
     void NoteTheDrawnCursor();
     void ConfirmTheWinner();
+    /** Every name shown at once, Not Here to each who is away (by the operator's own chance), then OK. */
+    void AnswerTheQuickDraw(dialogs::TQuickDrawDlg& dialog);
+    /** The quick draw just ended, as the program recorded it, into the report. */
+    void NoteTheQuickDraw();
     void WinnerDialogClosing(toolkit::CloseAction& action);
     void CloseTheProgram();
     void CopyTheRecord();
@@ -110,6 +115,7 @@ private:
     bool winnerConfirmed_ = false;
     bool winnerClosed_ = false;
     bool sidesNoted_ = false;
+    bool quickShown_ = false;
     std::optional<QPoint> drawnCursorSeenAt_;
     bool closing_ = false;
 };
