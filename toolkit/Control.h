@@ -55,6 +55,7 @@ public:
     void SetMouseTransparent(bool transparent);
 
     Form& Owner() { return owner_; }
+    const Form& Owner() const { return owner_; }
     QWidget* Widget() { return widget_.get(); }
     const QWidget* Widget() const { return widget_.get(); }
 

@@ -3,12 +3,18 @@
 #include "toolkit/Form.h"
 
 #include <QHeaderView>
+#include <QPalette>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
+#include <QFontMetrics>
+
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace toolkit {
 
@@ -16,22 +22,42 @@ namespace {
 QTreeWidget* AsTree(QWidget* widget) { return static_cast<QTreeWidget*>(widget); }
 const QTreeWidget* AsTree(const QWidget* widget) { return static_cast<const QTreeWidget*>(widget); }
 
+// What of a cell's text shows in `width` widget pixels, and how large: the font shrinks a pixel
+// at a time down to `minPixels`, and only what is still too wide is cut.
+std::pair<QString, QFont> FitCell(const QString& text, QFont font, int width, int minPixels, Qt::TextElideMode mode) {
+    if (minPixels > 0 && font.pixelSize() > 0) {
+        while (font.pixelSize() > minPixels && QFontMetrics(font).horizontalAdvance(text) > width)
+            font.setPixelSize(font.pixelSize() - 1);
+    }
+    return {QFontMetrics(font).elidedText(text, mode, width), font};
+}
+
+int CellMargin(const QStyle* style, const QStyleOption* option, const QWidget* widget) {
+    return style->pixelMetric(QStyle::PM_FocusFrameHMargin, option, widget) + 1;
+}
+
 // The style lays out a cell's whole text before it cuts it to the column, and centres it by the
 // height of every face the whole text needs: a row whose hidden part is Chinese would sit higher
 // than the rest. Cut first, and only the faces of what shows count.
 class CellDelegate final : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    CellDelegate(QObject* parent, std::function<int()> minPixels)
+        : QStyledItemDelegate(parent), minPixels_(std::move(minPixels)) {}
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
         const QStyle* style = option->widget ? option->widget->style() : nullptr;
         if (!style || option->rect.width() <= 0) return;
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, option, option->widget) + 1;
-        option->text =
-            option->fontMetrics.elidedText(option->text, option->textElideMode, option->rect.width() - 2 * margin);
+        const int width = option->rect.width() - 2 * CellMargin(style, option, option->widget);
+        auto [text, font] = FitCell(option->text, option->font, width, minPixels_(), option->textElideMode);
+        option->text = text;
+        option->font = font;
+        option->fontMetrics = QFontMetrics(font);
     }
+
+private:
+    std::function<int()> minPixels_;
 };
 
 // A hairline of a scroll bar beside rows twice the size would be hard to take hold of; the view
@@ -68,7 +94,9 @@ ListView::ListView(Form& owner) : Control(owner, std::make_unique<QTreeWidget>()
     tree->header()->setSectionsMovable(false);
     tree->header()->setStretchLastSection(false);
     tree->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    tree->setItemDelegate(new CellDelegate(tree));
+    tree->setItemDelegate(new CellDelegate(tree, [this] {
+        return minPixelSize_ > 0 ? static_cast<int>(std::lround(minPixelSize_ * Owner().ViewScale())) : 0;
+    }));
     tree->setVerticalScrollBar(new ScaledScrollBar(owner));
 }
 
@@ -96,6 +124,81 @@ void ListView::AddRow(const QStringList& cells) {
         item->setToolTip(column, text);
     }
     SizeRow(item);
+    if (buttonColumn_ >= 0 && buttonColumn_ < ColumnCount()) AddRowButton(item);
+}
+
+void ListView::AddRowButton(QTreeWidgetItem* item) {
+    QTreeWidget* tree = AsTree(Widget());
+    item->setText(buttonColumn_, QString());
+    item->setToolTip(buttonColumn_, QString());
+    auto* button = new QPushButton(buttonCaption_);
+    button->setAutoDefault(false);
+    // The view's font colour is set for every state; a button that cannot be pressed must look it.
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText,
+                     tree->style()->standardPalette().color(QPalette::Disabled, QPalette::ButtonText));
+    button->setPalette(palette);
+    // The row is looked up at the press: rows above it may have gone since it was made.
+    QObject::connect(button, &QPushButton::clicked, [this, tree, item] {
+        Dispatch([this, tree, item] {
+            if (OnRowButton) OnRowButton(tree->indexOfTopLevelItem(item));
+        });
+    });
+    tree->setItemWidget(item, buttonColumn_, button);
+}
+
+void ListView::SetButtonColumn(int column, const QString& caption) {
+    QTreeWidget* tree = AsTree(Widget());
+    if (buttonColumn_ >= 0)
+        for (int row = 0; row < Count(); ++row) tree->removeItemWidget(tree->topLevelItem(row), buttonColumn_);
+    buttonColumn_ = column;
+    buttonCaption_ = caption;
+    if (buttonColumn_ < 0 || buttonColumn_ >= ColumnCount()) return;
+    for (int row = 0; row < Count(); ++row) AddRowButton(tree->topLevelItem(row));
+}
+
+namespace {
+QPushButton* RowButton(const QTreeWidget* tree, int row, int column) {
+    QTreeWidgetItem* item = column >= 0 ? tree->topLevelItem(row) : nullptr;
+    return item ? static_cast<QPushButton*>(tree->itemWidget(item, column)) : nullptr;
+}
+}  // namespace
+
+void ListView::SetRowButtonEnabled(int row, bool enabled) {
+    if (QPushButton* button = RowButton(AsTree(Widget()), row, buttonColumn_)) button->setEnabled(enabled);
+}
+
+bool ListView::RowButtonEnabled(int row) const {
+    const QPushButton* button = RowButton(AsTree(Widget()), row, buttonColumn_);
+    return button && button->isEnabled();
+}
+
+void ListView::PressRowButton(int row) {
+    if (!RowButtonEnabled(row)) return;
+    if (OnRowButton) OnRowButton(row);
+}
+
+void ListView::SetCell(int row, int column, const QString& text) {
+    QTreeWidgetItem* item = AsTree(Widget())->topLevelItem(row);
+    if (!item || column < 0 || column >= ColumnCount() || column == buttonColumn_) return;
+    item->setText(column, text);
+    item->setToolTip(column, text);
+}
+
+ShownCell ListView::Shown(int row, int column) const {
+    const QTreeWidget* tree = AsTree(Widget());
+    const QTreeWidgetItem* item = tree->topLevelItem(row);
+    if (!item || column < 0 || column >= ColumnCount()) return {};
+    const double scale = Owner().ViewScale();
+    const int width = tree->header()->sectionSize(column) - 2 * CellMargin(tree->style(), nullptr, tree);
+    const int minPixels = minPixelSize_ > 0 ? static_cast<int>(std::lround(minPixelSize_ * scale)) : 0;
+    auto [text, font] = FitCell(item->text(column), tree->font(), width, minPixels, tree->textElideMode());
+    return {text, static_cast<int>(std::lround(font.pixelSize() / scale))};
+}
+
+void ListView::SetMinPixelSize(int pixelSize) {
+    minPixelSize_ = pixelSize;
+    AsTree(Widget())->viewport()->update();
 }
 
 void ListView::SetRowHeight(int height) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QTreeWidgetItem;
@@ -18,9 +19,17 @@ struct ListColumn {
     int width = 0;
 };
 
+/** A cell's text as the view draws it: cut to its column, at the pixel size it fits at. */
+struct ShownCell {
+    QString text;
+    /** In design pixels. */
+    int pixelSize = 0;
+};
+
 /**
  * A read-only table of text: captioned columns, one line per row, selected a whole row at a
- * time. A cell too narrow for its text ends in an ellipsis; its tip always holds all of it.
+ * time. A cell too narrow for its text shrinks as far as the view allows, then ends in an
+ * ellipsis; its tip always holds all of it. A column may hold a button in every row instead.
  */
 class ListView final : public Control {
 public:
@@ -37,6 +46,29 @@ public:
     int Count() const;
     /** The text of a cell; empty outside the table. */
     QString Cell(int row, int column) const;
+    /** Replaces the text (and tip) of a cell inside the table. */
+    void SetCell(int row, int column, const QString& text);
+    /** The cell as it is drawn now; empty outside the table. */
+    ShownCell Shown(int row, int column) const;
+
+    /**
+     * How small a cell's text may shrink, in design pixels, before it is cut; 0 (the default)
+     * cuts it at the view's own size.
+     */
+    void SetMinPixelSize(int pixelSize);
+
+    /**
+     * Makes `column` a column of buttons captioned `caption`, one in each row, present and to
+     * come; its cells hold no text. -1 makes it text again.
+     */
+    void SetButtonColumn(int column, const QString& caption);
+    void SetRowButtonEnabled(int row, bool enabled);
+    /** False outside the table or without a column of buttons. */
+    bool RowButtonEnabled(int row) const;
+    /** Presses a row's button from code, as a click would; a disabled one does nothing. */
+    void PressRowButton(int row);
+    /** A row's button was pressed: its row, counted as it is at the time of pressing. */
+    std::function<void(int row)> OnRowButton;
 
     /** The selected row, or -1 when none is. */
     int Selected() const;
@@ -53,9 +85,13 @@ public:
 
 private:
     void SizeRow(QTreeWidgetItem* item);
+    void AddRowButton(QTreeWidgetItem* item);
 
     std::vector<ListColumn> columns_;
     int rowHeight_ = 0;
+    int minPixelSize_ = 0;
+    int buttonColumn_ = -1;
+    QString buttonCaption_;
 };
 
 }  // namespace toolkit

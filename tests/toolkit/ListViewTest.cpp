@@ -3,6 +3,7 @@
 #include "toolkit/ListView.h"
 
 #include <QHeaderView>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTreeWidget>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -93,6 +95,76 @@ TEST(ListView, SelectsOneWholeRowOrNone) {
     view.SetSelected(1);
     view.Clear();
     EXPECT_EQ(view.Selected(), -1) << "nothing stays selected in an empty table";
+}
+
+TEST(ListView, ARowsButtonAnswersWithItsRowAndADisabledOneDoesNothing) {
+    ToolkitHarness toolkit;
+    toolkit::Form form(toolkit.app);
+    form.SetClientSize(300, 200);
+    toolkit::ListView view(form);
+    view.SetBounds(8, 8, 284, 184);
+    view.SetColumns({{QStringLiteral("Name"), 0}, {QString(), 80}});
+    view.AddRow({QStringLiteral("Ann"), QStringLiteral("no text here")});
+    // Rows made before the column became one of buttons get theirs too.
+    view.SetButtonColumn(1, QStringLiteral("Gone"));
+    view.AddRow({QStringLiteral("Bob")});
+    view.AddRow({QStringLiteral("Cy")});
+    std::vector<int> pressed;
+    view.OnRowButton = [&pressed](int row) { pressed.push_back(row); };
+    auto* tree = static_cast<QTreeWidget*>(view.Widget());
+    const auto button = [tree](int row) {
+        return static_cast<QPushButton*>(tree->itemWidget(tree->topLevelItem(row), 1));
+    };
+    ASSERT_NE(button(0), nullptr);
+    EXPECT_EQ(button(0)->text(), QStringLiteral("Gone"));
+    EXPECT_EQ(view.Cell(0, 1), QString()) << "a button's cell holds no text to show behind it";
+
+    button(2)->click();
+    view.PressRowButton(0);
+    view.SetRowButtonEnabled(1, false);
+    view.PressRowButton(1);
+    button(1)->click();
+    EXPECT_EQ(pressed, (std::vector<int>{2, 0}));
+    EXPECT_FALSE(view.RowButtonEnabled(1));
+    EXPECT_TRUE(view.RowButtonEnabled(2));
+    EXPECT_FALSE(view.RowButtonEnabled(3)) << "no row, no button";
+
+    view.SetCell(1, 0, QStringLiteral("Bob (not here)"));
+    EXPECT_EQ(view.Cell(1, 0), QStringLiteral("Bob (not here)"));
+    EXPECT_EQ(tree->topLevelItem(1)->toolTip(0), QStringLiteral("Bob (not here)"));
+}
+
+TEST(ListView, ALongCellShrinksToItsSmallestSizeBeforeItIsCut) {
+    ToolkitHarness toolkit;
+    toolkit::Form form(toolkit.app);
+    form.SetClientSize(300, 200);
+    toolkit::ListView view(form);
+    view.SetBounds(8, 8, 240, 184);
+    view.SetFont(toolkit::Font{QStringLiteral("Arial"), 20, true, false, Qt::black});
+    view.SetColumns({{QStringLiteral("Name"), 0}});
+    const QString fits = QStringLiteral("Ann");
+    const QString shrinks = QStringLiteral("Margaret Oyelaran-Whitcombe");
+    const QString cut = QStringLiteral("Anna-Katharina Wolfeschlegelstein-Müller");
+    for (const QString& name : {fits, shrinks, cut}) view.AddRow({name});
+    form.Show();
+
+    const struct {
+        int minPixelSize;
+        int row;
+        bool whole;
+        bool smaller;
+    } cases[] = {
+        {0, 0, true, false}, {0, 1, false, false}, {12, 0, true, false}, {12, 1, true, true}, {12, 2, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minPixelSize);
+        SCOPED_TRACE(c.row);
+        view.SetMinPixelSize(c.minPixelSize);
+        const toolkit::ShownCell shown = view.Shown(c.row, 0);
+        EXPECT_EQ(shown.text == view.Cell(c.row, 0), c.whole) << shown.text.toStdString();
+        EXPECT_EQ(shown.pixelSize < 20, c.smaller) << shown.pixelSize;
+        EXPECT_GE(shown.pixelSize, c.minPixelSize);
+    }
 }
 
 }  // namespace
