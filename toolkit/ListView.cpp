@@ -1,11 +1,10 @@
 #include "toolkit/ListView.h"
 
 #include "toolkit/Form.h"
+#include "toolkit/ItemViewParts.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -15,40 +14,6 @@ namespace toolkit {
 namespace {
 QTreeWidget* AsTree(QWidget* widget) { return static_cast<QTreeWidget*>(widget); }
 const QTreeWidget* AsTree(const QWidget* widget) { return static_cast<const QTreeWidget*>(widget); }
-
-// The style lays out a cell's whole text before it cuts it to the column, and centres it by the
-// height of every face the whole text needs: a row whose hidden part is Chinese would sit higher
-// than the rest. Cut first, and only the faces of what shows count.
-class CellDelegate final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const QStyle* style = option->widget ? option->widget->style() : nullptr;
-        if (!style || option->rect.width() <= 0) return;
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, option, option->widget) + 1;
-        option->text =
-            option->fontMetrics.elidedText(option->text, option->textElideMode, option->rect.width() - 2 * margin);
-    }
-};
-
-// A hairline of a scroll bar beside rows twice the size would be hard to take hold of; the view
-// makes room for a scroll bar by its size hint, so that is what grows with the view scale.
-class ScaledScrollBar final : public QScrollBar {
-public:
-    explicit ScaledScrollBar(const Form& owner) : QScrollBar(Qt::Vertical), owner_(owner) {}
-
-    QSize sizeHint() const override {
-        QSize size = QScrollBar::sizeHint();
-        size.setWidth(static_cast<int>(std::lround(size.width() * owner_.ViewScale())));
-        return size;
-    }
-
-private:
-    const Form& owner_;
-};
 }  // namespace
 
 ListView::ListView(Form& owner) : Control(owner, std::make_unique<QTreeWidget>()) {
@@ -68,7 +33,7 @@ ListView::ListView(Form& owner) : Control(owner, std::make_unique<QTreeWidget>()
     tree->header()->setSectionsMovable(false);
     tree->header()->setStretchLastSection(false);
     tree->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    tree->setItemDelegate(new CellDelegate(tree));
+    tree->setItemDelegate(new ElidingDelegate(tree));
     tree->setVerticalScrollBar(new ScaledScrollBar(owner));
 }
 
