@@ -24,12 +24,14 @@ QString FaceFor(const QString& name) {
 // fit the line over the battle. Qt asks each face in turn whether it can shape Devanagari and
 // warns of each that cannot, so the Devanagari face comes straight after the design face.
 // Chinese comes before Japanese and Korean only because one of them has to: each of the three
-// holds every Han character, kana and hangul.
+// holds every Han character, kana and hangul. The emoji come last, so that no character a face
+// of letters has is drawn as a picture: a prize is as often named with one as a guest is.
 const QStringList kSansFaces{
     QStringLiteral("Noto Sans Devanagari UI"), QStringLiteral("Noto Sans"),
     QStringLiteral("Noto Sans Arabic UI"),     QStringLiteral("Noto Sans Hebrew"),
     QStringLiteral("Noto Sans Thai UI"),       QStringLiteral("Noto Sans CJK SC"),
     QStringLiteral("Noto Sans CJK JP"),        QStringLiteral("Noto Sans CJK KR"),
+    QStringLiteral("Noto Color Emoji"),
 };
 // Serif text keeps serif letters where a serif face of the script exists; the sans faces stay
 // behind them for the rest.

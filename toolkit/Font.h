@@ -26,7 +26,7 @@ QFont ToQFont(const Font& font);
 /**
  * The faces `font` is drawn with, in the order Qt looks for a character's glyph: the design
  * face first, so that Latin text keeps the metrics it was laid out with, then the Noto faces
- * of the other scripts (fonts-noto-core and fonts-noto-cjk).
+ * of the other scripts (fonts-noto-core and fonts-noto-cjk) and the emoji (fonts-noto-color-emoji).
  */
 QStringList FacesFor(const Font& font);
 

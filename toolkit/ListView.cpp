@@ -1,13 +1,12 @@
 #include "toolkit/ListView.h"
 
 #include "toolkit/Form.h"
+#include "toolkit/ItemViewParts.h"
 
 #include <QHeaderView>
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 #include <QFontMetrics>
@@ -21,60 +20,6 @@ namespace toolkit {
 namespace {
 QTreeWidget* AsTree(QWidget* widget) { return static_cast<QTreeWidget*>(widget); }
 const QTreeWidget* AsTree(const QWidget* widget) { return static_cast<const QTreeWidget*>(widget); }
-
-// What of a cell's text shows in `width` widget pixels, and how large: the font shrinks a pixel
-// at a time down to `minPixels`, and only what is still too wide is cut.
-std::pair<QString, QFont> FitCell(const QString& text, QFont font, int width, int minPixels, Qt::TextElideMode mode) {
-    if (minPixels > 0 && font.pixelSize() > 0) {
-        while (font.pixelSize() > minPixels && QFontMetrics(font).horizontalAdvance(text) > width)
-            font.setPixelSize(font.pixelSize() - 1);
-    }
-    return {QFontMetrics(font).elidedText(text, mode, width), font};
-}
-
-int CellMargin(const QStyle* style, const QStyleOption* option, const QWidget* widget) {
-    return style->pixelMetric(QStyle::PM_FocusFrameHMargin, option, widget) + 1;
-}
-
-// The style lays out a cell's whole text before it cuts it to the column, and centres it by the
-// height of every face the whole text needs: a row whose hidden part is Chinese would sit higher
-// than the rest. Cut first, and only the faces of what shows count.
-class CellDelegate final : public QStyledItemDelegate {
-public:
-    CellDelegate(QObject* parent, std::function<int()> minPixels)
-        : QStyledItemDelegate(parent), minPixels_(std::move(minPixels)) {}
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const QStyle* style = option->widget ? option->widget->style() : nullptr;
-        if (!style || option->rect.width() <= 0) return;
-        const int width = option->rect.width() - 2 * CellMargin(style, option, option->widget);
-        auto [text, font] = FitCell(option->text, option->font, width, minPixels_(), option->textElideMode);
-        option->text = text;
-        option->font = font;
-        option->fontMetrics = QFontMetrics(font);
-    }
-
-private:
-    std::function<int()> minPixels_;
-};
-
-// A hairline of a scroll bar beside rows twice the size would be hard to take hold of; the view
-// makes room for a scroll bar by its size hint, so that is what grows with the view scale.
-class ScaledScrollBar final : public QScrollBar {
-public:
-    explicit ScaledScrollBar(const Form& owner) : QScrollBar(Qt::Vertical), owner_(owner) {}
-
-    QSize sizeHint() const override {
-        QSize size = QScrollBar::sizeHint();
-        size.setWidth(static_cast<int>(std::lround(size.width() * owner_.ViewScale())));
-        return size;
-    }
-
-private:
-    const Form& owner_;
-};
 }  // namespace
 
 ListView::ListView(Form& owner) : Control(owner, std::make_unique<QTreeWidget>()) {
@@ -94,7 +39,7 @@ ListView::ListView(Form& owner) : Control(owner, std::make_unique<QTreeWidget>()
     tree->header()->setSectionsMovable(false);
     tree->header()->setStretchLastSection(false);
     tree->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    tree->setItemDelegate(new CellDelegate(tree, [this] {
+    tree->setItemDelegate(new ElidingDelegate(tree, [this] {
         return minPixelSize_ > 0 ? static_cast<int>(std::lround(minPixelSize_ * Owner().ViewScale())) : 0;
     }));
     tree->setVerticalScrollBar(new ScaledScrollBar(owner));
@@ -192,7 +137,7 @@ ShownCell ListView::Shown(int row, int column) const {
     const double scale = Owner().ViewScale();
     const int width = tree->header()->sectionSize(column) - 2 * CellMargin(tree->style(), nullptr, tree);
     const int minPixels = minPixelSize_ > 0 ? static_cast<int>(std::lround(minPixelSize_ * scale)) : 0;
-    auto [text, font] = FitCell(item->text(column), tree->font(), width, minPixels, tree->textElideMode());
+    auto [text, font] = FitCellText(item->text(column), tree->font(), width, minPixels, tree->textElideMode());
     return {text, static_cast<int>(std::lround(font.pixelSize() / scale))};
 }
 

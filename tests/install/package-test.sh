@@ -23,7 +23,7 @@ depends=$(sed -n 's/^ Depends: //p' "$work/info")
 # The package names alone, one a line, without their versions.
 sed 's/, /\n/g' <<<"$depends" | sed 's/ .*//' >"$work/depends"
 for package_name in libqt6widgets6 libqt6gui6 libqt6core6 libsdl2-2.0-0 libc6 libstdc++6 \
-  fonts-liberation fonts-noto-core fonts-noto-ui-core fonts-noto-cjk; do
+  fonts-liberation fonts-noto-core fonts-noto-ui-core fonts-noto-cjk fonts-noto-color-emoji; do
   grep -qxF "$package_name" "$work/depends" || fail "Depends lacks $package_name: $depends"
 done
 for field in Maintainer Section Description; do

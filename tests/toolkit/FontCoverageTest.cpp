@@ -37,7 +37,7 @@ TEST(NameFonts, EveryFaceTheToolkitNamesIsInstalled) {
             EXPECT_TRUE(installed.contains(face))
                 << family << " falls back on \"" << face.toStdString()
                 << "\", which is not installed: scripts/setup installs the fonts of every script "
-                   "(fonts-liberation, fonts-noto-core, fonts-noto-cjk)";
+                   "(fonts-liberation, fonts-noto-core, fonts-noto-cjk, fonts-noto-color-emoji)";
         }
     }
 }

@@ -1,0 +1,45 @@
+#include "toolkit/ItemViewParts.h"
+
+#include "toolkit/Form.h"
+
+#include <QFontMetrics>
+#include <QStyle>
+
+#include <cmath>
+
+namespace toolkit {
+
+void ElidingDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const QStyle* style = option->widget ? option->widget->style() : nullptr;
+    if (!style || option->rect.width() <= 0) return;
+    const int width = option->rect.width() - 2 * CellMargin(style, option, option->widget);
+    auto [text, font] = FitCellText(option->text, option->font, width, minPixels_ ? minPixels_() : 0,
+                                    option->textElideMode);
+    option->text = text;
+    option->font = font;
+    option->fontMetrics = QFontMetrics(font);
+}
+
+int CellMargin(const QStyle* style, const QStyleOption* option, const QWidget* widget) {
+    return style->pixelMetric(QStyle::PM_FocusFrameHMargin, option, widget) + 1;
+}
+
+std::pair<QString, QFont> FitCellText(const QString& text, QFont font, int width, int minPixels,
+                                      Qt::TextElideMode mode) {
+    // The font shrinks a pixel at a time down to the smallest size allowed; only what is still
+    // too wide is cut.
+    if (minPixels > 0 && font.pixelSize() > 0) {
+        while (font.pixelSize() > minPixels && QFontMetrics(font).horizontalAdvance(text) > width)
+            font.setPixelSize(font.pixelSize() - 1);
+    }
+    return {QFontMetrics(font).elidedText(text, mode, width), font};
+}
+
+QSize ScaledScrollBar::sizeHint() const {
+    QSize size = QScrollBar::sizeHint();
+    size.setWidth(static_cast<int>(std::lround(size.width() * owner_.ViewScale())));
+    return size;
+}
+
+}  // namespace toolkit
