@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <utility>
+
 namespace app {
 
 namespace {
@@ -598,10 +600,13 @@ evening::DrawStart TMainForm::StartOfDraw(std::uint64_t seed) const {
         start.import = lists::ChoiceToJson(imported_->choice, imported_->format);
     start.seed = seed;
     start.excludePastWinners = ExcludePastWinners1->Checked();
+    start.followUp = State.FollowUpCount;
     return start;
 }
 
 void TMainForm::BeginDraw() {
+    // A replay starts where the recorded draw's battle started, whatever came before it here.
+    if (FollowUpWhenRecorded) State.FollowUpCount = *std::exchange(FollowUpWhenRecorded, std::nullopt);
     const std::uint64_t seed = NextDrawSeed ? NextDrawSeed() : 0;
     random_.SeedDraw(seed);
     Tonight.Begin(StartOfDraw(seed));

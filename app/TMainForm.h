@@ -314,6 +314,11 @@ public:
      * were shown then, however this editor would wrap them.
      */
     std::optional<int> LinesWhenRecorded;
+    /**
+     * For a replay, the computer's count towards a sure hit that the recorded draw's battle began
+     * with (carried over from the battle before it); taken by the next draw only.
+     */
+    std::optional<int> FollowUpWhenRecorded;
     /** A fresh seed for each draw; the program's comes from the system's random source. */
     std::function<std::uint64_t()> NextDrawSeed;
     /** Tonight's draws and prizes, the draw under way, and the record they go to. */

@@ -96,6 +96,8 @@ QByteArray EntryToJsonLine(const DrawEntry& entry) {
     // As text: a JSON number is a double, which cannot hold every 64-bit seed.
     object[QStringLiteral("seed")] = QString::number(entry.seed);
     object[QStringLiteral("excludePastWinners")] = entry.excludePastWinners;
+    // Only a battle after another one on the same program carries anything over.
+    if (entry.followUp != 0) object[QStringLiteral("followUp")] = entry.followUp;
     if (!entry.prize.isEmpty()) object[QStringLiteral("prize")] = entry.prize;
     // A quick pick has no five and no battle; an older version, which needs both, skips its line.
     if (entry.quick) {
@@ -138,6 +140,7 @@ std::optional<DrawEntry> EntryFromJsonLine(const QByteArray& line) {
     entry.import = object.value(QStringLiteral("import")).toObject();
     entry.excludePastWinners = object.value(QStringLiteral("excludePastWinners")).toBool();
     entry.prize = object.value(QStringLiteral("prize")).toString();
+    entry.followUp = object.value(QStringLiteral("followUp")).toInt();
     entry.winner = object.value(QStringLiteral("winner")).toString();
     if (entry.quick) {
         entry.place = object.value(QStringLiteral("place")).toInt();

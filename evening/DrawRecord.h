@@ -43,6 +43,11 @@ struct DrawEntry {
     QJsonObject import;
     std::uint64_t seed = 0;  ///< every decision of the draw comes from it
     bool excludePastWinners = false;
+    /**
+     * The computer's shots since its last hit, carried into this battle from the evening's battle
+     * before it: it decides when the computer is next handed a sure hit, so a replay starts from it.
+     */
+    int followUp = 0;
     QStringList players;  ///< in slot order: Carrier, Battleship, Cruiser, Submarine, Destroyer
     DrawEnding ending = DrawEnding::Closed;
     QString winner;        ///< when won, or who was drawn but not there

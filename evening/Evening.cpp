@@ -114,6 +114,7 @@ DrawEntry Evening::EntryOf(const DrawStart& start) const {
     entry.import = start.import;
     entry.seed = start.seed;
     entry.excludePastWinners = start.excludePastWinners;
+    entry.followUp = start.followUp;
     entry.prize = PrizeForNextDraw();
     return entry;
 }

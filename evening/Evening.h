@@ -34,6 +34,7 @@ struct DrawStart {
     QJsonObject import;      ///< how a table's names were taken from it; empty for a plain list
     std::uint64_t seed = 0;
     bool excludePastWinners = false;
+    int followUp = 0;  ///< what the battle before left of the computer's count towards a sure hit
 };
 
 /** One pick of a quick draw as the operator left it: `place` in its sequence, and whether they were there. */

@@ -328,6 +328,11 @@ TEST(RecordLines, OlderLinesReadAsBeforeAndNewOnesGrowWithoutChangingTheirFields
          R"({"time":"2026-12-15T20:15:00.000+01:00","list":"","sha256":"ab","rule":2,"names":40,"seed":"5",)"
          R"("excludePastWinners":true,"players":["A","B","C","D","E"],"ending":"cancelled","sunk":[]})",
          true, DrawRule::Names, DrawEnding::Cancelled, false},
+        {"a later battle of the evening, for a prize",
+         R"({"time":"2026-12-17T20:15:00.000+01:00","list":"","sha256":"ab","rule":2,"names":40,"seed":"6",)"
+         R"("excludePastWinners":false,"followUp":2,"prize":"Mug","players":["A","B","C","D","E"],)"
+         R"("ending":"absent","winner":"C","sunk":[1,2,4,5]})",
+         true, DrawRule::Names, DrawEnding::Absent, false},
         {"a quick pick",
          R"({"time":"2026-12-17T20:15:00.000+01:00","list":"","sha256":"ab","rule":2,"names":40,"seed":"5",)"
          R"("excludePastWinners":true,"prize":"Mug","quick":true,"place":3,"ending":"absent","winner":"Q"})",

@@ -632,6 +632,26 @@ TEST(SimulatorReplay, ARecordedDrawPlaysAgainToTheSameFiveSunkOrderAndWinner) {
     EXPECT_TRUE(mismatch.output.contains("winner: DIFFER")) << mismatch.output.toStdString();
 }
 
+TEST(SimulatorReplay, EachDrawOfAnEveningOnOneProgramReplaysAlone) {
+    // A battle hands on to the next one how near the computer is to a sure hit; the record keeps
+    // it, or every draw of an evening but the first would replay differently on its own.
+    QTemporaryDir dir;
+    const QString record = dir.filePath(QStringLiteral("draws.jsonl"));
+    const SimRun evening = RunSimulator({QStringLiteral("--games"), QStringLiteral("4"), QStringLiteral("--seed"),
+                                         QStringLiteral("5"), QStringLiteral("--one-program"), QStringLiteral("--record"),
+                                         record});
+    ASSERT_TRUE(evening.finished);
+    ASSERT_EQ(evening.exitCode, 0) << evening.errors.toStdString();
+    ASSERT_TRUE(ReadBytes(record).contains("\"followUp\"")) << "a battle carried something over";
+    for (const int draw : {2, 3, 4}) {
+        SCOPED_TRACE(draw);
+        const SimRun replay =
+            RunSimulator({QStringLiteral("--replay"), record, QStringLiteral("--draw"), QString::number(draw)});
+        ASSERT_TRUE(replay.finished);
+        EXPECT_EQ(replay.exitCode, 0) << replay.output.toStdString();
+    }
+}
+
 TEST(SimulatorReplay, ADifferentNameListIsRefusedRatherThanReplayed) {
     QTemporaryDir dir;
     const QString record = dir.filePath(QStringLiteral("draws.jsonl"));

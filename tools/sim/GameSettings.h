@@ -44,6 +44,8 @@ struct GameSettings {
     evening::DrawRule drawRule = evening::kCurrentDrawRule;
     // For a replay by lines, how many lines the recorded draw's editor displayed.
     std::optional<int> linesWhenRecorded;
+    // For a replay, what the recorded draw's battle carried over from the one before it.
+    std::optional<int> followUpWhenRecorded;
     // How the operator imports a table in the import dialog: as the command line's options say
     // (the guess where they say nothing), or exactly as a record of a draw keeps it.
     lists::ImportOptions importOptions;

@@ -60,6 +60,7 @@ struct SimulatedProgram {
         form.ExcludePastWinners1->SetChecked(settings.excludePastWinners);
         form.RuleOfDraws = settings.drawRule;
         form.LinesWhenRecorded = settings.linesWhenRecorded;
+        form.FollowUpWhenRecorded = settings.followUpWhenRecorded;
         if (!settings.recordPath.isEmpty()) form.Tonight.SetRecord(&record);
         form.Tonight.SetPrizes(settings.prizes);
         form.QuickDraw1->SetChecked(settings.quick);

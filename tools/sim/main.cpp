@@ -201,6 +201,7 @@ int Replay(const sim::SimOptions& options, sim::GameSettings settings, toolkit::
     settings.drawSeed = recorded.seed;
     settings.drawRule = recorded.rule;
     if (recorded.rule == evening::DrawRule::Lines) settings.linesWhenRecorded = recorded.listLines;
+    settings.followUpWhenRecorded = recorded.followUp;
     settings.importChoice = choice;
     const sim::GameReport replayed = sim::PlaySimulatedGame(settings, caches);
     const sim::ReplayVerdict verdict = sim::CompareReplay(recorded, replayed);
