@@ -204,6 +204,17 @@ void ScriptedOperator::CloseAtItsMoment() {
 
 void ScriptedOperator::LookAtTheScreen() {
     if (closing_) return;
+    // The draw again after Not Here can be refused (too few names left): no winner will come.
+    if (redrawAwaited_) {
+        if (profilesShown_ > profilesBeforeRedraw_) {
+            redrawAwaited_ = false;
+        } else if (messages_.Texts().size() > messagesBeforeRedraw_ && !program_.DialogShownModal()) {
+            report_.error = QStringLiteral("the draw again after Not Here was refused: %1").arg(messages_.Texts().last());
+            report_.virtualMs = SinceStart();
+            CloseTheProgram();
+            return;
+        }
+    }
     NoteThePlayers();
     NoteTheSides();
     NoteTheDrawnCursor();
@@ -292,6 +303,9 @@ void ScriptedOperator::ConfirmTheWinner() {
         report_.absent << winner.WinnerName.Caption();
         report_.players.clear();
         sidesNoted_ = false;
+        redrawAwaited_ = true;
+        messagesBeforeRedraw_ = messages_.Texts().size();
+        profilesBeforeRedraw_ = profilesShown_;
         winner.NotHereBtn.Click();
         return;
     }

@@ -116,6 +116,10 @@ private:
     bool winnerClosed_ = false;
     bool sidesNoted_ = false;
     bool quickShown_ = false;
+    // After Not Here: the program's own new draw is awaited, and a box instead of it ends the run.
+    bool redrawAwaited_ = false;
+    qsizetype messagesBeforeRedraw_ = 0;
+    int profilesBeforeRedraw_ = 0;
     std::optional<QPoint> drawnCursorSeenAt_;
     bool closing_ = false;
 };
