@@ -66,9 +66,10 @@ Program::Program(toolkit::Application& app, model::RandomSource& random, std::fu
     mainForm_->Tonight.OnWriteFailed = [this](const QString& reason) {
         // Closing, the operator has nothing left to do about it.
         if (state_.QuitFlag) return;
-        app_.ShowWarning(QStringLiteral("This draw could not be added to the record of draws (%1): %2\n\nThe draw goes "
-                                        "on, and each later one is tried again.")
-                             .arg(mainForm_->Tonight.Record() ? mainForm_->Tonight.Record()->Path() : QString(), reason));
+        app_.ShowWarning(
+            QStringLiteral("This draw could not be added to the record of draws (%1): %2\n\nThe draw goes "
+                           "on, and each later one is tried again.")
+                .arg(mainForm_->Tonight.Record() ? mainForm_->Tonight.Record()->Path() : QString(), reason));
     };
     app_.SetMainForm(mainForm_.get());
     mainForm_->AboutBox = &aboutBox_;
@@ -249,8 +250,8 @@ int RunDarivo(int argc, char** argv) {
     program.MainForm().OnQuickDrawChosen = [](bool quick) { QSettings().setValue(kQuickDrawSetting, quick); };
     program.MainForm().QuickDraw1->SetChecked(QSettings().value(kQuickDrawSetting, false).toBool());
     // The prize list lives beside the record, and is there at the next start.
-    program.UsePrizeFile(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-                             .filePath(QStringLiteral("prizes.txt")));
+    program.UsePrizeFile(
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("prizes.txt")));
     // The room's screen is chosen once, before the event, and kept for the next start.
     program.MainForm().OnFullScreenChosen = [](bool fullScreen) {
         QSettings().setValue(kFullScreenSetting, fullScreen);

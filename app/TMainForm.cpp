@@ -730,7 +730,8 @@ void TMainForm::NewEvening1Click() {
     QString backup;
     const QString error = Tonight.StartNewEvening(&backup);
     if (!error.isEmpty())
-        App().ShowError(QStringLiteral("The record of draws cannot be moved aside (%1), so tonight goes on.").arg(error));
+        App().ShowError(
+            QStringLiteral("The record of draws cannot be moved aside (%1), so tonight goes on.").arg(error));
     UpdateTitle();
 }
 

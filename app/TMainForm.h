@@ -213,8 +213,8 @@ public:
      * (its place and name; none once nobody is left), and gives back every pick as the operator
      * left it. Unset, every pick is taken as present without a dialog.
      */
-    std::function<std::vector<evening::QuickPick>(
-        const QString& prize, int places, const std::function<std::optional<std::pair<int, QString>>()>& next)>
+    std::function<std::vector<evening::QuickPick>(const QString& prize, int places,
+                                                  const std::function<std::optional<std::pair<int, QString>>()>& next)>
         ShowQuickDraw;
     /** Told each time the operator chooses, so the choice can be kept for the next start. */
     std::function<void(bool)> OnExcludePastWinnersChosen;
@@ -363,9 +363,11 @@ private:
     /** The window's title names the list's file, as a desktop names a document. */
     void ShowListInTitle(const QString& path);
     QString titleList_;
+
 public:
     /** The title: the prize played for next and how many of it are left, then the list's file. */
     void UpdateTitle();
+
 private:
     void BuildMenu();
     /**

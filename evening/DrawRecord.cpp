@@ -191,7 +191,8 @@ QByteArray DrawsToCsv(const std::vector<DrawEntry>& entries) {
         const bool byLines = entry.rule == DrawRule::Lines;
         fields << TimeOf(entry) << entry.listFile << (byLines ? QString::number(entry.listLines) : QString())
                << (byLines ? QString() : QString::number(entry.listNames)) << entry.listSha256
-               << QString::number(entry.seed) << entry.prize << (entry.quick ? QString::number(entry.place) : QString());
+               << QString::number(entry.seed) << entry.prize
+               << (entry.quick ? QString::number(entry.place) : QString());
         for (int slot = 0; slot < model::kPlayerCount; ++slot) fields << entry.players.value(slot);
         fields << EndingName(entry.ending) << entry.winner;
         QStringList sunk;
@@ -199,19 +200,21 @@ QByteArray DrawsToCsv(const std::vector<DrawEntry>& entries) {
         fields << sunk.join(QStringLiteral("; "));
         rows.push_back(fields);
     }
-    return CsvFile({QStringLiteral("Time"), QStringLiteral("Name list"), QStringLiteral("Lines"), QStringLiteral("Names"),
-                    QStringLiteral("List SHA-256"), QStringLiteral("Seed"), QStringLiteral("Prize"),
-                    QStringLiteral("Quick draw place"), QStringLiteral("Carrier"), QStringLiteral("Battleship"),
-                    QStringLiteral("Cruiser"), QStringLiteral("Submarine"), QStringLiteral("Destroyer"),
-                    QStringLiteral("Ending"), QStringLiteral("Winner"), QStringLiteral("Sunk in order")},
-                   rows);
+    return CsvFile(
+        {QStringLiteral("Time"), QStringLiteral("Name list"), QStringLiteral("Lines"), QStringLiteral("Names"),
+         QStringLiteral("List SHA-256"), QStringLiteral("Seed"), QStringLiteral("Prize"),
+         QStringLiteral("Quick draw place"), QStringLiteral("Carrier"), QStringLiteral("Battleship"),
+         QStringLiteral("Cruiser"), QStringLiteral("Submarine"), QStringLiteral("Destroyer"), QStringLiteral("Ending"),
+         QStringLiteral("Winner"), QStringLiteral("Sunk in order")},
+        rows);
 }
 
 QByteArray WinnersToCsv(const std::vector<DrawEntry>& entries) {
     std::vector<QStringList> rows;
     for (const DrawEntry& entry : entries)
         if (TookPrize(entry))
-            rows.push_back({entry.prize, entry.winner, TimeOf(entry), entry.line > 0 ? QString::number(entry.line) : QString()});
+            rows.push_back(
+                {entry.prize, entry.winner, TimeOf(entry), entry.line > 0 ? QString::number(entry.line) : QString()});
     return CsvFile({QStringLiteral("Prize"), QStringLiteral("Winner"), QStringLiteral("Time"), QStringLiteral("Draw")},
                    rows);
 }

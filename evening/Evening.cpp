@@ -50,13 +50,13 @@ QString Evening::PrizeForNextDraw() const {
     return prize ? prize->name : QString();
 }
 
-Eligibility Evening::Eligible(const QStringList& candidates, DrawRule rule, bool excludePastWinners,
-                              int needed) const {
+Eligibility Evening::Eligible(const QStringList& candidates, DrawRule rule, bool excludePastWinners, int needed) const {
     Eligibility result;
     const DrawRecord::Contents tonight = Draws();
     if (!tonight.error.isEmpty() && excludePastWinners) {
-        result.refusal = QStringLiteral("The record of past winners cannot be read (%1), so they cannot be left out of "
-                                        "this draw. Turn off Options > Exclude Past Winners to draw from everyone.")
+        result.refusal = QStringLiteral(
+                             "The record of past winners cannot be read (%1), so they cannot be left out of "
+                             "this draw. Turn off Options > Exclude Past Winners to draw from everyone.")
                              .arg(tonight.error);
         return result;
     }
@@ -85,18 +85,20 @@ Eligibility Evening::Eligible(const QStringList& candidates, DrawRule rule, bool
     }
     if (result.names >= needed) return result;
     if (leftOutAbsent == 0) {
-        result.refusal = QStringLiteral("Only %1 of the names have not won before, and a draw needs %2. Add names, or "
-                                        "turn off Options > Exclude Past Winners to draw from everyone.")
+        result.refusal = QStringLiteral(
+                             "Only %1 of the names have not won before, and a draw needs %2. Add names, or "
+                             "turn off Options > Exclude Past Winners to draw from everyone.")
                              .arg(result.names)
                              .arg(needed);
     } else {
-        result.refusal = QStringLiteral("Only %1 of the names can be drawn, and a draw needs %2: %3 were drawn tonight "
-                                        "and not here%4. Add names, or start a new evening (File > New Evening...).")
-                             .arg(result.names)
-                             .arg(needed)
-                             .arg(leftOutAbsent)
-                             .arg(leftOutWon > 0 ? QStringLiteral(", and %1 have won before").arg(leftOutWon)
-                                                 : QString());
+        result.refusal =
+            QStringLiteral(
+                "Only %1 of the names can be drawn, and a draw needs %2: %3 were drawn tonight "
+                "and not here%4. Add names, or start a new evening (File > New Evening...).")
+                .arg(result.names)
+                .arg(needed)
+                .arg(leftOutAbsent)
+                .arg(leftOutWon > 0 ? QStringLiteral(", and %1 have won before").arg(leftOutWon) : QString());
     }
     return result;
 }

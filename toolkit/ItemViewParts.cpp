@@ -14,8 +14,8 @@ void ElidingDelegate::initStyleOption(QStyleOptionViewItem* option, const QModel
     const QStyle* style = option->widget ? option->widget->style() : nullptr;
     if (!style || option->rect.width() <= 0) return;
     const int width = option->rect.width() - 2 * CellMargin(style, option, option->widget);
-    auto [text, font] = FitCellText(option->text, option->font, width, minPixels_ ? minPixels_() : 0,
-                                    option->textElideMode);
+    auto [text, font] =
+        FitCellText(option->text, option->font, width, minPixels_ ? minPixels_() : 0, option->textElideMode);
     option->text = text;
     option->font = font;
     option->fontMetrics = QFontMetrics(font);

@@ -53,13 +53,12 @@ protected:
     evening::Evening tonight;
 };
 
-QStringList Split(const char* names) {
-    return QString::fromUtf8(names).split(QLatin1Char('|'), Qt::KeepEmptyParts);
-}
+QStringList Split(const char* names) { return QString::fromUtf8(names).split(QLatin1Char('|'), Qt::KeepEmptyParts); }
 
 TEST_F(EveningWithRecord, WhoMayBeDrawnLeavesOutTheAbsentAlwaysAndTheWinnersWhenAsked) {
     Holding({Ended(DrawEnding::Won, QStringLiteral("Ann")), Ended(DrawEnding::Absent, QStringLiteral("Bob")),
-             Ended(DrawEnding::Cancelled, QStringLiteral("Cy")), QuickPick(DrawEnding::Won, QStringLiteral("Dee"), {}, 1),
+             Ended(DrawEnding::Cancelled, QStringLiteral("Cy")),
+             QuickPick(DrawEnding::Won, QStringLiteral("Dee"), {}, 1),
              QuickPick(DrawEnding::Absent, QStringLiteral("Eve"), {}, 2)});
     struct Case {
         const char* what;
@@ -386,8 +385,9 @@ TEST_F(EveningWithRecord, ATornLineInTheMiddleIsSkippedYetKeepsTheNumbersOfTheDr
 TEST(NewEvening, ClearsTheWinnersAndAbsentButKeepsThePrizes) {
     QTemporaryDir folder;
     evening::DrawRecord record(folder.filePath(QStringLiteral("draws.jsonl")));
-    ASSERT_TRUE(record.AppendAll({Ended(DrawEnding::Won, QStringLiteral("Ann"), QStringLiteral("Mug")),
-                                  Ended(DrawEnding::Absent, QStringLiteral("Bob"), QStringLiteral("Mug"))})
+    ASSERT_TRUE(record
+                    .AppendAll({Ended(DrawEnding::Won, QStringLiteral("Ann"), QStringLiteral("Mug")),
+                                Ended(DrawEnding::Absent, QStringLiteral("Bob"), QStringLiteral("Mug"))})
                     .isEmpty());
     evening::Evening tonight;
     tonight.SetRecord(&record);

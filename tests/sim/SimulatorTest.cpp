@@ -637,9 +637,9 @@ TEST(SimulatorReplay, EachDrawOfAnEveningOnOneProgramReplaysAlone) {
     // it, or every draw of an evening but the first would replay differently on its own.
     QTemporaryDir dir;
     const QString record = dir.filePath(QStringLiteral("draws.jsonl"));
-    const SimRun evening = RunSimulator({QStringLiteral("--games"), QStringLiteral("4"), QStringLiteral("--seed"),
-                                         QStringLiteral("5"), QStringLiteral("--one-program"), QStringLiteral("--record"),
-                                         record});
+    const SimRun evening =
+        RunSimulator({QStringLiteral("--games"), QStringLiteral("4"), QStringLiteral("--seed"), QStringLiteral("5"),
+                      QStringLiteral("--one-program"), QStringLiteral("--record"), record});
     ASSERT_TRUE(evening.finished);
     ASSERT_EQ(evening.exitCode, 0) << evening.errors.toStdString();
     ASSERT_TRUE(ReadBytes(record).contains("\"followUp\"")) << "a battle carried something over";
@@ -764,11 +764,10 @@ TEST(SimulatorEvening, AWholeEveningGivesEachPrizeItsWinnersNobodyTwiceNoAbsentA
     const QString list = dir.filePath(QStringLiteral("guests.txt"));
     WriteBytes(list, guests.join(QLatin1Char('\n')).toUtf8());
     const QString prizes = dir.filePath(QStringLiteral("prizes.txt"));
-    const std::vector<std::pair<QString, int>> counts{{QStringLiteral("Grand prize"), 1}, {QStringLiteral("Bicycle"), 1},
-                                                      {QStringLiteral("Picnic basket"), 2},
-                                                      {QStringLiteral("Bottle of wine"), 3},
-                                                      {QStringLiteral("Cinema tickets"), 5},
-                                                      {QStringLiteral("Mug"), 40}};
+    const std::vector<std::pair<QString, int>> counts{
+        {QStringLiteral("Grand prize"), 1},    {QStringLiteral("Bicycle"), 1},
+        {QStringLiteral("Picnic basket"), 2},  {QStringLiteral("Bottle of wine"), 3},
+        {QStringLiteral("Cinema tickets"), 5}, {QStringLiteral("Mug"), 40}};
     QByteArray prizeFile;
     for (const auto& [name, count] : counts) prizeFile += name.toUtf8() + '\t' + QByteArray::number(count) + '\n';
     WriteBytes(prizes, prizeFile);
@@ -776,9 +775,9 @@ TEST(SimulatorEvening, AWholeEveningGivesEachPrizeItsWinnersNobodyTwiceNoAbsentA
 
     const SimRun evening = RunSimulator(
         {QStringLiteral("--names"), list, QStringLiteral("--prizes"), prizes, QStringLiteral("--one-program"),
-         QStringLiteral("--quick"), QStringLiteral("on"), QStringLiteral("--exclude-past-winners"), QStringLiteral("on"),
-         QStringLiteral("--absent"), QStringLiteral("0.2"), QStringLiteral("--seed"), QStringLiteral("2412"),
-         QStringLiteral("--record"), record});
+         QStringLiteral("--quick"), QStringLiteral("on"), QStringLiteral("--exclude-past-winners"),
+         QStringLiteral("on"), QStringLiteral("--absent"), QStringLiteral("0.2"), QStringLiteral("--seed"),
+         QStringLiteral("2412"), QStringLiteral("--record"), record});
     ASSERT_TRUE(evening.finished);
     ASSERT_EQ(evening.exitCode, 0) << evening.errors.toStdString();
 
@@ -796,9 +795,8 @@ TEST(SimulatorEvening, AWholeEveningGivesEachPrizeItsWinnersNobodyTwiceNoAbsentA
         for (const QJsonValue& player : line.value(QStringLiteral("players")).toArray()) drawn << player.toString();
         for (const QString& name : drawn) EXPECT_FALSE(absent.contains(name)) << name.toStdString() << " again";
         // The single prizes are battles; the rest, more than one left, are quick.
-        const int count = std::find_if(counts.begin(), counts.end(), [&](const auto& c) {
-                              return c.first == prize;
-                          })->second;
+        const int count =
+            std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == prize; })->second;
         EXPECT_EQ(quick, count > 1) << prize.toStdString();
         if (ending == QLatin1String("absent")) {
             absent.insert(winner);

@@ -209,7 +209,8 @@ void ScriptedOperator::LookAtTheScreen() {
         if (profilesShown_ > profilesBeforeRedraw_) {
             redrawAwaited_ = false;
         } else if (messages_.Texts().size() > messagesBeforeRedraw_ && !program_.DialogShownModal()) {
-            report_.error = QStringLiteral("the draw again after Not Here was refused: %1").arg(messages_.Texts().last());
+            report_.error =
+                QStringLiteral("the draw again after Not Here was refused: %1").arg(messages_.Texts().last());
             report_.virtualMs = SinceStart();
             CloseTheProgram();
             return;

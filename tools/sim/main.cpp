@@ -2,13 +2,13 @@
 #include "Fairness.h"
 #include "MemoryUse.h"
 #include "Replay.h"
-#include "SimOptions.h"
 #include "ScriptedOperator.h"
+#include "SimOptions.h"
 #include "SimulatedGame.h"
 #include "evening/DrawRecord.h"
 #include "evening/Evening.h"
-#include "model/SeededRandom.h"
 #include "lists/ListFile.h"
+#include "model/SeededRandom.h"
 #include "toolkit/Caches.h"
 #include "toolkit/FileError.h"
 
@@ -139,8 +139,8 @@ int Replay(const sim::SimOptions& options, sim::GameSettings settings, toolkit::
     const auto found = std::find_if(contents.entries.begin(), contents.entries.end(),
                                     [number](const evening::DrawEntry& entry) { return entry.line == number; });
     if (found == contents.entries.end()) {
-        PrintTo(stderr, QStringLiteral("darivo-sim: line %1 of the record is no draw this simulator can read\n")
-                            .arg(number));
+        PrintTo(stderr,
+                QStringLiteral("darivo-sim: line %1 of the record is no draw this simulator can read\n").arg(number));
         return 2;
     }
     const evening::DrawEntry& recorded = *found;
@@ -196,7 +196,8 @@ int Replay(const sim::SimOptions& options, sim::GameSettings settings, toolkit::
     past.AppendAll(std::vector<evening::DrawEntry>(contents.entries.begin(), firstOfDraw));
     settings.recordPath = past.Path();
     settings.excludePastWinners = recorded.excludePastWinners;
-    if (recorded.quick) return ReplayQuickDraw(contents.entries, firstOfDraw, past.Path(), text, number, options.replayPath);
+    if (recorded.quick)
+        return ReplayQuickDraw(contents.entries, firstOfDraw, past.Path(), text, number, options.replayPath);
     settings.nameListPath = QFileInfo(list).absoluteFilePath();
     settings.drawSeed = recorded.seed;
     settings.drawRule = recorded.rule;
