@@ -39,10 +39,11 @@ constexpr int kBelowMainCentre = 10;
 constexpr int kTitlePixels = 48;
 constexpr int kTitleFlashLeft = 35;
 
-// A prize gets a band of its own under the frame; the buttons and the dialog's foot move down for it.
-constexpr int kPrizeGrowth = 44;
-const QRect kPrizeBand(22, 350, 403, 38);
-constexpr int kPrizePixels = 24;
+// A prize gets a band of its own under the frame; the buttons and the dialog's foot move down for
+// it, no further than lets the dialog, title bar and all, still fit a 16:9 screen at full screen.
+constexpr int kPrizeGrowth = 30;
+const QRect kPrizeBand(22, 348, 403, 32);
+constexpr int kPrizePixels = 22;
 constexpr int kPrizeMinPixels = 10;
 constexpr int kButtonsTop = 360;
 constexpr int kTitleFlashes = 7;
