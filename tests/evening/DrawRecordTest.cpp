@@ -11,6 +11,7 @@
 
 #include <iterator>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -46,7 +47,10 @@ void ExpectSame(const DrawEntry& a, const DrawEntry& b) {
     EXPECT_EQ(a.players, b.players);
     EXPECT_EQ(a.ending, b.ending);
     EXPECT_EQ(a.winner, b.winner);
-    EXPECT_EQ(a.sunkOrder, b.sunkOrder);
+    // As vectors: Qt compares two empty lists with a null pointer handed to memcmp, which the
+    // undefined-behaviour sanitizer stops at.
+    EXPECT_EQ(std::vector<int>(a.sunkOrder.begin(), a.sunkOrder.end()),
+              std::vector<int>(b.sunkOrder.begin(), b.sunkOrder.end()));
     EXPECT_EQ(a.rule, b.rule);
     EXPECT_EQ(a.listNames, b.listNames);
     EXPECT_EQ(a.import, b.import);

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace sim {
 
 namespace {
@@ -10,6 +12,11 @@ QString Slots(const QList<int>& slots) {
     QStringList words;
     for (const int slot : slots) words << QString::number(slot);
     return words.isEmpty() ? QStringLiteral("none") : words.join(QLatin1Char(' '));
+}
+
+// Qt compares two empty lists by handing memcmp a null pointer; the sanitized build stops at it.
+bool Same(const QList<int>& a, const QList<int>& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
 }
 
 QString Line(const char* what, bool match, const QString& recorded, const QString& replayed) {
@@ -28,7 +35,7 @@ ReplayVerdict CompareReplay(const evening::DrawEntry& recorded, const GameReport
 
     verdict.playersMatch = replayed.players == recorded.players;
     verdict.sunkOrderMatches =
-        won ? replayedSunk == recorded.sunkOrder : replayedSunk.mid(0, recorded.sunkOrder.size()) == recorded.sunkOrder;
+        won ? Same(replayedSunk, recorded.sunkOrder) : Same(replayedSunk.mid(0, recorded.sunkOrder.size()), recorded.sunkOrder);
     verdict.winnerMatches = !won || replayed.winner == recorded.winner;
 
     const QString separator = QStringLiteral(", ");
