@@ -552,7 +552,7 @@ bool TMainForm::AskAboutRepeatedNames() {
     QSet<QString> seen;
     QStringList kept;
     for (const QString& line : text.split(QLatin1Char('\n'))) {
-        const QString key = lists::SamePersonKey(line);
+        const QString key = evening::PersonKey(line);
         if (!key.isEmpty() && seen.contains(key)) continue;
         seen.insert(key);
         kept << line;

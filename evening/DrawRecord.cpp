@@ -175,14 +175,6 @@ QStringList AbsentNames(const std::vector<DrawEntry>& entries) {
     return absent;
 }
 
-bool IsPastWinner(const QString& name, const QStringList& winners) {
-    // The same person typed again in next year's list may differ in case or spacing.
-    const QString wanted = PersonKey(name);
-    for (const QString& winner : winners)
-        if (PersonKey(winner) == wanted) return true;
-    return false;
-}
-
 QByteArray DrawsToCsv(const std::vector<DrawEntry>& entries) {
     std::vector<QStringList> rows;
     for (const DrawEntry& entry : entries) {

@@ -81,11 +81,11 @@ QStringList PastWinners(const std::vector<DrawEntry>& entries);
 /** Everyone drawn in `entries` who was not there to take the prize. */
 QStringList AbsentNames(const std::vector<DrawEntry>& entries);
 
-/** What tells one person's name from another's: case and the spaces around and between words do not. */
+/**
+ * What makes two names the same person's: the same letters, whatever their case, accents kept,
+ * and any run of spaces counted as one. Past winners, the absent and repeated names all go by it.
+ */
 QString PersonKey(const QString& name);
-
-/** True when `name` is one of `winners`, ignoring case and the spaces around and between words. */
-bool IsPastWinner(const QString& name, const QStringList& winners);
 
 /**
  * A field of a CSV file (RFC 4180): quoted when it must be, and, when a spreadsheet would take it

@@ -1,5 +1,7 @@
 #include "lists/NameColumns.h"
 
+#include "evening/DrawRecord.h"
+
 #include <QDate>
 #include <QHash>
 #include <QSet>
@@ -433,16 +435,14 @@ ImportedNames NamesFrom(const Sheet& sheet, const NameColumns& columns) {
     return imported;
 }
 
-QString SamePersonKey(const QString& name) { return name.simplified().toCaseFolded(); }
-
 std::vector<std::pair<QString, int>> RepeatedNames(const QStringList& names) {
     QHash<QString, int> counts;
     counts.reserve(names.size());
-    for (const QString& name : names) ++counts[SamePersonKey(name)];
+    for (const QString& name : names) ++counts[evening::PersonKey(name)];
     std::vector<std::pair<QString, int>> repeated;
     QHash<QString, bool> listed;
     for (const QString& name : names) {
-        const QString key = SamePersonKey(name);
+        const QString key = evening::PersonKey(name);
         const int count = counts.value(key);
         if (count < 2 || listed.contains(key)) continue;
         listed.insert(key, true);

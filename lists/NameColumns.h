@@ -51,12 +51,6 @@ struct ImportedNames {
 /** The names `columns` make of `sheet`: each row's values joined with one space, spaces simplified. */
 ImportedNames NamesFrom(const Sheet& sheet, const NameColumns& columns);
 
-/**
- * What makes two names the same person's: the same letters, whatever their case, accents kept,
- * and any run of spaces counted as one.
- */
-QString SamePersonKey(const QString& name);
-
 /** The names of `names` that appear more than once, each once with its count, in the order first seen. */
 std::vector<std::pair<QString, int>> RepeatedNames(const QStringList& names);
 

@@ -287,17 +287,9 @@ void EditTable::ApplyViewScale() {
     Control::ApplyViewScale();
     Table& table = TableWidget();
     const double scale = Owner().ViewScale();
-    QHeaderView* header = table.horizontalHeader();
-    for (int column = 0; column < ColumnCount(); ++column) {
-        const int width = columns_[static_cast<std::size_t>(column)].width;
-        if (width == 0) {
-            header->setSectionResizeMode(column, QHeaderView::Stretch);
-            continue;
-        }
-        // Fixed, not dragged wider by the operator: the widths are the design's, at any scale.
-        header->setSectionResizeMode(column, QHeaderView::Fixed);
-        header->resizeSection(column, static_cast<int>(std::lround(width * scale)));
-    }
+    std::vector<int> widths;
+    for (const EditColumn& column : columns_) widths.push_back(column.width);
+    SizeColumns(*table.horizontalHeader(), widths, scale);
     if (rowHeight_ > 0) {
         const int height = static_cast<int>(std::lround(rowHeight_ * scale));
         table.verticalHeader()->setMinimumSectionSize(std::min(height, table.verticalHeader()->minimumSectionSize()));

@@ -21,6 +21,19 @@ void ElidingDelegate::initStyleOption(QStyleOptionViewItem* option, const QModel
     option->fontMetrics = QFontMetrics(font);
 }
 
+void SizeColumns(QHeaderView& header, const std::vector<int>& widths, double scale) {
+    for (int column = 0; column < static_cast<int>(widths.size()); ++column) {
+        const int width = widths[static_cast<std::size_t>(column)];
+        if (width == 0) {
+            header.setSectionResizeMode(column, QHeaderView::Stretch);
+            continue;
+        }
+        // Fixed, not dragged wider by the operator: the widths are the design's, at any scale.
+        header.setSectionResizeMode(column, QHeaderView::Fixed);
+        header.resizeSection(column, static_cast<int>(std::lround(width * scale)));
+    }
+}
+
 int CellMargin(const QStyle* style, const QStyleOption* option, const QWidget* widget) {
     return style->pixelMetric(QStyle::PM_FocusFrameHMargin, option, widget) + 1;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include <functional>
+#include <vector>
 #include <utility>
 
 namespace toolkit {
@@ -30,6 +32,12 @@ protected:
 private:
     std::function<int()> minPixels_;
 };
+
+/**
+ * Gives each column its design width (`widths`, in design pixels) at `scale`, fixed so the operator
+ * cannot drag it; a width of 0 takes whatever room the others leave.
+ */
+void SizeColumns(QHeaderView& header, const std::vector<int>& widths, double scale);
 
 /** The room the style leaves on each side of a cell's text. */
 int CellMargin(const QStyle* style, const QStyleOption* option, const QWidget* widget);

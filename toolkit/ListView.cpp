@@ -185,18 +185,9 @@ void ListView::SetSelected(int row) {
 
 void ListView::ApplyViewScale() {
     Control::ApplyViewScale();
-    QHeaderView* header = AsTree(Widget())->header();
-    const double scale = Owner().ViewScale();
-    for (int column = 0; column < ColumnCount(); ++column) {
-        const int width = columns_[static_cast<std::size_t>(column)].width;
-        if (width == 0) {
-            header->setSectionResizeMode(column, QHeaderView::Stretch);
-            continue;
-        }
-        // Fixed, not dragged wider by the operator: the widths are the design's, at any scale.
-        header->setSectionResizeMode(column, QHeaderView::Fixed);
-        header->resizeSection(column, static_cast<int>(std::lround(width * scale)));
-    }
+    std::vector<int> widths;
+    for (const ListColumn& column : columns_) widths.push_back(column.width);
+    SizeColumns(*AsTree(Widget())->header(), widths, Owner().ViewScale());
     QTreeWidget* tree = AsTree(Widget());
     for (int row = 0; row < Count(); ++row) SizeRow(tree->topLevelItem(row));
     tree->verticalScrollBar()->updateGeometry();

@@ -198,7 +198,10 @@ TEST(PastWinners, TheSamePersonIsKnownWhateverTheCaseAndSpacing) {
         {"Ann Lee", true}, {" ann  LEE ", true}, {"émile zola", true},
         {"Ann", false},    {"Ann Leeds", false}, {"Zoë", false},  // a stopped draw wins nobody
     };
-    for (const auto& c : cases) EXPECT_EQ(evening::IsPastWinner(QString::fromUtf8(c.name), winners), c.won) << c.name;
+    QStringList keys;
+    for (const QString& winner : winners) keys << evening::PersonKey(winner);
+    for (const auto& c : cases)
+        EXPECT_EQ(keys.contains(evening::PersonKey(QString::fromUtf8(c.name))), c.won) << c.name;
 }
 
 TEST(DrawRecordLine, EachDrawKeepsTheRuleItWasDrawnByAndWhatItCounted) {
