@@ -11,7 +11,12 @@
 namespace toolkit {
 
 MenuItem::MenuItem(Application& app, QAction* action, QMenu* menu) : app_(app), action_(action), menu_(menu) {
-    if (menu_) return;
+    if (menu_) {
+        QObject::connect(menu_, &QMenu::aboutToShow, [this] {
+            if (OnAboutToShow) app_.Guard(OnAboutToShow);
+        });
+        return;
+    }
     QObject::connect(action_, &QAction::triggered, [this] {
         // Qt flips a checkable action on its own; the program decides about check marks.
         action_->setChecked(checked_);
@@ -28,7 +33,18 @@ MenuItem& MenuItem::AddItem(const QString& caption, std::function<void()> onClic
     return *items_.back();
 }
 
+MenuItem& MenuItem::AddSubmenu(const QString& caption) {
+    QMenu* menu = menu_->addMenu(caption);
+    items_.push_back(std::unique_ptr<MenuItem>(new MenuItem(app_, menu->menuAction(), menu)));
+    return *items_.back();
+}
+
 void MenuItem::AddSeparator() { menu_->addSeparator(); }
+
+void MenuItem::ClearItems() {
+    menu_->clear();
+    items_.clear();
+}
 
 void MenuItem::SetChecked(bool checked) {
     checked_ = checked;

@@ -22,7 +22,15 @@ class MenuItem {
 public:
     /** Adds a command to this menu. */
     MenuItem& AddItem(const QString& caption, std::function<void()> onClick = {});
+    /** Adds a menu of its own to this menu, to hold a choice of several commands. */
+    MenuItem& AddSubmenu(const QString& caption);
     void AddSeparator();
+    /** Takes every item out of this menu, for a menu whose commands change (the screens there are). */
+    void ClearItems();
+    /** The items of this menu, in their order; separators are not among them. */
+    const std::vector<std::unique_ptr<MenuItem>>& Items() const { return items_; }
+    /** Runs each time this menu is about to open, so it can show what is so now. */
+    std::function<void()> OnAboutToShow;
 
     void SetChecked(bool checked);
     bool Checked() const { return checked_; }

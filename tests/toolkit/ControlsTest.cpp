@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 
 #include <algorithm>
 #include <cstdlib>
@@ -149,6 +150,38 @@ TEST(MenuItem, AClickRunsTheHandlerButLeavesTheCheckMarkToTheProgram) {
     sound.SetEnabled(false);
     sound.Click();
     EXPECT_EQ(clicks, 1) << "a disabled command does nothing";
+}
+
+TEST(MenuItem, ASubmenuIsFilledAfreshEachTimeItOpens) {
+    ToolkitHarness toolkit;
+    toolkit::Form form(toolkit.app);
+    toolkit::MainMenu menu(toolkit.app, form);
+    toolkit::MenuItem& options = menu.AddMenu(QStringLiteral("&Options"));
+    toolkit::MenuItem& choices = options.AddSubmenu(QStringLiteral("Full Screen &On"));
+    QStringList offered = {QStringLiteral("One"), QStringLiteral("Two")};
+    QString chosen;
+    choices.OnAboutToShow = [&] {
+        choices.ClearItems();
+        for (const QString& caption : offered) choices.AddItem(caption, [&chosen, caption] { chosen = caption; });
+    };
+    const auto open = [&] {
+        auto* qmenu = form.Window()->findChild<QMenu*>();
+        ASSERT_NE(qmenu, nullptr);
+        for (QAction* action : qmenu->actions())
+            if (action->menu()) Q_EMIT action->menu()->aboutToShow();
+    };
+
+    open();
+    ASSERT_EQ(choices.Items().size(), 2u);
+    choices.Items()[1]->Click();
+    EXPECT_EQ(chosen, QStringLiteral("Two"));
+
+    offered = {QStringLiteral("Three")};
+    open();
+    ASSERT_EQ(choices.Items().size(), 1u) << "what was offered before is gone";
+    EXPECT_EQ(choices.Items()[0]->Caption(), QStringLiteral("Three"));
+    choices.Items()[0]->Click();
+    EXPECT_EQ(chosen, QStringLiteral("Three"));
 }
 
 TEST(FileDialog, RemembersTheChosenFileAndReactivatesTheForm) {
