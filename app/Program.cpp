@@ -85,6 +85,7 @@ Program::Program(toolkit::Application& app, model::RandomSource& random, std::fu
         dialogs::TDrawHistoryDlg& history = drawHistoryDlg_.Get();
         // Tonight's draws, read afresh each time the list opens; clearing them starts a new evening.
         history.Tonight = &mainForm_->Tonight;
+        history.SetListFolder(mainForm_->ListFolder());
         history.ShowModal();
     };
 }

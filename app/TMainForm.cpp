@@ -496,6 +496,10 @@ void TMainForm::ShowListInTitle(const QString& path) {
     UpdateTitle();
 }
 
+QString TMainForm::ListFolder() const {
+    return NameFileOpened() ? QFileInfo(OpenDialog1.FileName()).absolutePath() : QString();
+}
+
 void TMainForm::UpdateTitle() {
     QStringList parts;
     if (!Tonight.Prizes().empty()) {
@@ -514,7 +518,12 @@ void TMainForm::Save1Click() {
     if (imported_) {
         const QFileInfo source(imported_->path);
         SaveDialog1.SetFileName(source.dir().filePath(source.completeBaseName() + QStringLiteral(".txt")));
+    } else if (NameFileOpened() && saveOfferedFor_ != OpenDialog1.FileName()) {
+        // A list opened from a file is saved back beside it, unless the operator has already
+        // aimed this list somewhere else.
+        SaveDialog1.SetFileName(OpenDialog1.FileName());
     }
+    saveOfferedFor_ = OpenDialog1.FileName();
     if (!SaveDialog1.Execute()) return;
     if (imported_ &&
         QFileInfo(SaveDialog1.FileName()).absoluteFilePath() == QFileInfo(imported_->path).absoluteFilePath()) {

@@ -367,6 +367,8 @@ private:
 public:
     /** The title: the prize played for next and how many of it are left, then the list's file. */
     void UpdateTitle();
+    /** The folder of the opened list, where files about it are offered; empty for a typed list. */
+    QString ListFolder() const;
 
 private:
     void BuildMenu();
@@ -400,6 +402,8 @@ private:
         lists::ImportChoice choice;
     };
     std::optional<Imported> imported_;
+    /** The list Save... last offered a place for. */
+    QString saveOfferedFor_;
     /** The list (its SHA-256) whose repeated names the operator chose to draw anyway. */
     QString repeatsAcceptedFor_;
 

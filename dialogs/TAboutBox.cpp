@@ -41,7 +41,7 @@ TAboutBox::TAboutBox(toolkit::Application& app)
 
     Version.SetBounds(224, 46, 40, 14);
     Version.SetFont(MakeFont("MS Sans Serif", 11, true, false, Qt::black));
-    Version.SetCaption(QStringLiteral("V 2.2"));
+    Version.SetCaption(QStringLiteral("V %1").arg(QStringLiteral(DARIVO_SHORT_VERSION)));
 
     Credits.SetAutoSize(false);
     Credits.SetBounds(40, 72, 211, 13);

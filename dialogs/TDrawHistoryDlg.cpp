@@ -176,9 +176,18 @@ void TDrawHistoryDlg::ShowContents(const evening::DrawRecord::Contents& contents
     ClearBtn.SetEnabled(Tonight != nullptr && (!entries_.empty() || skippedLines_ > 0));
 }
 
+void TDrawHistoryDlg::SetListFolder(const QString& folder) {
+    // Another list, another event: its exports start beside it again.
+    if (folder == listFolder_) return;
+    listFolder_ = folder;
+    exportFolder_.clear();
+}
+
 bool TDrawHistoryDlg::ExportTo(toolkit::FileDialog& dialog, const QString& defaultName, const QByteArray& bytes,
                                const QString& what) {
-    if (exportFolder_.isEmpty()) exportFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (exportFolder_.isEmpty())
+        exportFolder_ = !listFolder_.isEmpty() ? listFolder_
+                                               : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString name = dialog.FileName().isEmpty() ? defaultName : QFileInfo(dialog.FileName()).fileName();
     dialog.SetFileName(QDir(exportFolder_).filePath(name));
     if (!dialog.Execute()) return false;

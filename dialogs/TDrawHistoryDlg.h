@@ -27,6 +27,11 @@ public:
     /** Set by the program: tonight's draws and their record. Without it the dialog shows none. */
     evening::Evening* Tonight = nullptr;
 
+    /**
+     * The folder of the list the draws are drawn from: the exports start there, until one is
+     * aimed elsewhere. Empty: the documents folder.
+     */
+    void SetListFolder(const QString& folder);
     /** Reads tonight's draws and shows them; a record that cannot be read is reported, and shows none. */
     void FormShow();
     /** Asks where to, then writes every draw shown as CSV, oldest first. */
@@ -61,6 +66,7 @@ private:
     int skippedLines_ = 0;
     // Both exports start where the last one went, so a USB stick is chosen once an evening.
     QString exportFolder_;
+    QString listFolder_;
 };
 
 }  // namespace dialogs

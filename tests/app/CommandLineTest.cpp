@@ -4,6 +4,7 @@
 #include "ProgramRun.h"
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "dialogs/TAboutBox.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -218,6 +219,13 @@ TEST(DarivoCommand, AnswersWithoutADisplayAndEndsWithTheExitCodeOfItsAnswer) {
             EXPECT_TRUE(run->errors.isEmpty()) << run->errors.toStdString();
         }
     }
+}
+
+TEST(Version, TheAboutBoxNamesTheReleaseThatVersionPrints) {
+    // One number for the program: the About box shows the major and minor of what --version prints.
+    ProgramRun run;
+    const QString printed = QStringLiteral(DARIVO_PROJECT_VERSION);
+    EXPECT_EQ(run.program().AboutBox().Version.Caption(), QStringLiteral("V ") + printed.section(QLatin1Char('.'), 0, 1));
 }
 
 TEST(DarivoCheck, FindsEveryFileOfTheRunFolderUsable) {

@@ -217,6 +217,24 @@ TEST_F(NameList, SaveWritesTheEditorsTextWithCrLf) {
     EXPECT_EQ(file.readAll(), QByteArray("Zo\xC3\xAB\r\nBob"));
 }
 
+TEST_F(NameList, SaveOffersTheOpenedListsOwnPlaceUntilAimedElsewhere) {
+    app::TMainForm& form = run_.form();
+    const QString list = WriteList("Ann\nBob\nCy\nDi\nEd\n");
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("stick")));
+    const QString copy = folder_.filePath(QStringLiteral("stick/copy.txt"));
+    run_.toolkit().fileDialogs.answers = {list, copy, std::nullopt};
+    form.New1Click();
+    form.Save1Click();
+    form.Save1Click();
+    const auto& requests = run_.toolkit().fileDialogs.requests;
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(QDir(requests[1].folder), QDir(folder_.path()));
+    EXPECT_EQ(requests[1].fileName, QFileInfo(list).fileName());
+    EXPECT_EQ(QDir(requests[2].folder), QDir(folder_.filePath(QStringLiteral("stick"))))
+        << "once saved elsewhere, Save goes there again";
+    EXPECT_EQ(requests[2].fileName, QStringLiteral("copy.txt"));
+}
+
 TEST_F(NameList, SaveOntoAFullDiskShowsTheErrorAndKeepsTheOldList) {
     const QByteArray old = QByteArrayLiteral("Ann\r\nBob\r\nCy\r\nDi\r\nEd");
     testing_support::FullFileSystem disk(old);

@@ -437,6 +437,30 @@ TEST_F(DrawHistoryDlgTest, ExportWinnersWritesOneRowPerWinnerWhoWasThereInDrawin
     EXPECT_TRUE(toolkit.messages.errors.isEmpty()) << toolkit.messages.errors.join('\n').toStdString();
 }
 
+TEST_F(DrawHistoryDlgTest, ExportsStartBesideTheListUntilAimedElsewhereAndAgainForAnotherList) {
+    Append(ForPrize(Draw(RoomTime(20, 0), "a.txt", DrawEnding::Won, "Ann"), "Hamper"));
+    for (const char* sub : {"spring", "stick", "autumn"}) ASSERT_TRUE(QDir(folder.path()).mkdir(sub));
+    const QString spring = folder.filePath(QStringLiteral("spring"));
+    const QString autumn = folder.filePath(QStringLiteral("autumn"));
+    toolkit.fileDialogs.answers = {folder.filePath(QStringLiteral("stick/draws.csv")), std::nullopt, std::nullopt};
+
+    dlg.SetListFolder(spring);
+    ShowAnd([&] {
+        dlg.ExportBtn.Click();
+        dlg.ExportWinnersBtn.Click();
+    });
+    dlg.SetListFolder(spring);
+    ShowAnd([&] { dlg.ExportWinnersBtn.Click(); });
+    dlg.SetListFolder(autumn);
+    ShowAnd([&] { dlg.ExportWinnersBtn.Click(); });
+
+    const QString expected[] = {spring, folder.filePath(QStringLiteral("stick")),
+                                folder.filePath(QStringLiteral("stick")), autumn};
+    ASSERT_EQ(toolkit.fileDialogs.requests.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(QDir(toolkit.fileDialogs.requests[i].folder), QDir(expected[i])) << "export " << i;
+}
+
 TEST_F(DrawHistoryDlgTest, BothExportsKeepANameThatLooksLikeAFormulaAsText) {
     const QStringList formulas{QStringLiteral("=SUM(A1)"), QStringLiteral("+44 20"), QStringLiteral("-Ann"),
                                QStringLiteral("@home")};
