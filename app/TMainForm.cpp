@@ -594,6 +594,8 @@ void TMainForm::RedrawPlayers() {
     BeginDraw();
     SetUpGame();
     PickPlayers();
+    // The draw ended above has taken its line; this one is the next.
+    if (ProfilesDlg != nullptr) ProfilesDlg->Get().SetDrawNumber(Tonight.NumberOfNextDraw());
 }
 
 void TMainForm::DrawCancelled() { Tonight.End(evening::DrawEnding::Cancelled); }
@@ -687,6 +689,7 @@ void TMainForm::DoItBtnClick() {
     // follows it.
     if (ProfilesDlg != nullptr) {
         ProfilesDlg->Get().SetPrize(Tonight.PrizeOfDraw());
+        ProfilesDlg->Get().SetDrawNumber(Tonight.NumberOfNextDraw());
         ProfilesDlg->Get().ShowModal();
     }
 }

@@ -644,6 +644,7 @@ void TMainForm::ShowWinner() {
         winner.PlayerImgs[*slot]->SetVisible(true);
         winner.WinnerName.SetCaption(draw->players.value(*slot));
         winner.SetPrize(draw->prize);
+        winner.SetDrawNumber(Tonight.NumberOfNextDraw());
         const int game = State.GameNumber;
         winner.ShowModal();
         winner.PlayerImgs[*slot]->SetVisible(false);

@@ -1,5 +1,7 @@
 #include "dialogs/TProfilesDlg.h"
 
+#include "dialogs/DrawNumber.h"
+
 #include "presentation/ShowFile.h"
 #include "toolkit/Application.h"
 #include "toolkit/Caches.h"
@@ -138,6 +140,7 @@ TProfilesDlg::TProfilesDlg(toolkit::Application& app)
       SayingImg(*this),
       SayingLabel(*this),
       PrizeName(*this),
+      DrawNumber(*this),
       OKBtn(*this),
       NewPlayersBtn(*this),
       CancelBtn(*this),
@@ -210,6 +213,7 @@ TProfilesDlg::TProfilesDlg(toolkit::Application& app)
     PrizeName.SetAlignment(toolkit::Alignment::Center);
     PrizeName.SetTextFit({kPrizeBand.width(), kPrizeBand.height(), kPrizeMinPixels, kPrizePixels});
     PrizeName.SetVisible(false);
+    StyleDrawNumber(DrawNumber);
 
     OKBtn.SetBounds(52, kButtonsTop, 93, 27);
     OKBtn.SetCaption(QStringLiteral("&OK"));
@@ -320,6 +324,11 @@ void TProfilesDlg::SetPrize(const QString& prize) {
     PrizeName.SetCaption(prize.isEmpty() ? QString() : QStringLiteral("Playing for: %1").arg(prize));
     PrizeName.SetBounds(kClientWidth / 2, kPrizeBand.top(), 0, 0);
     PrizeName.SetBounds(kClientWidth / 2, kPrizeBand.top() + (kPrizeBand.height() - PrizeName.Height()) / 2, 0, 0);
+}
+
+void TProfilesDlg::SetDrawNumber(std::optional<int> number) {
+    // In the frame's bottom right, below the last ship.
+    ShowDrawNumber(DrawNumber, number, Bevel7.Left() + Bevel7.Width() - 6, Bevel7.Top() + Bevel7.Height() - 4);
 }
 
 void TProfilesDlg::OKBtnClick() { DelayFactor = 0; }

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace toolkit {
 class MediaPlayer;
@@ -54,6 +55,8 @@ public:
      * it always was. Fitted to its band like the names.
      */
     void SetPrize(const QString& prize);
+    /** "Draw 17" in the frame's corner: the line the draw takes in the record; none hides it. */
+    void SetDrawNumber(std::optional<int> number);
 
     /** True once the dialog is up and its introduction has played to the end. */
     bool IntroductionEnded() const { return IsModal() && introductions_ == 0 && !Timer1.Enabled(); }
@@ -79,6 +82,7 @@ public:
     toolkit::ImageControl SayingImg;
     toolkit::Label SayingLabel;
     toolkit::Label PrizeName;
+    toolkit::Label DrawNumber;
     toolkit::Button OKBtn;
     toolkit::Button NewPlayersBtn;
     toolkit::Button CancelBtn;

@@ -1,5 +1,7 @@
 #include "dialogs/TWinnerDlg.h"
 
+#include "dialogs/DrawNumber.h"
+
 #include "presentation/ShowFile.h"
 #include "toolkit/Application.h"
 #include "toolkit/Caches.h"
@@ -43,6 +45,7 @@ TWinnerDlg::TWinnerDlg(toolkit::Application& app)
       WinnerLabel(*this),
       WinnerName(*this),
       PrizeName(*this),
+      DrawNumber(*this),
       OKBtn(*this),
       NotHereBtn(*this),
       Timer1(app.GetScheduler(), 100) {
@@ -82,6 +85,7 @@ TWinnerDlg::TWinnerDlg(toolkit::Application& app)
     PrizeName.SetAlignment(toolkit::Alignment::Center);
     PrizeName.SetTextFit({kPrizeBand.width(), kPrizeBand.height(), kPrizeMinPixels, kPrizePixels});
     PrizeName.SetVisible(false);
+    StyleDrawNumber(DrawNumber);
 
     OKBtn.SetBounds(126, kButtonsTop, 93, 27);
     OKBtn.SetCaption(QStringLiteral("&OK"));
@@ -129,6 +133,13 @@ void TWinnerDlg::SetPrize(const QString& prize) {
     PrizeName.SetCaption(prize.isEmpty() ? QString() : QStringLiteral("Prize: %1").arg(prize));
     PrizeName.SetBounds(kNameCentreX, kPrizeBand.top(), 0, 0);
     PrizeName.SetBounds(kNameCentreX, kPrizeBand.top() + (kPrizeBand.height() - PrizeName.Height()) / 2, 0, 0);
+    // The frame grew with the prize; its corner moved.
+    SetDrawNumber(drawNumber_);
+}
+
+void TWinnerDlg::SetDrawNumber(std::optional<int> number) {
+    drawNumber_ = number;
+    ShowDrawNumber(DrawNumber, number, Bevel7.Left() + Bevel7.Width() - 6, Bevel7.Top() + Bevel7.Height() - 4);
 }
 
 void TWinnerDlg::CentreName() {

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 #include <array>
 #include <memory>
@@ -36,6 +37,8 @@ public:
      * was. Fitted to its band like the name.
      */
     void SetPrize(const QString& prize);
+    /** "Draw 17" in the frame's corner: the line the draw takes in the record; none hides it. */
+    void SetDrawNumber(std::optional<int> number);
     /** Whether the operator said the winner was not there (Not Here), once the dialog has closed. */
     bool WinnerAbsent() const { return GetModalResult() == toolkit::mrNo; }
     void FormClose(toolkit::CloseAction& action);
@@ -52,10 +55,14 @@ public:
     std::array<std::unique_ptr<toolkit::ImageControl>, 5> PlayerImgs;  // Player1Img .. Player5Img
     toolkit::Label WinnerName;
     toolkit::Label PrizeName;
+    toolkit::Label DrawNumber;
     toolkit::Button OKBtn;
     /** The winner has gone home: the draw is made again for the same prize. */
     toolkit::Button NotHereBtn;
     toolkit::Timer Timer1;
+
+private:
+    std::optional<int> drawNumber_;
 };
 
 }  // namespace dialogs

@@ -267,6 +267,18 @@ DrawRecord::Contents DrawRecord::Read() const {
     return contents;
 }
 
+std::optional<int> DrawRecord::NextLineNumber() const {
+    QFile file(path_);
+    if (!file.exists()) return 1;
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    const int newlines = static_cast<int>(bytes.count('\n'));
+    // Append starts a torn last line's entry on a line of its own.
+    const bool torn = !bytes.isEmpty() && !bytes.endsWith('\n');
+    return newlines + 1 + (torn ? 1 : 0);
+}
+
 QString DrawRecord::Clear(QString* backupPath) const {
     if (!QFile::exists(path_)) return {};
     const QFileInfo info(path_);

@@ -125,6 +125,11 @@ public:
     };
     /** Every entry on record; no record yet is an empty one. */
     Contents Read() const;
+    /**
+     * The line the next entry will be written on, counted as Read counts (every line, torn or
+     * not); none when the record cannot be read.
+     */
+    std::optional<int> NextLineNumber() const;
 
     /**
      * Starts an empty record, moving the old one aside as a dated backup in the same folder

@@ -124,6 +124,11 @@ public:
     bool BattleUnderWay() const { return open_.has_value() && battleBegan_ && !decided_; }
     /** The draw under way, if any. */
     const std::optional<DrawEntry>& Current() const { return open_; }
+    /**
+     * The number the next draw written takes (its line in the record, as a replay counts them):
+     * the draw under way's while it is under way. None without a record, or one that cannot be read.
+     */
+    std::optional<int> NumberOfNextDraw() const { return record_ ? record_->NextLineNumber() : std::nullopt; }
     /** The prize of the draw begun last; empty for none. */
     QString PrizeOfDraw() const { return begun_ ? begun_->prize : QString(); }
     /**

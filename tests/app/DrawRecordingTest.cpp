@@ -250,6 +250,45 @@ TEST(DrawRecording, NewPlayersEndsOneDrawAndBeginsAnotherWithItsOwnSeed) {
     EXPECT_EQ(entries[1].sunkOrder, AsList(recorded.sunkWhenActed));
 }
 
+TEST(DrawRecording, TheDialogsShowTheNumberEachDrawTakesInTheRecord) {
+    RecordedRun recorded;
+    {
+        // Two draws of an earlier hour, the second torn by a power cut: each still counts as a line.
+        QFile file(recorded.record.Path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray line = evening::EntryToJsonLine(DrawEntry{});
+        file.write(line + line.left(10));
+    }
+    recorded.run.acceptProfiles = false;
+    QString shownFirst, shownAfterRedraw;
+    recorded.inTheDialog = [&](dialogs::TProfilesDlg& profiles) {
+        if (shownFirst.isEmpty()) {
+            shownFirst = profiles.DrawNumber.Caption();
+            profiles.NewPlayersBtn.Click();
+            shownAfterRedraw = profiles.DrawNumber.Caption();
+        }
+        EXPECT_TRUE(profiles.DrawNumber.Visible());
+        profiles.OKBtn.Click();
+    };
+    QString shownWithWinner;
+    recorded.run.Every(50, [&] {
+        dialogs::TWinnerDlg& winner = recorded.run.program().WinnerDlg();
+        if (winner.IsModal() && shownWithWinner.isEmpty()) shownWithWinner = winner.DrawNumber.Caption();
+    });
+    recorded.OnceTheWinnerIsShown([](app::TMainForm&) {});
+    recorded.run.Run();
+
+    EXPECT_EQ(shownFirst, QStringLiteral("Draw 3"));
+    EXPECT_EQ(shownAfterRedraw, QStringLiteral("Draw 4")) << "the redrawn draw has a line of its own";
+    EXPECT_EQ(shownWithWinner, QStringLiteral("Draw 4"));
+    const std::vector<DrawEntry> entries = recorded.record.Read().entries;
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].ending, DrawEnding::Redrawn);
+    EXPECT_EQ(entries[0].line, 3);
+    EXPECT_EQ(entries[1].ending, DrawEnding::Won);
+    EXPECT_EQ(entries[1].line, 4) << "as darivo-sim --replay --draw 4 finds it";
+}
+
 TEST(DrawRecording, ARecordThatCannotBeWrittenWarnsOnceAndTheDrawsGoOn) {
     RecordedRun recorded;
     // A file where the record's folder should be.

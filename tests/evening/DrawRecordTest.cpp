@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QTemporaryDir>
+
+#include <optional>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -348,6 +350,39 @@ TEST(DrawRecordFile, ALineThatCannotBeReadIsSkippedButKeepsItsNumber) {
     for (size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(contents.entries[i].winner, QString::fromUtf8(expected[i].winner));
         EXPECT_EQ(contents.entries[i].line, expected[i].line) << expected[i].winner;
+    }
+}
+
+TEST(DrawRecordFile, TheNumberForetoldForTheNextDrawIsTheLineItIsWrittenOn) {
+    const QByteArray whole = evening::EntryToJsonLine(Sample(QStringLiteral("Before")));
+    const struct {
+        const char* what;
+        std::optional<QByteArray> before;  ///< the record's bytes; none: no record yet
+    } cases[] = {
+        {"no record yet", std::nullopt},
+        {"an empty record", QByteArray()},
+        {"one draw", whole},
+        {"a blank line among the draws", whole + "\n" + whole},
+        {"a torn last line", whole + whole.left(whole.size() / 2)},
+        {"a line of a later version", whole + "{\"ending\":\"postponed\"}\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const DrawRecord record(dir.filePath(QStringLiteral("draws.jsonl")));
+        if (c.before) {
+            QFile file(record.Path());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(*c.before);
+        }
+        const std::optional<int> foretold = record.NextLineNumber();
+        ASSERT_TRUE(foretold);
+        ASSERT_EQ(record.Append(Sample(QStringLiteral("Next"))), QString());
+        const DrawRecord::Contents contents = record.Read();
+        ASSERT_FALSE(contents.entries.empty());
+        EXPECT_EQ(contents.entries.back().winner, QStringLiteral("Next"));
+        EXPECT_EQ(contents.entries.back().line, *foretold);
+        EXPECT_EQ(record.NextLineNumber(), *foretold + 1) << "and the one after it";
     }
 }
 

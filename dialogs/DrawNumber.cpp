@@ -1,0 +1,24 @@
+#include "dialogs/DrawNumber.h"
+
+namespace dialogs {
+
+namespace {
+// Readable to the operator beside the dialog, not competing with the names for the room.
+constexpr int kPixels = 11;
+const QColor kGrey(0x60, 0x60, 0x60);
+}  // namespace
+
+void StyleDrawNumber(toolkit::Label& label) {
+    label.SetFont(toolkit::Font{QStringLiteral("Arial"), kPixels, false, false, kGrey});
+    label.SetAlignment(toolkit::Alignment::Right);
+    label.SetVisible(false);
+}
+
+void ShowDrawNumber(toolkit::Label& label, std::optional<int> number, int right, int bottom) {
+    label.SetVisible(number.has_value());
+    if (!number) return;
+    label.SetCaption(QStringLiteral("Draw %1").arg(*number));
+    label.SetBounds(right - label.Width(), bottom - label.Height(), label.Width(), label.Height());
+}
+
+}  // namespace dialogs

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "toolkit/Label.h"
+
+#include <optional>
+
+namespace dialogs {
+
+/**
+ * "Draw 17", small and grey in a corner of the dialogs the room reads: the line the draw takes in
+ * the record, so the prize desk and a later replay speak of the same draw.
+ */
+void StyleDrawNumber(toolkit::Label& label);
+
+/** Shows `number` with the label's bottom-right corner at (`right`, `bottom`); none hides it. */
+void ShowDrawNumber(toolkit::Label& label, std::optional<int> number, int right, int bottom);
+
+}  // namespace dialogs
