@@ -88,18 +88,41 @@ Program::Program(toolkit::Application& app, model::RandomSource& random, std::fu
         history.SetListFolder(mainForm_->ListFolder());
         history.ShowModal();
     };
+    mainForm_->ShowKeys = [this] { keysDlg_.Get().ShowModal(); };
+}
+
+void Program::TakeRemoteKeys(toolkit::Form& dialog, ShowMoment moment) {
+    dialog.OnKeyPreview = [this, &dialog, moment](int key) {
+        return mainForm_->PresenterKeyPressed(moment, key, dialog);
+    };
+}
+
+std::unique_ptr<dialogs::TKeysDlg> Program::MakeKeysDlg() {
+    auto dialog = std::make_unique<dialogs::TKeysDlg>(app_);
+    QStringList headings;
+    for (const QString& heading : KeysHeadings()) headings << heading;
+    std::vector<QStringList> rows;
+    for (const KeysRow& row : KeysTable()) {
+        QStringList cells{row.moment};
+        for (const QString& deed : row.deeds) cells << deed;
+        rows.push_back(cells);
+    }
+    dialog->SetTable(headings, rows);
+    return dialog;
 }
 
 std::unique_ptr<dialogs::TWinnerDlg> Program::MakeWinnerDlg() {
     auto dialog = std::make_unique<dialogs::TWinnerDlg>(app_);
     dialog->Music = &mainForm_->MediaPlayer1;
     dialog->PlaySound = [this](const QString& file) { mainForm_->PlaySound(file); };
+    TakeRemoteKeys(*dialog, ShowMoment::Winner);
     return dialog;
 }
 
 std::unique_ptr<dialogs::TQuickDrawDlg> Program::MakeQuickDrawDlg() {
     auto dialog = std::make_unique<dialogs::TQuickDrawDlg>(app_);
     dialog->PlaySound = [this](const QString& file) { mainForm_->PlaySound(file); };
+    TakeRemoteKeys(*dialog, ShowMoment::QuickWinners);
     return dialog;
 }
 
@@ -110,6 +133,7 @@ std::unique_ptr<dialogs::TProfilesDlg> Program::MakeProfilesDlg() {
     dialog->OpenSound = [this](toolkit::MediaPlayer& player) { mainForm_->Files.OpenSound(player); };
     dialog->SoundOn = [this] { return mainForm_->Sound1->Checked(); };
     dialog->OnPickPlayers = [this] { mainForm_->RedrawPlayers(); };
+    TakeRemoteKeys(*dialog, ShowMoment::TodaysPlayers);
     dialog->OnCancelled = [this] {
         mainForm_->DrawCancelled();
         state_.StartRequested = false;
@@ -124,7 +148,7 @@ Program::~Program() = default;
 bool Program::DialogShownModal() const {
     const auto modal = [](const auto& dialog) { return dialog.IfMade() != nullptr && dialog.IfMade()->IsModal(); };
     return modal(aboutBox_) || modal(winnerDlg_) || modal(profilesDlg_) || modal(drawHistoryDlg_) ||
-           modal(importDlg_) || modal(prizesDlg_) || modal(quickDrawDlg_);
+           modal(importDlg_) || modal(prizesDlg_) || modal(quickDrawDlg_) || modal(keysDlg_);
 }
 
 void Program::Run() {

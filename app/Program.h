@@ -6,6 +6,7 @@
 #include "dialogs/TAboutBox.h"
 #include "dialogs/TDrawHistoryDlg.h"
 #include "dialogs/TImportDlg.h"
+#include "dialogs/TKeysDlg.h"
 #include "dialogs/TPrizesDlg.h"
 #include "dialogs/TProfilesDlg.h"
 #include "dialogs/TQuickDrawDlg.h"
@@ -62,6 +63,7 @@ public:
     dialogs::TImportDlg& ImportDlg() { return importDlg_.Get(); }
     dialogs::TPrizesDlg& PrizesDlg() { return prizesDlg_.Get(); }
     dialogs::TQuickDrawDlg& QuickDrawDlg() { return quickDrawDlg_.Get(); }
+    dialogs::TKeysDlg& KeysDlg() { return keysDlg_.Get(); }
     /** The quick draw's Winners dialog if it has been made; none before the first quick draw. */
     dialogs::TQuickDrawDlg* QuickDrawDlgIfMade() const { return quickDrawDlg_.IfMade(); }
     /** The import dialog if it has been made; none before the first table is opened. */
@@ -79,6 +81,9 @@ private:
     std::unique_ptr<dialogs::TWinnerDlg> MakeWinnerDlg();
     std::unique_ptr<dialogs::TProfilesDlg> MakeProfilesDlg();
     std::unique_ptr<dialogs::TQuickDrawDlg> MakeQuickDrawDlg();
+    std::unique_ptr<dialogs::TKeysDlg> MakeKeysDlg();
+    /** The keys of a presenter's remote work in `dialog` as they do at `moment` of the show. */
+    void TakeRemoteKeys(toolkit::Form& dialog, ShowMoment moment);
     void EditPrizes();
     void ShowNoticeOnceShown(const QString& text);
     QString prizeFile_;
@@ -92,6 +97,7 @@ private:
     OnDemand<dialogs::TImportDlg> importDlg_{[this] { return std::make_unique<dialogs::TImportDlg>(app_); }};
     OnDemand<dialogs::TPrizesDlg> prizesDlg_{[this] { return std::make_unique<dialogs::TPrizesDlg>(app_); }};
     OnDemand<dialogs::TQuickDrawDlg> quickDrawDlg_{[this] { return MakeQuickDrawDlg(); }};
+    OnDemand<dialogs::TKeysDlg> keysDlg_{[this] { return MakeKeysDlg(); }};
     std::unique_ptr<toolkit::Timer> noSoundNotice_;
     std::unique_ptr<toolkit::Timer> nameListOpening_;
     std::unique_ptr<toolkit::Timer> notice_;

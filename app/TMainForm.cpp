@@ -38,6 +38,10 @@ constexpr int kPassesBeforeStartUp = 20;
 constexpr int kFireCursor = 1;
 
 const QString kTooFewNames = QStringLiteral("There must be at least 5 names to chose from.");
+const QString kStopQuestion = QStringLiteral("Stop this draw? It is kept in the record as stopped.");
+const QString kCloseQuestion = QStringLiteral("A draw is playing. Close the program anyway?");
+const QString kStartOverQuestion = QStringLiteral("Are you sure you want to reset and start play over?");
+const QString kWayHint = QStringLiteral("File > Open... a list of names to begin");
 const QString kTitle = QStringLiteral("The Brimvale Darivo");
 // How many repeated names the box at Start lists before it only counts the rest.
 constexpr int kRepeatedListed = 10;
@@ -71,6 +75,7 @@ TMainForm::TMainForm(toolkit::Application& app, model::GameData& game, BattleSta
       Screen({WorkBitmap, BackgroundBitmap, HitBitmap, MissBitmap, SunkBitmap, Hit2Bitmap, Miss2Bitmap, ShipBitmaps},
              game),
       MainLabel(*this),
+      WayHint(*this),
       GridImage(*this),
       Player1Name(*this),
       Player2Name(*this),
@@ -103,13 +108,15 @@ TMainForm::TMainForm(toolkit::Application& app, model::GameData& game, BattleSta
     OnActivate = [this] { MainActive(); };
     OnPaint = [this] { MainPaint(); };
     OnClose = [this](toolkit::CloseAction& action) { ExitButtonClose(action); };
+    OnCloseQuery = [this] { return MayClose(); };
+    OnKeyPreview = [this](int key) { return PresenterKeyPressed(MainWindowMoment(), key, *this); };
     OnMouseDown = [this](toolkit::MouseButton button, int x, int y) { FormMouseDown(button, x, y); };
     OnFullScreenKey = [this](bool fullScreen) { ShowFullScreen(fullScreen); };
     OnRatioChange = [this] { RatioChanged(); };
     // A list dragged from the desktop opens as File > Open... would open it.
     OnFileDropped = [this](const QString& path) { OpenNameList(path); };
     GridImage.OnMouseDown = [this](toolkit::MouseButton button, int x, int y) { GridImageMouseDown(button, x, y); };
-    DoItBtn.OnClick = [this] { DoItBtnClick(); };
+    DoItBtn.OnClick = [this] { StartPressed(); };
     WeaponXBtn.OnClick = [this] { WeaponXBtnClick(); };
     Timer1.OnTimer = [this] { Timer1Timer(); };
     MediaPlayer1.OnNotify = [this](toolkit::NotifyOutcome outcome) { MediaPlayer1Notify(outcome); };
@@ -126,6 +133,12 @@ void TMainForm::LayOutControls() {
     MainLabel.SetCaption(QStringLiteral("The   Brimvale   Darivo"));
 
     GridImage.SetBounds(195, 2, 250, 220);
+
+    // Quiet, on the sea under the sunset, where a first-time operator looks.
+    WayHint.SetFont(ArialFont(15, false, true, QColor(0xF4, 0xF1, 0xE8)));
+    WayHint.SetAlignment(toolkit::Alignment::Center);
+    WayHint.SetCaption(kWayHint);
+    WayHint.SetBounds((kBattleWidth - WayHint.Width()) / 2, 318, WayHint.Width(), WayHint.Height());
 
     const Font nameFont = ArialFont(16, true, true);
     Player1Name.SetBounds(8, 16, 99, 18);
@@ -225,6 +238,9 @@ void TMainForm::BuildMenu() {
     NewPlayer->SetEnabled(false);
 
     Help1 = &MainMenu1.AddMenu(QStringLiteral("&Help"));
+    Keys1 = &Help1->AddItem(QStringLiteral("&Keys..."), [this] {
+        if (ShowKeys) ShowKeys();
+    });
     About1 = &Help1->AddItem(QStringLiteral("&About..."), [this] { About1Click(); });
 }
 
@@ -266,6 +282,7 @@ void TMainForm::FormCreate() {
     State.EliminationPending = false;
 
     GridImage.SetCursor(toolkit::crDefault);
+    UpdateWayHint();
 }
 
 void TMainForm::MainShow() {
@@ -406,11 +423,92 @@ void TMainForm::ExitButtonClose(toolkit::CloseAction&) {
 }
 
 void TMainForm::FormMouseDown(toolkit::MouseButton button, int, int) {
-    if (button == toolkit::MouseButton::Right) StopBattle();
+    if (button == toolkit::MouseButton::Right) RightButtonDown();
 }
 
 void TMainForm::GridImageMouseDown(toolkit::MouseButton button, int, int) {
-    if (button == toolkit::MouseButton::Right) StopBattle();
+    if (button == toolkit::MouseButton::Right) RightButtonDown();
+}
+
+void TMainForm::RightButtonDown() {
+    // Only a battle's turns are there to stop. A stray click must not end a draw: the battle
+    // waits while the operator is asked.
+    if (State.GamePhase != 5) return;
+    const HeldShow held = HoldShow();
+    if (!App().ConfirmRisky(kStopQuestion)) {
+        ResumeShow(held);
+        return;
+    }
+    StopBattle();
+}
+
+TMainForm::HeldShow TMainForm::HoldShow() {
+    HeldShow held;
+    held.glide = Timer1.Enabled();
+    Timer1.SetEnabled(false);
+    for (toolkit::MediaPlayer* player : {&MediaPlayer1, &MediaPlayer3, &MediaPlayer6}) {
+        if (!player->IsOpen() || !player->Playing()) continue;
+        player->Stop();
+        held.sounding.push_back(player);
+    }
+    return held;
+}
+
+void TMainForm::ResumeShow(const HeldShow& held) {
+    if (App().Terminated()) return;
+    if (held.glide) Timer1.SetEnabled(true);
+    for (toolkit::MediaPlayer* player : held.sounding)
+        if (player->IsOpen()) player->Play();
+}
+
+bool TMainForm::MayClose() {
+    if (!Tonight.BattleShowing()) return true;
+    const HeldShow held = HoldShow();
+    if (App().ConfirmRisky(kCloseQuestion)) return true;
+    ResumeShow(held);
+    return false;
+}
+
+void TMainForm::BlackScreen() {
+    const HeldShow held = HoldShow();
+    App().ShowBlackScreen(this);
+    ResumeShow(held);
+}
+
+ShowMoment TMainForm::MainWindowMoment() const {
+    // From the five drawn to the room meeting the winner, the draw is under way.
+    if (Tonight.Current()) return ShowMoment::Battle;
+    if (Memo1.Visible() && TypingFocused()) return ShowMoment::Typing;
+    if (DoItBtn.Visible()) return ShowMoment::Idle;
+    return ShowMoment::AfterWinner;
+}
+
+bool TMainForm::PresenterKeyPressed(ShowMoment moment, int key, toolkit::Form& form) {
+    switch (DeedOf(moment, PresenterKeyOf(key), FullScreen())) {
+        case KeyDeed::PassOn:
+            return false;
+        case KeyDeed::Nothing:
+            return true;
+        case KeyDeed::Start:
+            StartPressed();
+            return true;
+        case KeyDeed::FullScreen:
+            if (!FullScreen()) ShowFullScreen(true);
+            return true;
+        case KeyDeed::LeaveFullScreen:
+            ShowFullScreen(false);
+            return true;
+        case KeyDeed::BlackScreen:
+            BlackScreen();
+            return true;
+        case KeyDeed::DefaultButton:
+            form.PressDefaultButton();
+            return true;
+        case KeyDeed::Play:
+            NewPlayer->Click();
+            return true;
+    }
+    return false;
 }
 
 void TMainForm::StopBattle() {
@@ -440,6 +538,29 @@ void TMainForm::ShowNameEditor() {
     DoItBtn.SetVisible(true);
     Memo1.BringToFront();
     DoItBtn.BringToFront();
+    UpdateWayHint();
+}
+
+void TMainForm::UpdateWayHint() { WayHint.SetVisible(!NameFileOpened() && !Memo1.Visible() && MainLabel.Visible()); }
+
+void TMainForm::ClearShow() {
+    Timer1.SetEnabled(false);
+    HideDrawnPointer();
+    WeaponXBtn.SetVisible(false);
+    HideCharacters();
+    for (int i = 0; i < model::kPlayerCount; ++i) {
+        Names[i]->SetVisible(false);
+        Damages[i]->SetVisible(false);
+    }
+    for (toolkit::Label* label : {&Player1Name, &Player2Name, &Player1Country, &Player2Country})
+        label->SetVisible(false);
+    // The battle lets the sunset go once it has drawn its grids over it.
+    Files.LoadPicture(BackgroundBitmap, BackgroundFile);
+    WorkBitmap.GetCanvas().Draw(0, 0, BackgroundBitmap);
+    WindowCanvas().Draw(0, 0, WorkBitmap);
+    MainLabel.SetVisible(true);
+    ShowNameEditor();
+    DoItBtn.SetFocus();
 }
 
 void TMainForm::New2Click() {
@@ -598,7 +719,10 @@ void TMainForm::RedrawPlayers() {
     if (ProfilesDlg != nullptr) ProfilesDlg->Get().SetDrawNumber(Tonight.NumberOfNextDraw());
 }
 
-void TMainForm::DrawCancelled() { Tonight.End(evening::DrawEnding::Cancelled); }
+void TMainForm::DrawCancelled() {
+    Tonight.End(evening::DrawEnding::Cancelled);
+    ClearShow();
+}
 
 evening::DrawStart TMainForm::StartOfDraw(std::uint64_t seed) const {
     evening::DrawStart start;
@@ -680,6 +804,7 @@ void TMainForm::DoItBtnClick() {
     SetCursor(toolkit::crHourGlass);
     Memo1.SetVisible(false);
     DoItBtn.SetVisible(false);
+    WayHint.SetVisible(false);
     SetUpGame();
     LoadFlags();
     State.StartRequested = true;
@@ -752,16 +877,26 @@ void TMainForm::QuickDraw1Click() {
     if (OnQuickDrawChosen) OnQuickDrawChosen(QuickDraw1->Checked());
 }
 
-void TMainForm::NewPlayerClick() {
-    if (!NameFileOpened()) return;
-    if (State.GamePhase == 5) {
-        if (!App().Confirm(QStringLiteral("Are you sure you want to reset and start play over?"))) return;
+void TMainForm::StartPressed() {
+    if (State.GamePhase == 5 || Tonight.BattleShowing()) {
+        const HeldShow held = HoldShow();
+        if (!App().ConfirmRisky(kStartOverQuestion)) {
+            ResumeShow(held);
+            return;
+        }
         State.GamePhase = 0;
     }
     DoItBtnClick();
 }
 
-void TMainForm::Exit1Click() { Close(); }
+void TMainForm::NewPlayerClick() {
+    if (!NameFileOpened()) return;
+    StartPressed();
+}
+
+void TMainForm::Exit1Click() {
+    if (MayClose()) Close();
+}
 
 void TMainForm::ShowNames1Click() {
     if (!NameFileOpened() && OpenDialog1.Execute() && !LoadNameList(OpenDialog1.FileName()))
@@ -774,6 +909,7 @@ void TMainForm::ShowNames1Click() {
 void TMainForm::HideNames1Click() {
     Memo1.SetVisible(false);
     DoItBtn.SetVisible(false);
+    UpdateWayHint();
 }
 
 // A sound already playing goes on to its end.

@@ -2,6 +2,7 @@
 
 #include "app/BattleState.h"
 #include "app/OnDemand.h"
+#include "app/PresenterKeys.h"
 #include "app/ShowFiles.h"
 #include "evening/Evening.h"
 #include "evening/PlayerDraw.h"
@@ -162,8 +163,13 @@ public:
     void PickPlayers();
     /** New Players: the draw so far ends, and a new one with a seed of its own draws five others. */
     void RedrawPlayers();
-    /** Cancel in the Today's Players dialog ends the draw. */
+    /** Cancel in the Today's Players dialog ends the draw; the window is as before Start. */
     void DrawCancelled();
+    /**
+     * The Start button, as the operator presses it: while a battle plays it asks first, as
+     * Options > Play does, and the battle waits meanwhile.
+     */
+    void StartPressed();
     void DoItBtnClick();
     void New2Click();
     void New1Click();
@@ -218,6 +224,19 @@ public:
         ShowQuickDraw;
     /** Told each time the operator chooses, so the choice can be kept for the next start. */
     std::function<void(bool)> OnExcludePastWinnersChosen;
+    /**
+     * A key of a presenter's remote (or the keyboard) pressed in `form` at `moment`: does what the
+     * keys' table says; false when the key is the focused control's.
+     */
+    bool PresenterKeyPressed(ShowMoment moment, int key, toolkit::Form& form);
+    /** Where the show is as the main window's keys see it. */
+    ShowMoment MainWindowMoment() const;
+    /** The room sees black until any key or click; the battle and its sounds wait under it. */
+    void BlackScreen();
+    /** The window's close button and File > Exit: while a draw plays, the operator is asked first. */
+    bool MayClose();
+    /** Help > Keys...: the keys' table; none until the program sets it. */
+    std::function<void()> ShowKeys;
     /** Options > Full Screen, F11 and Escape: the show fills the screen, or goes back into its window. */
     void ShowFullScreen(bool fullScreen);
     /** Told each time the operator chooses, so the choice can be kept for the next start. */
@@ -254,6 +273,8 @@ public:
 
     // Controls.
     toolkit::Label MainLabel;
+    /** With no list yet, the sea says how to begin. */
+    toolkit::Label WayHint;
     toolkit::ImageControl GridImage;
     toolkit::Label Player1Name;
     toolkit::Label Player2Name;
@@ -302,6 +323,7 @@ public:
     toolkit::MenuItem* QuickDraw1 = nullptr;
     toolkit::MenuItem* Prizes1 = nullptr;
     toolkit::MenuItem* NewEvening1 = nullptr;
+    toolkit::MenuItem* Keys1 = nullptr;
 
     /**
      * The rule each draw picks its five by: by names. The simulator draws by lines to replay a
@@ -428,8 +450,20 @@ private:
      * left out; false, with the operator told why, when too few are left.
      */
     bool EligibleCandidates(QStringList& candidates);
-    /** The right mouse button: the battle stops where it is. */
+    /** The right mouse button: asked first, the battle stops where it is. */
+    void RightButtonDown();
     void StopBattle();
+    /** Back to the sea as the window first showed it, the list and Start over it. */
+    void ClearShow();
+    void UpdateWayHint();
+    /** What a question or the black screen holds while it is up: the glide under way and the sounds playing. */
+    struct HeldShow {
+        bool glide = false;
+        std::vector<toolkit::MediaPlayer*> sounding;
+    };
+    HeldShow HoldShow();
+    void ResumeShow(const HeldShow& held);
+    void HideCharacters();
 
     model::RandomSource& random_;
     model::RandomSource& cosmetic_;

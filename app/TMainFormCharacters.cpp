@@ -116,6 +116,11 @@ void TMainForm::RestCharacters() {
     G5Blink->SetBounds(G5Blink->Left(), kCharacterTop, G5Blink->Width(), G5Blink->Height());
 }
 
+void TMainForm::HideCharacters() {
+    RestCharacters();
+    for (const StripSpec& entry : kStrips) (this->*entry.strip)->SetVisible(false);
+}
+
 void TMainForm::HideAll() {
     G1Blink->SetVisible(false);
     G1Blink->SetFrame(0);

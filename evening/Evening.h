@@ -122,6 +122,8 @@ public:
     /** The battle of the draw under way began, so sinkings count from now. */
     void BattleBegan() { battleBegan_ = true; }
     bool BattleUnderWay() const { return open_.has_value() && battleBegan_ && !decided_; }
+    /** The draw under way's battle has begun, and the room has not yet met its winner. */
+    bool BattleShowing() const { return open_.has_value() && battleBegan_; }
     /** The draw under way, if any. */
     const std::optional<DrawEntry>& Current() const { return open_; }
     /**

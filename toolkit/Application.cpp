@@ -9,9 +9,77 @@
 #include "toolkit/HandlerAbandoned.h"
 #include "toolkit/MessageService.h"
 
-#include <QCoreApplication>
+#include <QPushButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
 
 namespace toolkit {
+
+/**
+ * Shows each key pressed to the form it was pressed in before its focused control, and lets a
+ * presenter's remote answer a box: its Page Down and Right give the box's default answer, as
+ * Enter does.
+ */
+class KeyPreview final : public QObject {
+public:
+    explicit KeyPreview(Application& app) : app_(app) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget) return false;
+        // A key nobody took is handed on to the parents; only its first receiver is previewed.
+        QWidget* window = widget->window();
+        QWidget* first = window->focusWidget() ? window->focusWidget() : window;
+        if (widget != first) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->isAutoRepeat() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        if (auto* box = qobject_cast<QMessageBox*>(window)) {
+            if (key->key() != Qt::Key_PageDown && key->key() != Qt::Key_Right) return false;
+            if (QPushButton* answer = box->defaultButton()) answer->click();
+            return true;
+        }
+        Form* form = app_.FormOfWindow(window);
+        if (!form || !form->OnKeyPreview) return false;
+        bool taken = false;
+        app_.Guard([&] { taken = form->OnKeyPreview(key->key()); });
+        return taken;
+    }
+
+private:
+    Application& app_;
+};
+
+namespace {
+/** The black screen: nothing on it, not even the pointer; any key or click lifts it. */
+class BlackCover final : public QWidget {
+public:
+    BlackCover() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+        setObjectName(QStringLiteral("BlackScreen"));
+        QPalette black = palette();
+        black.setColor(QPalette::Window, Qt::black);
+        setPalette(black);
+        setAutoFillBackground(true);
+        setCursor(Qt::BlankCursor);
+        setFocusPolicy(Qt::StrongFocus);
+        setWindowModality(Qt::ApplicationModal);
+    }
+    bool lifted = false;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!event->isAutoRepeat()) lifted = true;
+    }
+    void mousePressEvent(QMouseEvent*) override { lifted = true; }
+    void closeEvent(QCloseEvent*) override { lifted = true; }
+};
+}  // namespace
 
 Application::Application(const Services& services)
     : clock_(*services.clock),
@@ -24,9 +92,19 @@ Application::Application(const Services& services)
       mixer_(std::make_unique<AudioMixer>(audio_)),
       scheduler_(*services.clock) {
     scheduler_.SetGuard([this](const std::function<void()>& handler) { Guard(handler); });
+    if (QCoreApplication* qt = QCoreApplication::instance()) {
+        keyPreview_ = std::make_unique<KeyPreview>(*this);
+        qt->installEventFilter(keyPreview_.get());
+    }
 }
 
 Application::~Application() = default;
+
+Form* Application::FormOfWindow(const QWidget* window) const {
+    for (Form* form : forms_)
+        if (form->Window() == window) return form;
+    return nullptr;
+}
 
 QCursor Application::CursorFor(int cursorId) const {
     switch (cursorId) {
@@ -157,8 +235,36 @@ bool Application::Confirm(const QString& text) {
     return WithBox([&] { return messages_.Confirm(title_, text); });
 }
 
+bool Application::ConfirmRisky(const QString& text) {
+    return WithBox([&] { return messages_.ConfirmRisky(title_, text); });
+}
+
 int Application::Choose(const QString& text, const QStringList& answers) {
     return WithBox([&] { return messages_.Choose(title_, text, answers); });
+}
+
+void Application::ShowBlackScreen(Form* over) {
+    if (blackScreen_) return;
+    WithBox([&] {
+        BlackCover cover;
+        const QWidget* shown = over ? over->Window() : nullptr;
+        QScreen* screen = shown && shown->screen() ? shown->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            // Where the window system lets the program choose (Wayland does not place a window),
+            // the screen itself is named before the window is shown.
+            cover.winId();
+            if (QWindow* handle = cover.windowHandle()) handle->setScreen(screen);
+            cover.setGeometry(screen->geometry());
+        }
+        cover.showFullScreen();
+        cover.raise();
+        cover.activateWindow();
+        cover.setFocus();
+        blackScreen_ = true;
+        RunModalLoop([&] { return cover.lifted; });
+        blackScreen_ = false;
+        return 0;
+    });
 }
 
 std::optional<QString> Application::ChooseFile(const FileDialogRequest& request, bool save) {

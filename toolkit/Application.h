@@ -12,9 +12,12 @@
 #include <optional>
 #include <set>
 
+class QWidget;
+
 namespace toolkit {
 
 class AudioDevice;
+class KeyPreview;
 class AudioMixer;
 struct Caches;
 class CursorService;
@@ -128,6 +131,8 @@ public:
 
     /** The Yes/No box; the form that was active runs its activation again afterwards. */
     bool Confirm(const QString& text);
+    /** The Yes/No box whose default is No, for a step that ends something under way. */
+    bool ConfirmRisky(const QString& text);
 
     /** A question with its own answers (see MessageService::Choose); the number of the one chosen. */
     int Choose(const QString& text, const QStringList& answers);
@@ -135,8 +140,19 @@ public:
     /** An open or save dialog; the form that was active runs its activation again afterwards. */
     std::optional<QString> ChooseFile(const struct FileDialogRequest& request, bool save);
 
+    /**
+     * A black cover over the whole screen `over` is on, until any key or a click lifts it. Like a
+     * box, it holds whatever asked for it until then; the form that was active runs its activation
+     * again afterwards.
+     */
+    void ShowBlackScreen(Form* over);
+    bool BlackScreenShown() const { return blackScreen_; }
+
 private:
     friend class Form;
+    friend class KeyPreview;
+    /** The form whose top-level window `window` is; none for a box or a window of Qt's own. */
+    Form* FormOfWindow(const QWidget* window) const;
     void FormCreated(Form* form) { forms_.insert(form); }
     void FormDestroyed(Form* form);
     template <typename Box>
@@ -158,6 +174,8 @@ private:
     double viewScale_ = 1.0;
     QString title_;
     QHash<int, QCursor> cursors_;
+    std::unique_ptr<KeyPreview> keyPreview_;
+    bool blackScreen_ = false;
 };
 
 }  // namespace toolkit

@@ -9,13 +9,17 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QAbstractSpinBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -75,7 +79,9 @@ protected:
     void closeEvent(QCloseEvent* event) override {
         // The toolkit decides what closing means; the window system only asks.
         event->ignore();
-        form_.Close();
+        bool close = true;
+        if (form_.OnCloseQuery) form_.App().Guard([&] { close = form_.OnCloseQuery(); });
+        if (close) form_.Close();
     }
 
     void keyPressEvent(QKeyEvent* event) override { form_.HandleKey(event->key()); }
@@ -480,6 +486,18 @@ void Form::HandleKey(int key) {
     }
     if (key == Qt::Key_Escape) target = cancelButton_;
     if (target && target->Visible() && target->Enabled()) app_.Guard([target] { target->Press(); });
+}
+
+bool Form::PressDefaultButton() {
+    if (!defaultButton_ || !defaultButton_->Visible() || !defaultButton_->Enabled()) return false;
+    app_.Guard([this] { defaultButton_->Press(); });
+    return true;
+}
+
+bool Form::TypingFocused() const {
+    const QWidget* focused = window_->focusWidget();
+    return focused && (qobject_cast<const QPlainTextEdit*>(focused) || qobject_cast<const QLineEdit*>(focused) ||
+                       qobject_cast<const QTextEdit*>(focused) || qobject_cast<const QAbstractSpinBox*>(focused));
 }
 
 void Form::PaintSurface(const QRegion& widgetRegion, bool systemRequest) {

@@ -145,12 +145,27 @@ public:
     std::function<void()> OnShow;
     std::function<void()> OnPaint;
     std::function<void(CloseAction&)> OnClose;
+    /**
+     * Asked when the window system's close button (or the desktop) closes the window, before
+     * anything closes; false keeps the window open. Close() itself does not ask.
+     */
+    std::function<bool()> OnCloseQuery;
     std::function<void(MouseButton, int, int)> OnMouseDown;
     /**
      * F11 (to `true` or `false`, the other way round) or Escape on a full screen (`false`),
      * pressed in this window or in any other that has no handler of its own.
      */
     std::function<void(bool)> OnFullScreenKey;
+    /**
+     * Sees each key pressed in this window before the control with the focus does, so a
+     * presenter's remote works whatever has the focus; true when the key was taken. Keys held
+     * down and repeating, and keys with Ctrl, Alt or Meta, go straight to the controls.
+     */
+    std::function<bool(int key)> OnKeyPreview;
+    /** Presses the default button, as Enter would; false when there is none to press. */
+    bool PressDefaultButton();
+    /** Whether the control with the focus is one that types text (the name list's editor). */
+    bool TypingFocused() const;
     /**
      * The surface was made again at another ratio (a full screen, another screen): what was
      * drawn on it is kept, scaled, until the program draws it afresh.

@@ -20,6 +20,12 @@ public:
     virtual bool Confirm(const QString& title, const QString& text) = 0;
 
     /**
+     * The confirmation box for a step that ends something under way: as Confirm, but No is the
+     * default answer, so Enter or a presenter's remote leaves things as they are.
+     */
+    virtual bool ConfirmRisky(const QString& title, const QString& text) { return Confirm(title, text); }
+
+    /**
      * A question with answers of its own: question icon, a button for each of `answers` in that
      * order, the first the default and the last what Escape or closing the box means. The number
      * of the answer chosen.

@@ -45,6 +45,9 @@ int RunDialog(Application* app, QDialog& dialog) {
         result = code;
     });
     dialog.show();
+    // The box takes the keyboard at once, so a presenter's remote answers it and not the show.
+    dialog.raise();
+    dialog.activateWindow();
     app->RunModalLoop([&] { return finished; });
     return result;
 }
@@ -62,6 +65,12 @@ void QtMessageService::ShowWarning(const QString& title, const QString& text) {
 
 bool QtMessageService::Confirm(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
+    return RunDialog(app_, box) == QMessageBox::Yes;
+}
+
+bool QtMessageService::ConfirmRisky(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
     return RunDialog(app_, box) == QMessageBox::Yes;
 }
 

@@ -15,6 +15,7 @@ public:
     void ShowError(const QString& title, const QString& text) override;
     void ShowWarning(const QString& title, const QString& text) override;
     bool Confirm(const QString& title, const QString& text) override;
+    bool ConfirmRisky(const QString& title, const QString& text) override;
     int Choose(const QString& title, const QString& text, const QStringList& answers) override;
 
 private:
