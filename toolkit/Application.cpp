@@ -42,7 +42,9 @@ protected:
             return false;
         if (auto* box = qobject_cast<QMessageBox*>(window)) {
             if (key->key() != Qt::Key_PageDown && key->key() != Qt::Key_Right) return false;
-            if (QPushButton* answer = box->defaultButton()) answer->click();
+            QPushButton* answer = box->defaultButton();
+            if (!answer) return false;
+            answer->click();
             return true;
         }
         Form* form = app_.FormOfWindow(window);

@@ -55,16 +55,19 @@ int RunDialog(Application* app, QDialog& dialog) {
 
 void QtMessageService::ShowError(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
     RunDialog(app_, box);
 }
 
 void QtMessageService::ShowWarning(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
     RunDialog(app_, box);
 }
 
 bool QtMessageService::Confirm(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
     return RunDialog(app_, box) == QMessageBox::Yes;
 }
 
