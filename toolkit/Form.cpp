@@ -291,7 +291,7 @@ void Form::CenterOnScreen() {
 void Form::SetFullScreen(bool fullScreen) {
     if (fullScreen == fullScreen_) return;
     if (fullScreen) {
-        windowed_ = WindowedPlace{window_->normalGeometry(), window_->isMaximized(), Screen()};
+        windowed_ = WindowedPlace{window_->normalGeometry(), window_->isMaximized(), WindowScreen()};
         fullScreen_ = true;
         if (menuBar_) menuBar_->hide();
         // On a full screen the client area is placed by hand, in the middle of the black.
@@ -313,7 +313,7 @@ void Form::SetFullScreen(bool fullScreen) {
     Invalidate();
 }
 
-QScreen* Form::Screen() const {
+QScreen* Form::WindowScreen() const {
     QScreen* own = window_->screen();
     // While a screen goes, the window still names it though it is no longer there.
     if (own && QGuiApplication::screens().contains(own)) return own;
@@ -322,7 +322,7 @@ QScreen* Form::Screen() const {
 
 QScreen* Form::ShowScreen() const {
     if (QScreen* chosen = ScreenNamed(fullScreenOn_)) return chosen;
-    return Screen();
+    return WindowScreen();
 }
 
 void Form::SetFullScreenOn(const QString& screenName) {
@@ -348,8 +348,8 @@ void Form::RefitFullScreen() {
 
 void Form::ShowWindowedAgain() {
     window_->showNormal();
-    QScreen* back =
-        windowed_.screen && QGuiApplication::screens().contains(windowed_.screen) ? windowed_.screen.data() : Screen();
+    QScreen* back = windowed_.screen && QGuiApplication::screens().contains(windowed_.screen) ? windowed_.screen.data()
+                                                                                              : WindowScreen();
     if (back && back != window_->screen()) window_->setScreen(back);
     const bool placeable = WindowsCanBePlaced() && back && back->geometry().intersects(windowed_.geometry);
     if (sizeable_) {
@@ -403,7 +403,7 @@ void Form::ScreenRemoved(QScreen* screen) {
         RefitFullScreen();
         return;
     }
-    QScreen* remaining = Screen();
+    QScreen* remaining = WindowScreen();
     if (!remaining) return;
     const bool maximized = window_->isMaximized();
     if (maximized) window_->showNormal();

@@ -101,7 +101,7 @@ public:
     /** The screen the show fills on a full screen, or would fill. */
     QScreen* ShowScreen() const;
     /** The screen the window is on, or the primary one when its own has gone. */
-    QScreen* Screen() const;
+    QScreen* WindowScreen() const;
     /** A line shown over the show for its first seconds on a full screen: how to leave it. */
     void SetFullScreenHint(const QString& hint) { fullScreenHint_ = hint; }
     /** Whether that hint is up now. */

@@ -21,7 +21,7 @@ public:
     /** How long the hint stays. */
     static constexpr int kShownMs = 3000;
     /** The text's height in design pixels, at the view scale like the show. */
-    static constexpr int kTextPixels = 15;
+    static constexpr int kTextPixels = 16;
     /** Its distance from the window's top edge, in design pixels. */
     static constexpr int kTopMargin = 24;
 

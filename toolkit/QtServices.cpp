@@ -41,7 +41,7 @@ private:
 };
 
 /** The screen the show is on: the main window's, over which its boxes come up. */
-QScreen* ShowScreenOf(Application* app) { return app->MainForm() ? app->MainForm()->Screen() : nullptr; }
+QScreen* ShowScreenOf(Application* app) { return app->MainForm() ? app->MainForm()->WindowScreen() : nullptr; }
 
 // Shows a Qt dialog and runs the toolkit's loop until it is answered, instead of Qt's own
 // modal loop, so the program's timers and waits go on meanwhile. The dialog comes up in the
@@ -150,7 +150,7 @@ std::optional<QString> QtFileDialogService::Run(const FileDialogRequest& request
         QScreen* screen = ShowScreenOf(app_);
         double scale = app_->ViewScale();
         if (const Form* main = app_->MainForm(); main && main->FullScreen() && WindowsCanBePlaced()) {
-            if (QScreen* away = ScreenNamed(OperatorScreen(CurrentScreens(), main->Screen()->name()))) {
+            if (QScreen* away = ScreenNamed(OperatorScreen(CurrentScreens(), main->WindowScreen()->name()))) {
                 screen = away;
                 scale = 1.0;
             }

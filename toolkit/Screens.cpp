@@ -11,9 +11,14 @@ namespace toolkit {
 std::vector<ScreenInfo> CurrentScreens() {
     std::vector<ScreenInfo> screens;
     const QScreen* primary = QGuiApplication::primaryScreen();
-    // Qt lists the primary screen first.
     for (const QScreen* screen : QGuiApplication::screens())
         screens.push_back(ScreenInfo{screen->name(), screen->geometry(), screen == primary});
+    // Qt's own order follows when each screen came, and changes as they come and go.
+    std::stable_sort(screens.begin(), screens.end(), [](const ScreenInfo& a, const ScreenInfo& b) {
+        const QPoint p = a.geometry.topLeft();
+        const QPoint q = b.geometry.topLeft();
+        return p.x() != q.x() ? p.x() < q.x() : p.y() < q.y();
+    });
     return screens;
 }
 

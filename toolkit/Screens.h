@@ -17,7 +17,7 @@ struct ScreenInfo {
     bool primary = false;
 };
 
-/** The screens there are now, the primary one first. */
+/** The screens there are now, as they sit on the desktop: from the left, and from the top. */
 std::vector<ScreenInfo> CurrentScreens();
 
 /** The screen of that name, if it is there now. */
@@ -28,8 +28,8 @@ QString ScreenCaption(const ScreenInfo& screen);
 
 /**
  * Where a dialog whose contents the room should not see goes while the show fills `showScreen`:
- * the primary screen when the show is elsewhere, else the first other one; empty when the show's
- * screen is the only one, and the dialog has nowhere else to go.
+ * the primary screen when the show is elsewhere, else the first other one of `screens`; empty
+ * when the show's screen is the only one, and the dialog has nowhere else to go.
  */
 QString OperatorScreen(const std::vector<ScreenInfo>& screens, const QString& showScreen);
 
