@@ -23,7 +23,7 @@ void HintOverlay::Show(const QString& text, double viewScale) {
     const auto pixels = [viewScale](double design) { return static_cast<int>(std::lround(design * viewScale)); };
     // Light grey on a dark veil: read at once by whoever looks for it, gone before it is noticed
     // by anyone who does not.
-    label_->setStyleSheet(QStringLiteral("QLabel { color: #d8d8d8; background: rgba(0, 0, 0, 150); "
+    label_->setStyleSheet(QStringLiteral("QLabel { color: #d8d8d8; background: rgba(0, 0, 0, 200); "
                                          "border-radius: %1px; padding: %2px %3px; font-size: %4px; }")
                               .arg(pixels(6))
                               .arg(pixels(5))
