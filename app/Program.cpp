@@ -31,6 +31,8 @@ namespace {
 constexpr int kNoticeDelayMs = 100;
 
 const QString kFullScreenSetting = QStringLiteral("FullScreen");
+// The screen the show fills, by its name: the same projector is the same name at the next start.
+const QString kFullScreenOnSetting = QStringLiteral("FullScreenOn");
 const QString kExcludePastWinnersSetting = QStringLiteral("ExcludePastWinners");
 const QString kQuickDrawSetting = QStringLiteral("QuickDraw");
 // Each table's import, by the file's absolute path.
@@ -48,6 +50,17 @@ QString ImportKey(const QString& path) {
 }
 
 }  // namespace
+
+void KeepScreenChoices(TMainForm& form, QSettings& settings) {
+    // The room's screen is chosen once, before the event, and kept for the next start. A screen
+    // not there today is kept all the same: it is the projector, plugged in later.
+    form.OnFullScreenChosen = [&settings](bool fullScreen) { settings.setValue(kFullScreenSetting, fullScreen); };
+    form.OnFullScreenOnChosen = [&settings](const QString& screenName) {
+        settings.setValue(kFullScreenOnSetting, screenName);
+    };
+    form.SetFullScreenOn(settings.value(kFullScreenOnSetting).toString());
+    if (settings.value(kFullScreenSetting, false).toBool()) form.ShowFullScreen(true);
+}
 
 std::uint64_t SeedFrom(model::RandomSource& random) {
     std::uint64_t seed = 0;
@@ -266,6 +279,8 @@ int RunDarivo(int argc, char** argv) {
     // Declared before the program, which writes to it up to its last close.
     evening::DrawRecord draws(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
                                   .filePath(QStringLiteral("draws.jsonl")));
+    // Declared before the program, whose screen choices are kept in it up to its last close.
+    QSettings settings;
     Program program(app, random, [] { return QRandomGenerator::system()->generate64(); });
     program.MainForm().Tonight.SetRecord(&draws);
     program.MainForm().OnExcludePastWinnersChosen = [](bool exclude) {
@@ -277,11 +292,7 @@ int RunDarivo(int argc, char** argv) {
     // The prize list lives beside the record, and is there at the next start.
     program.UsePrizeFile(
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("prizes.txt")));
-    // The room's screen is chosen once, before the event, and kept for the next start.
-    program.MainForm().OnFullScreenChosen = [](bool fullScreen) {
-        QSettings().setValue(kFullScreenSetting, fullScreen);
-    };
-    if (QSettings().value(kFullScreenSetting, false).toBool()) program.MainForm().ShowFullScreen(true);
+    KeepScreenChoices(program.MainForm(), settings);
     // The same export opened again next month comes up as it was imported.
     program.MainForm().RecallImport = [](const QString& path) {
         return QSettings().value(kImportsGroup + QLatin1Char('/') + ImportKey(path)).toMap();

@@ -18,12 +18,21 @@
 #include <functional>
 #include <memory>
 
+class QSettings;
+
 namespace toolkit {
 class Application;
 class Timer;
 }  // namespace toolkit
 
 namespace app {
+
+/**
+ * Whether the show opens full screen and on which screen, as the operator last chose; each
+ * later choice is kept in `settings`, which must outlive the form. A chosen screen that is not
+ * there leaves the window where it would be without one.
+ */
+void KeepScreenChoices(TMainForm& form, QSettings& settings);
 
 /** A 64-bit seed drawn from `random`: a draw's seed when none is given from outside. */
 std::uint64_t SeedFrom(model::RandomSource& random);

@@ -14,6 +14,7 @@
 #include "toolkit/Control.h"
 #include "toolkit/Cursors.h"
 #include "toolkit/HandlerAbandoned.h"
+#include "toolkit/Screens.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -113,6 +114,8 @@ TMainForm::TMainForm(toolkit::Application& app, model::GameData& game, BattleSta
     OnMouseDown = [this](toolkit::MouseButton button, int x, int y) { FormMouseDown(button, x, y); };
     OnFullScreenKey = [this](bool fullScreen) { ShowFullScreen(fullScreen); };
     OnRatioChange = [this] { RatioChanged(); };
+    OnViewScaleChange = [this] { ViewScaleChanged(); };
+    SetFullScreenHint(QStringLiteral("F11 or Esc: leave full screen"));
     // A list dragged from the desktop opens as File > Open... would open it.
     OnFileDropped = [this](const QString& path) { OpenNameList(path); };
     GridImage.OnMouseDown = [this](toolkit::MouseButton button, int x, int y) { GridImageMouseDown(button, x, y); };
@@ -230,6 +233,8 @@ void TMainForm::BuildMenu() {
     Animations1->SetChecked(true);
     Options->AddSeparator();
     FullScreen1 = &Options->AddItem(QStringLiteral("&Full Screen\tF11"), [this] { FullScreen1Click(); });
+    FullScreenOn1 = &Options->AddSubmenu(QStringLiteral("Full Screen &On"));
+    FullScreenOn1->OnAboutToShow = [this] { FullScreenOnOpening(); };
     Options->AddSeparator();
     ExcludePastWinners1 =
         &Options->AddItem(QStringLiteral("&Exclude Past Winners"), [this] { ExcludePastWinners1Click(); });
@@ -245,7 +250,7 @@ void TMainForm::BuildMenu() {
 }
 
 void TMainForm::FormCreate() {
-    SetBorderStyle(toolkit::BorderStyle::Single);
+    SetBorderStyle(toolkit::BorderStyle::Sizeable);
     DoItBtn.SetCaption(QStringLiteral("S t a r t !"));
     G1Blink->SetFrame(3);
     for (presentation::TAnimated* strip : {G1Look.get(), G4Toilet.get(), G1Drown.get(), G2Red.get(), G2Static.get(),
@@ -922,9 +927,31 @@ void TMainForm::FullScreen1Click() { ShowFullScreen(!FullScreen1->Checked()); }
 void TMainForm::ShowFullScreen(bool fullScreen) {
     FullScreen1->SetChecked(fullScreen);
     SetFullScreen(fullScreen);
+    if (OnFullScreenChosen) OnFullScreenChosen(fullScreen);
+}
+
+void TMainForm::FullScreenOnOpening() {
+    // Screens come and go between two openings: a projector plugged in during the evening.
+    FullScreenOn1->ClearItems();
+    for (const toolkit::ScreenInfo& screen : toolkit::CurrentScreens()) {
+        QString caption = toolkit::ScreenCaption(screen);
+        // A name is shown as it is, never read for an access letter.
+        caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+        toolkit::MenuItem& item =
+            FullScreenOn1->AddItem(caption, [this, name = screen.name] { FullScreenOnClick(name); });
+        item.SetChecked(screen.name == FullScreenOn());
+    }
+}
+
+void TMainForm::FullScreenOnClick(const QString& screenName) {
+    SetFullScreenOn(screenName);
+    if (OnFullScreenOnChosen) OnFullScreenOnChosen(screenName);
+    ShowFullScreen(true);
+}
+
+void TMainForm::ViewScaleChanged() {
     App().RegisterCursor(kFireCursor, FireCursorResource(ViewScale()));
     if (GridImage.Cursor() == kFireCursor) GridImage.SetCursor(kFireCursor);
-    if (OnFullScreenChosen) OnFullScreenChosen(fullScreen);
 }
 
 void TMainForm::RatioChanged() {

@@ -241,6 +241,14 @@ public:
     void ShowFullScreen(bool fullScreen);
     /** Told each time the operator chooses, so the choice can be kept for the next start. */
     std::function<void(bool)> OnFullScreenChosen;
+    /** Options > Full Screen On: the screens there are now, the one the show fills checked. */
+    void FullScreenOnOpening();
+    /** A screen of Options > Full Screen On: the show fills that screen, now and at each F11. */
+    void FullScreenOnClick(const QString& screenName);
+    /** Told the name of the screen the operator chose, so the choice can be kept for the next start. */
+    std::function<void(const QString&)> OnFullScreenOnChosen;
+    /** What the show is scaled by changed: the pointer's picture follows it. */
+    void ViewScaleChanged();
 
     /**
      * WaitProcessing and ProcessMessages for the battle's handlers: when the game was started
@@ -317,6 +325,7 @@ public:
     toolkit::MenuItem* Animations1 = nullptr;
     toolkit::MenuItem* NewPlayer = nullptr;
     toolkit::MenuItem* FullScreen1 = nullptr;
+    toolkit::MenuItem* FullScreenOn1 = nullptr;
     toolkit::MenuItem* About1 = nullptr;
     toolkit::MenuItem* DrawHistory1 = nullptr;
     toolkit::MenuItem* ExcludePastWinners1 = nullptr;

@@ -3,8 +3,12 @@
 #include "toolkit/Application.h"
 #include "toolkit/Button.h"
 #include "toolkit/Control.h"
+#include "toolkit/HintOverlay.h"
+#include "toolkit/MenuReveal.h"
 #include "toolkit/Picture.h"
+#include "toolkit/Screens.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -86,7 +90,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override { form_.HandleKey(event->key()); }
 
-    void resizeEvent(QResizeEvent*) override { form_.PlaceClient(); }
+    void resizeEvent(QResizeEvent*) override { form_.WindowResized(); }
 
     void dragEnterEvent(QDragEnterEvent* event) override { form_.TakeDrop(event); }
     void dragMoveEvent(QDragMoveEvent* event) override { form_.TakeDrop(event); }
@@ -139,10 +143,17 @@ Form::Form(Application& app)
     windowCanvas_ = std::make_unique<Canvas>(&surface_, [this](const QRect& rect) { FlushSurface(rect); });
     SetClientSize(300, 200);
     SetFont(font_);
+    // Told before Qt moves the windows of a screen that goes to the primary one, where on one
+    // desktop of several screens they would keep their place, off every screen there is.
+    QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, window_.get(),
+                     [this](QScreen* screen) { app_.Guard([this, screen] { ScreenRemoved(screen); }); });
 }
 
 Form::~Form() {
     app_.FormDestroyed(this);
+    // Both hold on to the window's children; they go before it.
+    menuReveal_.reset();
+    hint_.reset();
     windowCanvas_.reset();
 }
 
@@ -154,6 +165,10 @@ int Form::SurfaceRatio() const { return DrawingRatioFor(viewScale_ * client_->de
 void Form::SetClientSize(int width, int height) {
     designSize_ = QSize(width, height);
     client_->setFixedSize(ClientToWidget(QRect(0, 0, width, height)).size());
+    if (sizeable_ && !fullScreen_) {
+        window_->setMinimumSize(NormalWindowSize());
+        PlaceClient();
+    }
     surfaceRatio_ = SurfaceRatio();
     const bool drawnOn = !surface_.isNull();
     surface_ = QImage();
@@ -171,13 +186,24 @@ void Form::MakeSurface() {
 int Form::ClientWidth() const { return designSize_.width(); }
 int Form::ClientHeight() const { return designSize_.height(); }
 
+void Form::ColorMargins() {
+    // Round a show scaled to its screen or window, the margins are black, as on a projection.
+    QPalette palette = window_->palette();
+    palette.setColor(QPalette::Window, HandPlaced() ? QColor(Qt::black) : color_);
+    window_->setPalette(palette);
+    if (menuBar_) {
+        // The bar keeps the desktop's colour whatever the margins show.
+        QPalette bar = menuBar_->palette();
+        bar.setColor(QPalette::Window, QApplication::palette(menuBar_).color(QPalette::Window));
+        menuBar_->setPalette(bar);
+    }
+}
+
 void Form::SetColor(const QColor& color) {
     color_ = color;
-    QPalette palette = window_->palette();
-    palette.setColor(QPalette::Window, fullScreen_ ? QColor(Qt::black) : color);
-    window_->setPalette(palette);
+    ColorMargins();
     // The controls take the form's colour from the client area, whatever the margins show.
-    palette = client_->palette();
+    QPalette palette = client_->palette();
     palette.setColor(QPalette::Window, color);
     client_->setPalette(palette);
     surface_.fill(color_);
@@ -193,16 +219,72 @@ void Form::SetIcon(const QIcon& icon) { window_->setWindowIcon(icon); }
 void Form::SetBorderStyle(BorderStyle style) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowCloseButtonHint;
-    if (style == BorderStyle::Single)
-        flags |= Qt::WindowMinimizeButtonHint;
-    else
+    if (style == BorderStyle::Dialog)
         flags |= Qt::Dialog;
+    else
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (style == BorderStyle::Sizeable) flags |= Qt::WindowMaximizeButtonHint;
     window_->setWindowFlags(flags);
+    const bool sizeable = style == BorderStyle::Sizeable;
+    if (sizeable == sizeable_) return;
+    sizeable_ = sizeable;
+    ColorMargins();
+    // On a full screen the layout is set as it comes back to a window.
+    if (fullScreen_) return;
+    if (sizeable_) {
+        PlaceClientByHand();
+        window_->setMinimumSize(NormalWindowSize());
+        window_->resize(NormalWindowSize());
+        FollowWindowSize();
+    } else {
+        app_.SetViewScale(1.0);
+        PlaceClientInLayout();
+    }
+}
+
+void Form::PlaceClientByHand() {
+    QLayout* layout = window_->layout();
+    layout->removeWidget(client_);
+    layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+    // The window's fixed size was the layout's doing; it must be free to take its new size.
+    window_->setMinimumSize(0, 0);
+    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void Form::PlaceClientInLayout() {
+    auto* layout = static_cast<QVBoxLayout*>(window_->layout());
+    if (layout->indexOf(client_) < 0) layout->addWidget(client_, 0, Qt::AlignCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    window_->adjustSize();
+}
+
+int Form::MenuBarHeight(int windowWidth) const {
+    if (!menuBar_ || fullScreen_) return 0;
+    const int height = menuBar_->heightForWidth(windowWidth);
+    return height >= 0 ? height : menuBar_->sizeHint().height();
+}
+
+QSize Form::NormalWindowSize() const { return designSize_ + QSize(0, MenuBarHeight(designSize_.width())); }
+
+void Form::FollowWindowSize() {
+    if (!sizeable_ || fullScreen_) return;
+    const int menuHeight = MenuBarHeight(window_->width());
+    const QRect room(0, menuHeight, window_->width(), window_->height() - menuHeight);
+    // Never smaller than designed: the window's minimum size keeps it from it, and a window
+    // manager that ignores it gets the show cropped rather than shrunk.
+    app_.SetViewScale(FitInto(room, designSize_, 1.0).scale);
+    PlaceClient();
+}
+
+void Form::WindowResized() {
+    FollowWindowSize();
+    PlaceClient();
+    if (hint_) hint_->Place();
 }
 
 void Form::CenterOnScreen() {
     centred_ = true;
-    window_->adjustSize();
+    if (!HandPlaced()) window_->adjustSize();
     // A dialog belongs over the show: on the main window's screen when there is one.
     QWidget* over = app_.MainForm() && app_.MainForm() != this ? app_.MainForm()->Window() : window_.get();
     QScreen* screen = over->screen() ? over->screen() : QGuiApplication::primaryScreen();
@@ -214,46 +296,130 @@ void Form::CenterOnScreen() {
 
 void Form::SetFullScreen(bool fullScreen) {
     if (fullScreen == fullScreen_) return;
-    fullScreen_ = fullScreen;
-    QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
-    QLayout* layout = window_->layout();
-    if (fullScreen_) {
+    if (fullScreen) {
+        windowed_ = WindowedPlace{window_->normalGeometry(), window_->isMaximized(), WindowScreen()};
+        fullScreen_ = true;
         if (menuBar_) menuBar_->hide();
         // On a full screen the client area is placed by hand, in the middle of the black.
-        layout->removeWidget(client_);
-        layout->setSizeConstraint(QLayout::SetDefaultConstraint);
-        // The window's fixed size was the layout's doing; it must be free to fill the screen.
-        window_->setMinimumSize(0, 0);
-        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        const QSize room = screen ? screen->geometry().size() : client_->size();
-        app_.SetViewScale(
-            std::min(room.width() / double(designSize_.width()), room.height() / double(designSize_.height())));
+        PlaceClientByHand();
         SetColor(color_);
-        ShowOnWholeScreen();
+        RefitFullScreen();
+        if (menuBar_) {
+            if (!menuReveal_) menuReveal_ = std::make_unique<MenuReveal>(*window_, *menuBar_);
+            menuReveal_->SetActive(true);
+        }
     } else {
+        fullScreen_ = false;
+        if (menuReveal_) menuReveal_->SetActive(false);
+        if (hint_) hint_->Hide();
         if (menuBar_) menuBar_->show();
-        app_.SetViewScale(1.0);
         SetColor(color_);
-        window_->showNormal();
-        static_cast<QVBoxLayout*>(layout)->addWidget(client_, 0, Qt::AlignCenter);
-        layout->setSizeConstraint(QLayout::SetFixedSize);
-        window_->adjustSize();
-        if (centred_) CenterOnScreen();
+        ShowWindowedAgain();
     }
     Invalidate();
 }
 
+QScreen* Form::WindowScreen() const {
+    QScreen* own = window_->screen();
+    // While a screen goes, the window still names it though it is no longer there.
+    if (own && QGuiApplication::screens().contains(own)) return own;
+    return QGuiApplication::primaryScreen();
+}
+
+QScreen* Form::ShowScreen() const {
+    if (QScreen* chosen = ScreenNamed(fullScreenOn_)) return chosen;
+    return WindowScreen();
+}
+
+void Form::SetFullScreenOn(const QString& screenName) {
+    fullScreenOn_ = screenName;
+    if (fullScreen_) RefitFullScreen();
+}
+
+bool Form::FullScreenHintShown() const { return hint_ && hint_->Visible(); }
+
+bool Form::MenuRevealed() const { return menuReveal_ && menuReveal_->Revealed(); }
+
+void Form::RefitFullScreen() {
+    QScreen* screen = ShowScreen();
+    const QRect room = screen ? QRect(QPoint(0, 0), screen->geometry().size()) : client_->rect();
+    app_.SetViewScale(FitInto(room, designSize_).scale);
+    ShowOnWholeScreen();
+    PlaceClient();
+    if (!fullScreenHint_.isEmpty()) {
+        if (!hint_) hint_ = std::make_unique<HintOverlay>(*window_, app_.GetScheduler());
+        hint_->Show(fullScreenHint_, viewScale_);
+    }
+}
+
+void Form::ShowWindowedAgain() {
+    window_->showNormal();
+    QScreen* back = windowed_.screen && QGuiApplication::screens().contains(windowed_.screen) ? windowed_.screen.data()
+                                                                                              : WindowScreen();
+    if (back && back != window_->screen()) window_->setScreen(back);
+    const bool placeable = WindowsCanBePlaced() && back && back->geometry().intersects(windowed_.geometry);
+    if (sizeable_) {
+        if (placeable)
+            window_->setGeometry(windowed_.geometry);
+        else
+            window_->resize(NormalWindowSize());
+        window_->setMinimumSize(NormalWindowSize());
+        FollowWindowSize();
+        if (windowed_.maximized) window_->showMaximized();
+        if (!placeable && back) CenterOnScreen();
+        return;
+    }
+    app_.SetViewScale(1.0);
+    PlaceClientInLayout();
+    if (centred_)
+        CenterOnScreen();
+    else if (placeable)
+        window_->move(windowed_.geometry.topLeft() - (window_->geometry().topLeft() - window_->pos()));
+}
+
 void Form::PlaceClient() {
-    if (!fullScreen_) return;
-    const QSize room = window_->size();
-    client_->move((room.width() - client_->width()) / 2, (room.height() - client_->height()) / 2);
+    if (!HandPlaced()) return;
+    QRect room = window_->rect();
+    room.setTop(MenuBarHeight(room.width()));
+    client_->move(room.x() + (room.width() - client_->width()) / 2, room.y() + (room.height() - client_->height()) / 2);
 }
 
 void Form::ShowOnWholeScreen() {
-    // Without a window manager to honour the full-screen state, the window is put there itself.
-    if (QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen())
-        window_->setGeometry(screen->geometry());
+    QScreen* screen = ShowScreen();
+    if (!screen) {
+        window_->showFullScreen();
+        return;
+    }
+    // A window manager moves neither a maximised nor a full-screen window: it is let go first.
+    if (window_->isVisible() && window_->screen() != screen && (window_->isMaximized() || window_->isFullScreen()))
+        window_->showNormal();
+    // Where a compositor places the windows (Wayland), the window is given its screen before it
+    // asks to fill one. Where the screens are parts of one desktop (X11), the window also goes
+    // to that part, where a window manager fills the screen it is on; without a window manager
+    // to honour the full-screen state, that is all it gets.
+    if (window_->screen() != screen) window_->setScreen(screen);
+    if (WindowsCanBePlaced()) window_->setGeometry(screen->geometry());
     window_->showFullScreen();
+}
+
+void Form::ScreenRemoved(QScreen* screen) {
+    if (window_->screen() != screen || !window_->isVisible()) return;
+    if (fullScreen_) {
+        // The show goes on, whole, on a screen that is there; Escape brings the window back.
+        RefitFullScreen();
+        return;
+    }
+    QScreen* remaining = WindowScreen();
+    if (!remaining) return;
+    const bool maximized = window_->isMaximized();
+    if (maximized) window_->showNormal();
+    window_->setScreen(remaining);
+    if (WindowsCanBePlaced()) {
+        const QRect area = remaining->availableGeometry();
+        const QSize size = window_->frameGeometry().size();
+        window_->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    }
+    if (maximized) window_->showMaximized();
 }
 
 void Form::ApplyViewScale(double viewScale) {
@@ -263,8 +429,9 @@ void Form::ApplyViewScale(double viewScale) {
     for (Control* control : controls_) control->ApplyViewScale();
     PlaceClient();
     MatchSurfaceToScreen();
-    if (centred_ && !fullScreen_ && window_->layout()->sizeConstraint() == QLayout::SetFixedSize) CenterOnScreen();
+    if (centred_ && !HandPlaced()) CenterOnScreen();
     Invalidate();
+    if (OnViewScaleChange) app_.Guard(OnViewScaleChange);
 }
 
 bool Form::MatchSurfaceToScreen() {
@@ -292,6 +459,9 @@ void Form::SetCursor(int cursorId) {
 
 void Form::Show() {
     if (!window_->isVisible() && OnShow) app_.Guard(OnShow);
+    // A dialog comes up over the show, on whichever screen the show went to since.
+    if (centred_ && !HandPlaced() && !window_->isVisible() && app_.MainForm() && app_.MainForm() != this)
+        CenterOnScreen();
     if (fullScreen_)
         ShowOnWholeScreen();
     else
@@ -425,6 +595,7 @@ void Form::SetMenuBar(QMenuBar* menuBar) {
     menuBar_ = menuBar;
     window_->layout()->setMenuBar(menuBar);
     if (fullScreen_ && menuBar_) menuBar_->hide();
+    ColorMargins();
 }
 
 namespace {

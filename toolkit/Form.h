@@ -9,6 +9,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QPoint>
+#include <QPointer>
+#include <QRect>
 #include <QRegion>
 #include <QString>
 
@@ -20,6 +22,7 @@ class QEvent;
 class QMenuBar;
 class QPainter;
 class QPointF;
+class QScreen;
 class QWidget;
 
 namespace toolkit {
@@ -27,13 +30,19 @@ namespace toolkit {
 class Application;
 class Button;
 class Control;
+class HintOverlay;
+class MenuReveal;
 
 namespace detail {
 class ClientArea;
 class FormWindow;
 }  // namespace detail
 
-enum class BorderStyle { Single, Dialog };
+/**
+ * Single: a window of the client area's size. Sizeable: a window the operator may maximise or
+ * size, the client area scaled evenly to fit it (the main window). Dialog: a dialog's frame.
+ */
+enum class BorderStyle { Single, Dialog, Sizeable };
 
 /** The Qt font for a control's font shown at `viewScale` times its design size. */
 QFont ScreenFont(const Font& font, double viewScale);
@@ -76,12 +85,29 @@ public:
     void CenterOnScreen();
 
     /**
-     * Fills the screen the window is on: the client area, without the menu bar, is scaled
+     * Fills the show's screen (ShowScreen): the client area, without the menu bar, is scaled
      * uniformly to the largest size that fits and centred on black; every form of the
-     * application is scaled alike. F11 and Escape ask OnFullScreenKey to change it.
+     * application is scaled alike. F11 and Escape ask OnFullScreenKey to change it. Leaving it,
+     * the window goes back where it was, maximised if it was.
      */
     void SetFullScreen(bool fullScreen);
     bool FullScreen() const { return fullScreen_; }
+    /**
+     * The screen a full screen fills, by its name: that screen while it is there, else the
+     * window's own. On a full screen the show moves there at once.
+     */
+    void SetFullScreenOn(const QString& screenName);
+    const QString& FullScreenOn() const { return fullScreenOn_; }
+    /** The screen the show fills on a full screen, or would fill. */
+    QScreen* ShowScreen() const;
+    /** The screen the window is on, or the primary one when its own has gone. */
+    QScreen* WindowScreen() const;
+    /** A line shown over the show for its first seconds on a full screen: how to leave it. */
+    void SetFullScreenHint(const QString& hint) { fullScreenHint_ = hint; }
+    /** Whether that hint is up now. */
+    bool FullScreenHintShown() const;
+    /** Whether the menu bar has been brought up over a full screen by the pointer at its top. */
+    bool MenuRevealed() const;
     /** Screen pixels per design pixel (before the screen's own device pixel ratio). */
     double ViewScale() const { return viewScale_; }
     /** Device pixels per design pixel of the window surface: 1, 2 or 3. */
@@ -171,6 +197,8 @@ public:
      * drawn on it is kept, scaled, until the program draws it afresh.
      */
     std::function<void()> OnRatioChange;
+    /** The view scale changed: a full screen, a maximised or sized window, or back. */
+    std::function<void()> OnViewScaleChange;
     /**
      * A file dragged from the desktop and dropped anywhere on the window, its path; without a
      * handler the window takes no drops.
@@ -199,7 +227,23 @@ private:
     void MakeSurface();
     void Present(QPainter& painter, const QRegion& region);
     void ShowOnWholeScreen();
+    /** Fits the show to its screen again (another screen chosen, or its screen gone) and fills it. */
+    void RefitFullScreen();
+    /** Back from a full screen: where the window was, at the size it had, maximised if it was. */
+    void ShowWindowedAgain();
     void PlaceClient();
+    /** Whether the client area is placed by hand rather than by the window's layout. */
+    bool HandPlaced() const { return fullScreen_ || sizeable_; }
+    void PlaceClientByHand();
+    void PlaceClientInLayout();
+    /** A sizeable window: the view scale follows the room below the menu bar. */
+    void FollowWindowSize();
+    /** The window's size at view scale 1: the client area and the menu bar above it. */
+    QSize NormalWindowSize() const;
+    int MenuBarHeight(int windowWidth) const;
+    void WindowResized();
+    void ColorMargins();
+    void ScreenRemoved(QScreen* screen);
     QRect WidgetToClient(const QRect& widgetRect) const;
 
     Application& app_;
@@ -210,7 +254,19 @@ private:
     QSize designSize_;
     double viewScale_ = 1.0;
     bool fullScreen_ = false;
+    bool sizeable_ = false;
     bool centred_ = false;
+    QString fullScreenOn_;
+    QString fullScreenHint_;
+    /** Where the window was before it filled a screen. */
+    struct WindowedPlace {
+        QRect geometry;
+        bool maximized = false;
+        QPointer<QScreen> screen;
+    };
+    WindowedPlace windowed_;
+    std::unique_ptr<MenuReveal> menuReveal_;
+    std::unique_ptr<HintOverlay> hint_;
     // A dialog that only holds controls never draws on its surface: it is made on first use.
     QImage surface_;
     int surfaceRatio_ = 1;

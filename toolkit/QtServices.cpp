@@ -1,6 +1,8 @@
 #include "toolkit/QtServices.h"
 
 #include "toolkit/Application.h"
+#include "toolkit/Form.h"
+#include "toolkit/Screens.h"
 
 #include <QCursor>
 #include <QDir>
@@ -8,6 +10,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
@@ -17,13 +20,38 @@
 namespace toolkit {
 
 namespace {
+
+/**
+ * Keeps a dialog in the middle of a screen's free area while it is being shown: a message box
+ * takes its final size only as it shows, after it was placed.
+ */
+class Centring final : public QObject {
+public:
+    explicit Centring(const QRect& area) : area_(area) {}
+    void Centre(QWidget& dialog) const {
+        dialog.move(area_.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) Centre(*static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    QRect area_;
+};
+
+/** The screen the show is on: the main window's, over which its boxes come up. */
+QScreen* ShowScreenOf(Application* app) { return app->MainForm() ? app->MainForm()->WindowScreen() : nullptr; }
+
 // Shows a Qt dialog and runs the toolkit's loop until it is answered, instead of Qt's own
-// modal loop, so the program's timers and waits go on meanwhile.
-int RunDialog(Application* app, QDialog& dialog) {
+// modal loop, so the program's timers and waits go on meanwhile. The dialog comes up in the
+// middle of `screen` (Qt's own choice follows the pointer, which may be on another screen),
+// `scale` times as large as its design.
+int RunDialog(Application* app, QDialog& dialog, QScreen* screen, double scale) {
     dialog.setWindowModality(Qt::ApplicationModal);
     // Over a full screen a box is as much larger as the show, so the room is not left with a
     // speck in the middle of the projection.
-    if (const double scale = app->ViewScale(); scale != 1.0) {
+    if (scale != 1.0) {
         QFont font = dialog.font();
         font.setPointSizeF(font.pointSizeF() * scale);
         dialog.setFont(font);
@@ -44,37 +72,52 @@ int RunDialog(Application* app, QDialog& dialog) {
         finished = true;
         result = code;
     });
-    dialog.show();
+    if (screen) {
+        dialog.setScreen(screen);
+        Centring centring(screen->availableGeometry());
+        if (WindowsCanBePlaced()) {
+            dialog.adjustSize();
+            centring.Centre(dialog);
+            dialog.installEventFilter(&centring);
+        }
+        dialog.show();
+        dialog.removeEventFilter(&centring);
+    } else {
+        dialog.show();
+    }
     // The box takes the keyboard at once, so a presenter's remote answers it and not the show.
     dialog.raise();
     dialog.activateWindow();
     app->RunModalLoop([&] { return finished; });
     return result;
 }
+
+int RunBox(Application* app, QDialog& box) { return RunDialog(app, box, ShowScreenOf(app), app->ViewScale()); }
+
 }  // namespace
 
 void QtMessageService::ShowError(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
-    RunDialog(app_, box);
+    RunBox(app_, box);
 }
 
 void QtMessageService::ShowWarning(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
-    RunDialog(app_, box);
+    RunBox(app_, box);
 }
 
 bool QtMessageService::Confirm(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
-    return RunDialog(app_, box) == QMessageBox::Yes;
+    return RunBox(app_, box) == QMessageBox::Yes;
 }
 
 bool QtMessageService::ConfirmRisky(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::No);
-    return RunDialog(app_, box) == QMessageBox::Yes;
+    return RunBox(app_, box) == QMessageBox::Yes;
 }
 
 int QtMessageService::Choose(const QString& title, const QString& text, const QStringList& answers) {
@@ -90,7 +133,7 @@ int QtMessageService::Choose(const QString& title, const QString& text, const QS
         box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
         box.setEscapeButton(buttons.back());
     }
-    RunDialog(app_, box);
+    RunBox(app_, box);
     const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
     return chosen == buttons.end() ? static_cast<int>(answers.size()) - 1 : static_cast<int>(chosen - buttons.begin());
 }
@@ -114,7 +157,17 @@ std::optional<QString> QtFileDialogService::Run(const FileDialogRequest& request
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
         if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
         if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
-        const int result = RunDialog(app_, dialog);
+        // Over a full screen, the names on the disk stay off the projection: the dialog goes to
+        // the operator's screen when there is one and it may be placed there, at its own size.
+        QScreen* screen = ShowScreenOf(app_);
+        double scale = app_->ViewScale();
+        if (const Form* main = app_->MainForm(); main && main->FullScreen() && WindowsCanBePlaced()) {
+            if (QScreen* away = ScreenNamed(OperatorScreen(CurrentScreens(), main->WindowScreen()->name()))) {
+                screen = away;
+                scale = 1.0;
+            }
+        }
+        const int result = RunDialog(app_, dialog, screen, scale);
         QDir::setCurrent(currentFolder);
         if (result == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             chosen = dialog.selectedFiles().constFirst();

@@ -4,13 +4,18 @@
 #include "toolkit/Label.h"
 #include "toolkit/MenuItem.h"
 #include "toolkit/Picture.h"
+#include "toolkit/Screens.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +124,266 @@ TEST(FullScreen, F11AndEscapeAskForItAndEscapeOnlyLeavesIt) {
     press(Qt::Key_F11);
     press(Qt::Key_F11);
     EXPECT_EQ(asked, (std::vector<bool>{true, false, true, false}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// A main window the operator maximises or sizes
+
+/** The show's window as the program makes it: sizeable, so it may be maximised. */
+struct SizeableShow : ShowWindow {
+    explicit SizeableShow(ToolkitHarness& toolkit) : ShowWindow(toolkit) {
+        form.SetBorderStyle(toolkit::BorderStyle::Sizeable);
+        form.Show();
+        Settle(toolkit);
+    }
+    QMenuBar* Bar() { return form.Window()->findChild<QMenuBar*>(); }
+    int BarHeight() { return Bar()->height(); }
+};
+
+TEST(SizeableWindow, ItOpensAtTheDesignSizeAtScaleOneWithAMaximiseButton) {
+    ToolkitHarness toolkit;
+    SizeableShow show(toolkit);
+    EXPECT_EQ(toolkit.app.ViewScale(), 1.0);
+    EXPECT_EQ(show.form.ClientWidget()->geometry(), QRect(0, show.BarHeight(), kDesignWidth, kDesignHeight));
+    EXPECT_EQ(show.form.Window()->size(), QSize(kDesignWidth, kDesignHeight + show.BarHeight()));
+    EXPECT_TRUE(show.form.Window()->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_GT(show.BarHeight(), 0);
+}
+
+struct WindowSizeCase {
+    const char* what;
+    QSize belowBar;  // the window's size less its menu bar
+    double scale;
+    QRect client;  // below the bar
+};
+
+class SizeableWindow : public testing::TestWithParam<WindowSizeCase> {};
+
+TEST_P(SizeableWindow, TheShowScalesEvenlyToTheLargestSizeBelowTheMenuBarCentred) {
+    const WindowSizeCase& c = GetParam();
+    ToolkitHarness toolkit;
+    SizeableShow show(toolkit);
+    show.form.Window()->resize(c.belowBar + QSize(0, show.BarHeight()));
+    Settle(toolkit);
+    EXPECT_NEAR(toolkit.app.ViewScale(), c.scale, 1e-9);
+    EXPECT_NEAR(show.form.ViewScale(), c.scale, 1e-9);
+    EXPECT_EQ(show.form.ClientWidget()->geometry(), c.client.translated(0, show.BarHeight()));
+    EXPECT_EQ(show.Bar()->geometry().top(), 0);
+    EXPECT_TRUE(show.Bar()->isVisible());
+    // The controls follow, in design pixels as ever.
+    EXPECT_EQ(show.button.BoundsRect(), QRect(40, 176, 105, 49));
+    EXPECT_NEAR(show.button.Widget()->width(), 105 * c.scale, 1);
+    EXPECT_EQ(show.caption.Widget()->font().pixelSize(), std::lround(16 * c.scale));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowSizes, SizeableWindow,
+    testing::Values(WindowSizeCase{"the design size", QSize(640, 445), 1.0, QRect(0, 0, 640, 445)},
+                    WindowSizeCase{"twice each way", QSize(1280, 890), 2.0, QRect(0, 0, 1280, 890)},
+                    WindowSizeCase{"wide", QSize(1920, 1050), 1050 / 445.0, QRect(205, 0, 1510, 1050)},
+                    WindowSizeCase{"tall", QSize(800, 1000), 1.25, QRect(0, 222, 800, 556)},
+                    WindowSizeCase{"a little wider only", QSize(700, 445), 1.0, QRect(30, 0, 640, 445)},
+                    // The window goes no smaller than its design size.
+                    WindowSizeCase{"smaller than designed", QSize(500, 300), 1.0, QRect(0, 0, 640, 445)}),
+    [](const testing::TestParamInfo<WindowSizeCase>& tested) { return std::to_string(tested.index); });
+
+TEST(SizeableWindow, MaximisedTheShowFillsItAndRestoredItIsBackAtScaleOne) {
+    ToolkitHarness toolkit;
+    SizeableShow show(toolkit);
+    QWidget* window = show.form.Window();
+    const QSize normal = window->size();
+    window->showMaximized();
+    Settle(toolkit);
+    ASSERT_TRUE(window->isMaximized());
+    const QRect room(0, show.BarHeight(), window->width(), window->height() - show.BarHeight());
+    const toolkit::ScaledPlacement fit = toolkit::FitInto(room, QSize(kDesignWidth, kDesignHeight), 1.0);
+    EXPECT_GT(fit.scale, 1.0);
+    EXPECT_DOUBLE_EQ(toolkit.app.ViewScale(), fit.scale);
+    EXPECT_EQ(show.form.ClientWidget()->geometry(), fit.rect);
+
+    window->showNormal();
+    Settle(toolkit);
+    EXPECT_EQ(toolkit.app.ViewScale(), 1.0);
+    EXPECT_EQ(window->size(), normal);
+    EXPECT_EQ(show.form.ClientWidget()->geometry(), QRect(0, show.BarHeight(), kDesignWidth, kDesignHeight));
+}
+
+TEST(SizeableWindow, AFullScreenFromAMaximisedWindowComesBackMaximised) {
+    ToolkitHarness toolkit;
+    SizeableShow show(toolkit);
+    QWidget* window = show.form.Window();
+    window->showMaximized();
+    Settle(toolkit);
+    const double maximised = toolkit.app.ViewScale();
+    const QRect clientMaximised = show.form.ClientWidget()->geometry();
+
+    show.form.SetFullScreen(true);
+    Settle(toolkit);
+    EXPECT_EQ(window->geometry(), window->screen()->geometry());
+    EXPECT_FALSE(show.Bar()->isVisible());
+
+    show.form.SetFullScreen(false);
+    Settle(toolkit);
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_TRUE(show.Bar()->isVisible());
+    EXPECT_DOUBLE_EQ(toolkit.app.ViewScale(), maximised);
+    EXPECT_EQ(show.form.ClientWidget()->geometry(), clientMaximised);
+
+    // And from there back to the window it was before it was maximised.
+    window->showNormal();
+    Settle(toolkit);
+    EXPECT_EQ(toolkit.app.ViewScale(), 1.0);
+    EXPECT_EQ(window->size(), QSize(kDesignWidth, kDesignHeight + show.BarHeight()));
+}
+
+TEST(SizeableWindow, AFullScreenFromASizedWindowComesBackAtThatSize) {
+    ToolkitHarness toolkit;
+    SizeableShow show(toolkit);
+    QWidget* window = show.form.Window();
+    window->resize(1280, 890 + show.BarHeight());
+    Settle(toolkit);
+    const QRect before = window->geometry();
+    show.form.SetFullScreen(true);
+    Settle(toolkit);
+    show.form.SetFullScreen(false);
+    Settle(toolkit);
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_EQ(window->geometry(), before);
+    EXPECT_DOUBLE_EQ(toolkit.app.ViewScale(), 2.0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The way out of a full screen
+
+/** Moves the pointer to `at` of the window, as the window system tells it. */
+void MovePointer(toolkit::Form& form, const QPoint& at) {
+    QWindow* handle = form.Window()->windowHandle();
+    const QPointF global = handle->mapToGlobal(QPointF(at));
+    QCursor::setPos(global.toPoint());
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &move);
+}
+
+TEST(FullScreenWayOut, ThePointerAtTheTopEdgeBringsUpTheMenuBarOverTheShowUntilItLeavesIt) {
+    ToolkitHarness toolkit;
+    SizeableShow show(toolkit);
+    show.form.SetFullScreen(true);
+    Settle(toolkit);
+    QMenuBar* bar = show.Bar();
+    const QRect client = show.form.ClientWidget()->geometry();
+    ASSERT_FALSE(bar->isVisible());
+
+    MovePointer(show.form, QPoint(300, 40));
+    EXPECT_FALSE(bar->isVisible()) << "only the edge itself brings it up";
+    MovePointer(show.form, QPoint(300, 0));
+    Settle(toolkit);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(show.form.MenuRevealed());
+    EXPECT_EQ(bar->geometry().top(), 0);
+    EXPECT_EQ(bar->width(), show.form.Window()->width());
+    EXPECT_EQ(show.form.ClientWidget()->geometry(), client) << "laid over the show, which does not move";
+
+    MovePointer(show.form, QPoint(300, bar->height() / 2));
+    EXPECT_TRUE(bar->isVisible()) << "on the bar it stays";
+    MovePointer(show.form, QPoint(300, bar->height() + 20));
+    EXPECT_FALSE(bar->isVisible()) << "off the bar it goes";
+
+    MovePointer(show.form, QPoint(300, 1));
+    ASSERT_TRUE(bar->isVisible());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(show.form.Window()->windowHandle(), &leave);
+    EXPECT_FALSE(bar->isVisible()) << "the pointer left the window";
+}
+
+TEST(FullScreenWayOut, AMenuOpenFromTheBarKeepsItUpUntilTheMenuCloses) {
+    ToolkitHarness toolkit;
+    SizeableShow show(toolkit);
+    show.form.SetFullScreen(true);
+    Settle(toolkit);
+    QMenuBar* bar = show.Bar();
+    MovePointer(show.form, QPoint(20, 0));
+    ASSERT_TRUE(bar->isVisible());
+    QAction* options = bar->actions().constFirst();
+    bar->setActiveAction(options);
+    Settle(toolkit);
+    ASSERT_TRUE(options->menu()->isVisible());
+
+    // Down into the menu, below the bar, over the show.
+    MovePointer(show.form, QPoint(20, bar->height() + 30));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(show.form.Window()->windowHandle(), &leave);
+    EXPECT_TRUE(bar->isVisible()) << "the menu is still open";
+
+    options->menu()->hide();
+    Settle(toolkit);
+    EXPECT_FALSE(bar->isVisible()) << "closed with the pointer away from the bar";
+
+    // Closed with the pointer on the bar, the bar stays for the next menu.
+    MovePointer(show.form, QPoint(20, 0));
+    bar->setActiveAction(options);
+    Settle(toolkit);
+    MovePointer(show.form, QPoint(20, bar->height() / 2));
+    options->menu()->hide();
+    Settle(toolkit);
+    EXPECT_TRUE(bar->isVisible());
+}
+
+TEST(FullScreenWayOut, LeavingTheFullScreenShowsTheBarInItsPlaceAndTheEdgeNoLongerMatters) {
+    ToolkitHarness toolkit;
+    SizeableShow show(toolkit);
+    show.form.SetFullScreen(true);
+    Settle(toolkit);
+    MovePointer(show.form, QPoint(300, 0));
+    show.form.SetFullScreen(false);
+    Settle(toolkit);
+    QMenuBar* bar = show.Bar();
+    EXPECT_TRUE(bar->isVisible());
+    MovePointer(show.form, QPoint(300, bar->height() + 100));
+    EXPECT_TRUE(bar->isVisible()) << "a window's bar is always there";
+    EXPECT_EQ(show.form.ClientWidget()->geometry().top(), bar->height()) << "and the show is below it";
+}
+
+TEST(FullScreenWayOut, AHintSaysHowToLeaveForThreeSecondsReadableFromTheRoom) {
+    ToolkitHarness toolkit;
+    SizeableShow show(toolkit);
+    const QString hint = QStringLiteral("F11 or Esc: leave full screen");
+    show.form.SetFullScreenHint(hint);
+    EXPECT_FALSE(show.form.FullScreenHintShown()) << "not in a window";
+
+    show.form.SetFullScreen(true);
+    Settle(toolkit);
+    ASSERT_TRUE(show.form.FullScreenHintShown());
+    const auto* label = show.form.Window()->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), hint);
+    const QRect screen = show.form.Window()->screen()->geometry();
+    const QRect shown = label->geometry();
+    EXPECT_TRUE(QRect(QPoint(0, 0), screen.size()).contains(shown)) << "wholly on the show's screen";
+    EXPECT_NEAR(shown.center().x(), screen.width() / 2, 1) << "in the middle";
+    EXPECT_GE(label->fontInfo().pixelSize() * 30, show.form.ClientWidget()->height())
+        << "its text at least a thirtieth of the show's height";
+    EXPECT_TRUE(label->testAttribute(Qt::WA_TransparentForMouseEvents)) << "the show's clicks go through it";
+
+    toolkit.app.WaitProcessing(2900);
+    EXPECT_TRUE(show.form.FullScreenHintShown()) << "still up just before three seconds";
+    toolkit.app.WaitProcessing(200);
+    EXPECT_FALSE(show.form.FullScreenHintShown()) << "gone after them";
+
+    // Each full screen has its own three seconds; leaving takes the hint away at once.
+    show.form.SetFullScreen(false);
+    show.form.SetFullScreen(true);
+    EXPECT_TRUE(show.form.FullScreenHintShown());
+    show.form.SetFullScreen(false);
+    EXPECT_FALSE(show.form.FullScreenHintShown());
+}
+
+TEST(FullScreenWayOut, AFormWithoutAHintShowsNone) {
+    ToolkitHarness toolkit;
+    SizeableShow show(toolkit);
+    show.form.SetFullScreen(true);
+    Settle(toolkit);
+    EXPECT_FALSE(show.form.FullScreenHintShown());
+    EXPECT_EQ(show.form.Window()->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly), nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
