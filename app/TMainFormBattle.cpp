@@ -317,7 +317,7 @@ void TMainForm::Player1Turn() {
     if (State.SunkCount >= 4) return;
     Player1Fire();
     // Holds the cursor still for half a second once the target is chosen.
-    App().WaitBusy(500);
+    WaitBusy(500);
 }
 
 void TMainForm::Player1Fire() {

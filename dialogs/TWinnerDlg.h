@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/Pace.h"
 #include "toolkit/Bevel.h"
 #include "toolkit/Button.h"
 #include "toolkit/Form.h"
@@ -44,6 +45,8 @@ public:
     // which stays silent when sound is off.
     toolkit::MediaPlayer* Music = nullptr;
     std::function<void(const QString&)> PlaySound;
+    /** The show's pace, which the flashing keeps; asked each time the dialog comes up. Full when unwired. */
+    std::function<presentation::Pace()> ShowPace;
 
     toolkit::Bevel Bevel7;
     toolkit::Bevel Bevel1;
@@ -56,6 +59,9 @@ public:
     /** The winner has gone home: the draw is made again for the same prize. */
     toolkit::Button NotHereBtn;
     toolkit::Timer Timer1;
+
+private:
+    presentation::Pace pace_ = presentation::Pace::Full;
 };
 
 }  // namespace dialogs
