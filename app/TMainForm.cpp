@@ -360,9 +360,11 @@ void TMainForm::BattleLoopPass() {
     }
 }
 
-void TMainForm::Wait(toolkit::Tick ms) {
+void TMainForm::Wait(toolkit::Tick ms) { WaitUnpaced(Paced(ms)); }
+
+void TMainForm::WaitUnpaced(toolkit::Tick ms) {
     const int game = State.GameNumber;
-    App().WaitProcessing(Paced(ms));
+    App().WaitProcessing(ms);
     if (State.GameNumber != game) throw toolkit::HandlerAbandoned{};
 }
 

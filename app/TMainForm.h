@@ -403,6 +403,8 @@ private:
     void FallOnWindow(const toolkit::Picture& sprite, QRect area, toolkit::Picture& save,
                       const presentation::FallPath& path, int pauseMs);
     bool AnimationsOn() const { return Animations1->Checked(); }
+    /** Wait for a length already taken at the show's pace. */
+    void WaitUnpaced(toolkit::Tick ms);
     /** The pointer's desktop position, or the drawn cursor's once the pointer cannot be moved. */
     QPoint PointerPosition();
     void MovePointer(const QPoint& desktopPosition);
