@@ -97,9 +97,12 @@ struct PartCase {
 
 std::vector<PartCase> Parts() {
     std::vector<PartCase> parts{
-        {"the grids drawn line by line", [](PacedGame& game) { return Timed(game, [&] { game.form().MakeGrid(0, 100); }); }},
-        {"a bomb's fall to the nearest row", [](PacedGame& game) { return Timed(game, [&] { game.form().DropBomb(9, 4); }); }},
-        {"a bomb's fall to the farthest row", [](PacedGame& game) { return Timed(game, [&] { game.form().DropBomb(0, 4); }); }},
+        {"the grids drawn line by line",
+         [](PacedGame& game) { return Timed(game, [&] { game.form().MakeGrid(0, 100); }); }},
+        {"a bomb's fall to the nearest row",
+         [](PacedGame& game) { return Timed(game, [&] { game.form().DropBomb(9, 4); }); }},
+        {"a bomb's fall to the farthest row",
+         [](PacedGame& game) { return Timed(game, [&] { game.form().DropBomb(0, 4); }); }},
         {"a kamikaze's dive and the sinking that follows",
          [](PacedGame& game) { return Timed(game, [&] { game.form().KamikazeRun(); }); }},
         {"the left side's hold and glide until its shot lands",
@@ -217,8 +220,7 @@ TEST(Pace, TheFanfareRunsOnPastItsShortenedWaitAtItsOwnLength) {
     EXPECT_GE(brisk.waited, 2000u);
     EXPECT_LT(brisk.waited, 2100u) << "the turn is handed over after two thirds of the wait";
     EXPECT_TRUE(brisk.playing) << "and the fanfare goes on";
-    EXPECT_NEAR(static_cast<double>(brisk.position), static_cast<double>(brisk.waited), 20.0)
-        << "at its own speed";
+    EXPECT_NEAR(static_cast<double>(brisk.position), static_cast<double>(brisk.waited), 20.0) << "at its own speed";
 }
 
 }  // namespace
