@@ -35,6 +35,8 @@ const QString kFullScreenSetting = QStringLiteral("FullScreen");
 const QString kFullScreenOnSetting = QStringLiteral("FullScreenOn");
 const QString kExcludePastWinnersSetting = QStringLiteral("ExcludePastWinners");
 const QString kQuickDrawSetting = QStringLiteral("QuickDraw");
+// By the pace's name, so that a setting from a later version that this one does not know falls back to Full.
+const QString kPaceSetting = QStringLiteral("Pace");
 // Each table's import, by the file's absolute path.
 const QString kImportsGroup = QStringLiteral("Imports");
 
@@ -129,6 +131,7 @@ std::unique_ptr<dialogs::TWinnerDlg> Program::MakeWinnerDlg() {
     dialog->Music = &mainForm_->MediaPlayer1;
     dialog->PlaySound = [this](const QString& file) { mainForm_->PlaySound(file); };
     TakeRemoteKeys(*dialog, ShowMoment::Winner);
+    dialog->ShowPace = [this] { return mainForm_->ShowPace(); };
     return dialog;
 }
 
@@ -145,6 +148,7 @@ std::unique_ptr<dialogs::TProfilesDlg> Program::MakeProfilesDlg() {
     dialog->MainWindow = mainForm_.get();
     dialog->OpenSound = [this](toolkit::MediaPlayer& player) { mainForm_->Files.OpenSound(player); };
     dialog->SoundOn = [this] { return mainForm_->Sound1->Checked(); };
+    dialog->ShowPace = [this] { return mainForm_->ShowPace(); };
     dialog->OnPickPlayers = [this] { mainForm_->RedrawPlayers(); };
     TakeRemoteKeys(*dialog, ShowMoment::TodaysPlayers);
     dialog->OnCancelled = [this] {
@@ -289,6 +293,11 @@ int RunDarivo(int argc, char** argv) {
     program.MainForm().ExcludePastWinners1->SetChecked(QSettings().value(kExcludePastWinnersSetting, false).toBool());
     program.MainForm().OnQuickDrawChosen = [](bool quick) { QSettings().setValue(kQuickDrawSetting, quick); };
     program.MainForm().QuickDraw1->SetChecked(QSettings().value(kQuickDrawSetting, false).toBool());
+    program.MainForm().OnPaceChosen = [](presentation::Pace pace) {
+        QSettings().setValue(kPaceSetting, presentation::PaceName(pace));
+    };
+    program.MainForm().SetPace(
+        presentation::PaceNamed(QSettings().value(kPaceSetting).toString()).value_or(presentation::Pace::Full));
     // The prize list lives beside the record, and is there at the next start.
     program.UsePrizeFile(
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("prizes.txt")));

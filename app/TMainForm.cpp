@@ -37,6 +37,8 @@ constexpr toolkit::Tick kPassPeriodMs = 10;
 constexpr int kPassesBeforeStartUp = 20;
 
 constexpr int kFireCursor = 1;
+// The pointer's glide takes a step every tick, at the design's pace.
+constexpr int kGlideTickMs = 20;
 
 const QString kTooFewNames = QStringLiteral("There must be at least 5 names to chose from.");
 const QString kStopQuestion = QStringLiteral("Stop this draw? It is kept in the record as stopped.");
@@ -88,7 +90,7 @@ TMainForm::TMainForm(toolkit::Application& app, model::GameData& game, BattleSta
       MediaPlayer1(app),
       MediaPlayer3(app),
       MediaPlayer6(app),
-      Timer1(app.GetScheduler(), 20),
+      Timer1(app.GetScheduler(), kGlideTickMs),
       OpenDialog1(app, toolkit::FileDialog::Kind::Open),
       SaveDialog1(app, toolkit::FileDialog::Kind::Save),
       MainMenu1(app, *this),
@@ -231,6 +233,10 @@ void TMainForm::BuildMenu() {
     Sound1->SetChecked(true);
     Animations1 = &Options->AddItem(QStringLiteral("&Animations"), [this] { Animations1Click(); });
     Animations1->SetChecked(true);
+    Pace1 = &Options->AddSubmenu(QStringLiteral("Pa&ce"));
+    for (const presentation::Pace pace : presentation::kPaces)
+        Pace1->AddItem(presentation::PaceCaption(pace), [this, pace] { PaceItemClick(pace); });
+    Pace1->Items()[static_cast<std::size_t>(pace_)]->SetChecked(true);
     Options->AddSeparator();
     FullScreen1 = &Options->AddItem(QStringLiteral("&Full Screen\tF11"), [this] { FullScreen1Click(); });
     FullScreenOn1 = &Options->AddSubmenu(QStringLiteral("Full Screen &On"));
@@ -376,11 +382,15 @@ void TMainForm::BattleLoopPass() {
     }
 }
 
-void TMainForm::Wait(toolkit::Tick ms) {
+void TMainForm::Wait(toolkit::Tick ms) { WaitUnpaced(Paced(ms)); }
+
+void TMainForm::WaitUnpaced(toolkit::Tick ms) {
     const int game = State.GameNumber;
     App().WaitProcessing(ms);
     if (State.GameNumber != game) throw toolkit::HandlerAbandoned{};
 }
+
+void TMainForm::WaitBusy(toolkit::Tick ms) { App().WaitBusy(Paced(ms)); }
 
 void TMainForm::ProcessPending() {
     const int game = State.GameNumber;
@@ -921,6 +931,21 @@ void TMainForm::HideNames1Click() {
 void TMainForm::Sound1Click() { Sound1->SetChecked(!Sound1->Checked()); }
 
 void TMainForm::Animations1Click() { Animations1->SetChecked(!Animations1->Checked()); }
+
+void TMainForm::SetPace(presentation::Pace pace) {
+    pace_ = pace;
+    for (std::size_t i = 0; i < presentation::kPaces.size(); ++i)
+        Pace1->Items()[i]->SetChecked(presentation::kPaces[i] == pace);
+    // A glide or a strip under way goes on at the new pace from its next step; every wait
+    // begun from now on takes it too.
+    Timer1.SetInterval(static_cast<int>(Paced(kGlideTickMs)));
+    PaceCharacters();
+}
+
+void TMainForm::PaceItemClick(presentation::Pace pace) {
+    SetPace(pace);
+    if (OnPaceChosen) OnPaceChosen(pace);
+}
 
 void TMainForm::FullScreen1Click() { ShowFullScreen(!FullScreen1->Checked()); }
 

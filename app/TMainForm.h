@@ -10,6 +10,7 @@
 #include "model/GameData.h"
 #include "model/RandomSource.h"
 #include "presentation/BattleScreen.h"
+#include "presentation/Pace.h"
 #include "presentation/Sprites.h"
 #include "presentation/TAnimated.h"
 #include "toolkit/Bevel.h"
@@ -253,10 +254,25 @@ public:
     /**
      * WaitProcessing and ProcessMessages for the battle's handlers: when the game was started
      * over while they waited, the handler is abandoned (toolkit::HandlerAbandoned) instead of
-     * going on with the new game's fleet, gauges and names.
+     * going on with the new game's fleet, gauges and names. A wait is `ms` of the design's
+     * timing, at the show's pace.
      */
     void Wait(toolkit::Tick ms);
     void ProcessPending();
+    /** WaitBusy for the battle's holds, when nothing else may run: `ms` of the design's timing, at the show's pace. */
+    void WaitBusy(toolkit::Tick ms);
+
+    /**
+     * Options > Pace: how fast the battle and its scenes play from now on, the glide and the
+     * characters' strips included, and the check mark on its item.
+     */
+    void SetPace(presentation::Pace pace);
+    presentation::Pace ShowPace() const { return pace_; }
+    /** `designMs` of the design's timing at the show's pace. */
+    toolkit::Tick Paced(toolkit::Tick designMs) const { return presentation::Paced(pace_, designMs); }
+    void PaceItemClick(presentation::Pace pace);
+    /** Told each time the operator chooses, so the choice can be kept for the next start. */
+    std::function<void(presentation::Pace)> OnPaceChosen;
 
     // The show's pictures and sounds: checked at the first showing, and stood in for when one fails.
     ShowFiles Files;
@@ -323,6 +339,8 @@ public:
     toolkit::MenuItem* HideNames1 = nullptr;
     toolkit::MenuItem* Sound1 = nullptr;
     toolkit::MenuItem* Animations1 = nullptr;
+    // A menu of its own, its items in the order of presentation::kPaces.
+    toolkit::MenuItem* Pace1 = nullptr;
     toolkit::MenuItem* NewPlayer = nullptr;
     toolkit::MenuItem* FullScreen1 = nullptr;
     toolkit::MenuItem* FullScreenOn1 = nullptr;
@@ -379,6 +397,8 @@ private:
     /** Loads the pictures only a battle shows, the first time one begins. */
     void LoadBattlePictures();
     void CreateCharacters();
+    /** Every character's strip steps at the show's pace. */
+    void PaceCharacters();
     /** Stops every character's reaction or scene and puts the idle ones back at rest. */
     void RestCharacters();
     /** The end of every elimination scene: the player's name takes the character's place. */
@@ -416,6 +436,8 @@ private:
     void FallOnWindow(const toolkit::Picture& sprite, QRect area, toolkit::Picture& save,
                       const presentation::FallPath& path, int pauseMs);
     bool AnimationsOn() const { return Animations1->Checked(); }
+    /** Wait for a length already taken at the show's pace. */
+    void WaitUnpaced(toolkit::Tick ms);
     /** The pointer's desktop position, or the drawn cursor's once the pointer cannot be moved. */
     QPoint PointerPosition();
     void MovePointer(const QPoint& desktopPosition);
@@ -476,6 +498,7 @@ private:
 
     model::RandomSource& random_;
     model::RandomSource& cosmetic_;
+    presentation::Pace pace_ = presentation::Pace::Full;
 };
 
 }  // namespace app

@@ -127,8 +127,17 @@ toolkit::Picture TMainForm::SaveWindowArea(const QRect& area) {
 void TMainForm::FallOnWindow(const toolkit::Picture& sprite, QRect area, toolkit::Picture& save,
                              const presentation::FallPath& path, int pauseMs) {
     toolkit::Picture work;
+    // Each step lasts its pause and the millisecond more that every wait takes. A bomb's step of
+    // 2 ms has no two thirds in whole milliseconds, so the fall keeps the pace as a whole: each
+    // step takes what is left of the paced length of the fall so far.
+    toolkit::Tick designed = 0;
+    toolkit::Tick taken = 0;
     for (const presentation::SpriteStep& move : path.steps) {
-        Wait(static_cast<toolkit::Tick>(pauseMs));
+        designed += static_cast<toolkit::Tick>(pauseMs) + 1;
+        const toolkit::Tick due = Paced(designed);
+        const toolkit::Tick step = due > taken ? due - taken : 1;
+        taken += step;
+        WaitUnpaced(step - 1);
         area.moveTo(move.x, move.y);
         presentation::MoveSprite(area, sprite, save, work, WindowCanvas(), move.x, move.y, move.dx, move.dy);
     }
@@ -317,7 +326,7 @@ void TMainForm::Player1Turn() {
     if (State.SunkCount >= 4) return;
     Player1Fire();
     // Holds the cursor still for half a second once the target is chosen.
-    App().WaitBusy(500);
+    WaitBusy(500);
 }
 
 void TMainForm::Player1Fire() {

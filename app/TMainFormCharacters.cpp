@@ -76,7 +76,7 @@ void TMainForm::CreateCharacters() {
         auto strip = std::make_unique<presentation::TAnimated>(*this);
         strip->SetBounds(entry.left, kCharacterTop, 65, 55);
         strip->SetFrameCount(entry.frames);
-        strip->SetInterval(entry.interval);
+        strip->SetInterval(static_cast<std::int32_t>(Paced(entry.interval)));
         strip->SetBitMap(toolkit::Picture::FromResource(
             QStringLiteral(":/characters/%1.png").arg(QLatin1String(entry.name)), &App().GetCaches().pictures));
         strip->SetLoop(false);
@@ -87,6 +87,13 @@ void TMainForm::CreateCharacters() {
     }
     // The names lie over the characters whose place they take.
     for (auto& name : Names) name->BringToFront();
+}
+
+void TMainForm::PaceCharacters() {
+    // A strip of 1 ms steps as fast as the toolkit's timer allows at every pace, since no pace
+    // may make a blink too quick to be seen.
+    for (const StripSpec& entry : kStrips)
+        (this->*entry.strip)->SetInterval(static_cast<std::int32_t>(Paced(entry.interval)));
 }
 
 void TMainForm::RestCharacters() {
@@ -425,19 +432,19 @@ void TMainForm::CheckAnim() {
         State.TurnOwner = 1;
     }
     if (G3Smash->Frame() == 23) {
-        App().WaitBusy(1000);
+        WaitBusy(1000);
         Finish(*G3Smash);
         Names[2]->SetCaption(QStringLiteral("RIP: ") + Names[2]->Caption());
         NameTail(2);
     }
     if (G4Vanish->Frame() == 14) {
-        App().WaitBusy(1000);
+        WaitBusy(1000);
         Finish(*G4Vanish);
         Names[3]->SetCaption(QStringLiteral("RIP: ") + Names[3]->Caption());
         NameTail(3);
     }
     if (G5Fall->Frame() == 7) {
-        App().WaitBusy(1000);
+        WaitBusy(1000);
         G5Up->SetVisible(true);
         Finish(*G5Fall);
         G5UpAnim();
@@ -448,7 +455,7 @@ void TMainForm::CheckAnim() {
         State.TurnOwner = 1;
     }
     if (Fish4->Frame() == 23) {
-        App().WaitBusy(500);
+        WaitBusy(500);
         Finish(*Fish4);
         // The admiral's name comes back as it was: no epitaph for him.
         NameTail(0);

@@ -265,6 +265,9 @@ void TProfilesDlg::FormActivate() {
     OpenMusic();
     CenterOnMainWindow();
     CenterNames();
+    // The whole introduction plays at the pace it began at, its first moment included.
+    pace_ = ShowPace ? ShowPace() : presentation::Pace::Full;
+    Timer1.SetInterval(static_cast<int>(Paced(kIntroductionDelayMs)));
     Timer1.SetEnabled(true);
 }
 
@@ -277,6 +280,9 @@ void TProfilesDlg::Timer1Timer() {
         int& count;
         ~Done() { --count; }
     } done{introductions_};
+    const auto rows = Rows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].character.SetInterval(static_cast<std::int32_t>(Paced(kCharacterDesigns[i].intervalMs)));
 
     TodaysPlayers.SetVisible(false);
     TodaysPlayers.SetFont(ArialFont(kTitlePixels, true, true, Qt::red));
@@ -284,9 +290,9 @@ void TProfilesDlg::Timer1Timer() {
     TodaysPlayers.SetVisible(true);
     for (int flash = 0; flash < kTitleFlashes; ++flash) {
         SetTitleColor(Qt::black);
-        App().WaitProcessing(kFlashMs);
+        App().WaitProcessing(Paced(kFlashMs));
         SetTitleColor(Qt::red);
-        App().WaitProcessing(kFlashMs);
+        App().WaitProcessing(Paced(kFlashMs));
         // Closed during the flashing: nothing of the introduction is shown at all.
         if (GetModalResult() != toolkit::mrNone) return;
     }
@@ -298,7 +304,6 @@ void TProfilesDlg::Timer1Timer() {
         if (SoundOn && SoundOn() && Music->IsOpen()) Music->Play();
     }
 
-    const auto rows = Rows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         IntroduceRow(rows[i]);
         if (i == kSkipperRow) {
@@ -415,6 +420,10 @@ void TProfilesDlg::IntroduceRow(const Row& row) {
     row.shipName.SetVisible(true);
 }
 
-void TProfilesDlg::Pause(int ms) { App().WaitProcessing(static_cast<toolkit::Tick>(ms * DelayFactor)); }
+void TProfilesDlg::Pause(int ms) { App().WaitProcessing(Paced(ms) * static_cast<toolkit::Tick>(DelayFactor)); }
+
+toolkit::Tick TProfilesDlg::Paced(int designMs) const {
+    return presentation::Paced(pace_, static_cast<toolkit::Tick>(designMs));
+}
 
 }  // namespace dialogs

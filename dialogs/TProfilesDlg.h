@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/Pace.h"
 #include "presentation/TAnimated.h"
 #include "toolkit/Bevel.h"
 #include "toolkit/Button.h"
@@ -45,6 +46,8 @@ public:
     std::function<void()> OnPickPlayers;
     /** Tells the main window that the operator called the battle off. */
     std::function<void()> OnCancelled;
+    /** The show's pace, which the introduction plays at; asked as each introduction starts. Full when unwired. */
+    std::function<presentation::Pace()> ShowPace;
 
     /** The five players' names, slot 1 first. */
     void SetNames(const QStringList& five);
@@ -107,11 +110,14 @@ private:
     void IntroduceRow(const Row& row);
     /** A wait of the introduction, cut to nothing once the operator has closed the dialog. */
     void Pause(int ms);
+    /** `designMs` of the introduction's design at the pace it plays at. */
+    toolkit::Tick Paced(int designMs) const;
 
     // A missing music file is reported once per showing: the box re-activates the dialog,
     // which would try the file again and report it again without end.
     bool musicFailureReported_ = false;
     int introductions_ = 0;
+    presentation::Pace pace_ = presentation::Pace::Full;
 };
 
 }  // namespace dialogs

@@ -36,6 +36,8 @@ constexpr int kPrizeMinPixels = 10;
 const QColor kPrizeColour(0, 0, 160);
 constexpr int kFrameHeight = 217;
 constexpr int kButtonsTop = 232;
+// The flashing begins a moment after the dialog comes up, and the name changes colour at each step.
+constexpr toolkit::Tick kFlashMs = 100;
 }  // namespace
 
 TWinnerDlg::TWinnerDlg(toolkit::Application& app)
@@ -48,7 +50,7 @@ TWinnerDlg::TWinnerDlg(toolkit::Application& app)
       DrawNumber(*this),
       OKBtn(*this),
       NotHereBtn(*this),
-      Timer1(app.GetScheduler(), 100) {
+      Timer1(app.GetScheduler(), static_cast<int>(kFlashMs)) {
     SetCaption(QStringLiteral("Winner"));
     SetBorderStyle(toolkit::BorderStyle::Dialog);
     SetClientSize(kClientWidth, kClientHeight);
@@ -107,6 +109,8 @@ void TWinnerDlg::FormActivate() {
     // The music starts over each time it ends, until the dialog closes.
     if (Music != nullptr) Music->SetNotify(true);
     CentreName();
+    pace_ = ShowPace ? ShowPace() : presentation::Pace::Full;
+    Timer1.SetInterval(static_cast<int>(presentation::Paced(pace_, kFlashMs)));
     Timer1.SetEnabled(true);
     OKBtn.SetFocus();
 }
@@ -117,9 +121,9 @@ void TWinnerDlg::Timer1Timer() {
     // program that is closing ends it too, or the flashing would spin without waiting.
     while (GetModalResult() != toolkit::mrOk && GetModalResult() != toolkit::mrNo && IsModal() && !App().Terminated()) {
         WinnerName.SetFont(ArialFont(kNamePixels, Qt::red));
-        App().WaitProcessing(100);
+        App().WaitProcessing(presentation::Paced(pace_, kFlashMs));
         WinnerName.SetFont(ArialFont(kNamePixels, Qt::black));
-        App().WaitProcessing(100);
+        App().WaitProcessing(presentation::Paced(pace_, kFlashMs));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/Pace.h"
 #include "toolkit/Bevel.h"
 #include "toolkit/Button.h"
 #include "toolkit/Form.h"
@@ -47,6 +48,8 @@ public:
     // which stays silent when sound is off.
     toolkit::MediaPlayer* Music = nullptr;
     std::function<void(const QString&)> PlaySound;
+    /** The show's pace, which the flashing keeps; asked each time the dialog comes up. Full when unwired. */
+    std::function<presentation::Pace()> ShowPace;
 
     toolkit::Bevel Bevel7;
     toolkit::Bevel Bevel1;
@@ -63,6 +66,7 @@ public:
 
 private:
     std::optional<int> drawNumber_;
+    presentation::Pace pace_ = presentation::Pace::Full;
 };
 
 }  // namespace dialogs

@@ -281,6 +281,36 @@ TEST_F(ProfilesDlgTest, TheIntroductionKeepsItsTimelineAndTheDialogThenWaitsForT
     }
 }
 
+// The introduction is part of the show: at a pace its first moment, its flashing, its pauses and
+// its characters' steps all take the pace's share of the design's time.
+TEST_F(ProfilesDlgTest, TheIntroductionPlaysAtTheShowsPace) {
+    // Flashing 1400 ms, then the rows with their pauses, as the timeline above has it.
+    constexpr Tick kIntroductionMs = 12900;
+    constexpr Tick kTalkStepMs = 150;  // the fourth character's strip
+    for (const presentation::Pace pace : presentation::kPaces) {
+        SCOPED_TRACE(presentation::PaceName(pace).toStdString());
+        dlg.ShowPace = [pace] { return pace; };
+        ticks.clear();
+        introductionEnds.clear();
+        std::vector<Tick> talkSteps;
+        dlg.G4Talk.OnChangeFrame = [&](presentation::TAnimated&) { talkSteps.push_back(Now()); };
+        AtIntro(30000, [&] { dlg.OKBtn.Click(); });
+
+        EXPECT_EQ(Show(), toolkit::mrOk);
+
+        ASSERT_EQ(ticks.size(), 1u);
+        EXPECT_EQ(ticks[0] - shownAt, presentation::Paced(pace, kActivationToTick));
+        ASSERT_EQ(introductionEnds.size(), 1u);
+        const Tick took = introductionEnds[0] - ticks[0];
+        EXPECT_GE(took, presentation::Paced(pace, kIntroductionMs));
+        EXPECT_LE(took, presentation::Paced(pace, kIntroductionMs) + kLateness);
+        // From its rest on the last frame round to the last frame again: a step for each frame.
+        ASSERT_EQ(talkSteps.size(), 14u);
+        for (std::size_t i = 1; i < talkSteps.size(); ++i)
+            EXPECT_EQ(talkSteps[i] - talkSteps[i - 1], presentation::Paced(pace, kTalkStepMs)) << "step " << i;
+    }
+}
+
 TEST_F(ProfilesDlgTest, TheNamesAreCentredUnderTheTitleWhateverTheirLength) {
     std::vector<QRect> atTick;
     AtIntro(0, [&] {

@@ -130,17 +130,17 @@ protected:
         return between;
     }
 
-    /** The name went on alternating red and black, a flash period apart, from `from` to `to`. */
-    void ExpectFlashingBetween(Tick from, Tick to) const {
+    /** The name went on alternating red and black, `flashMs` apart, from `from` to `to`. */
+    void ExpectFlashingBetween(Tick from, Tick to, Tick flashMs = kFlashMs) const {
         const std::vector<NameLook> between = ChangesBetween(from, to);
         ASSERT_FALSE(between.empty()) << "no flashing from " << from << " to " << to;
-        EXPECT_LE(Since(between.front().at), from + kFlashMs + kPollMs);
-        EXPECT_GE(Since(between.back().at), to - kFlashMs - kPollMs);
+        EXPECT_LE(Since(between.front().at), from + flashMs + kPollMs);
+        EXPECT_GE(Since(between.back().at), to - flashMs - kPollMs);
         for (std::size_t i = 1; i < between.size(); ++i) {
             SCOPED_TRACE(Since(between[i].at));
             EXPECT_NE(between[i].colour, between[i - 1].colour);
-            EXPECT_GE(between[i].at - between[i - 1].at, kFlashMs - kPollMs);
-            EXPECT_LE(between[i].at - between[i - 1].at, kFlashMs + 2 * kPollMs);
+            EXPECT_GE(between[i].at - between[i - 1].at, flashMs - kPollMs);
+            EXPECT_LE(between[i].at - between[i - 1].at, flashMs + 2 * kPollMs);
         }
     }
 
@@ -236,6 +236,33 @@ INSTANTIATE_TEST_SUITE_P(ByName, WinnerDlgFlashing,
                          ::testing::Values("Ann", "Bartholomew Fenwick-Hallorann of Upper Brimvale Quay"),
                          [](const ::testing::TestParamInfo<const char*>& param) {
                              return std::string(param.index == 0 ? "ShortName" : "LongName");
+                         });
+
+// The flashing is the last of the show's timed steps, and keeps the show's pace; OK still waits
+// for the operator.
+class WinnerDlgPaced : public WinnerDlgTest, public ::testing::WithParamInterface<presentation::Pace> {};
+
+TEST_P(WinnerDlgPaced, TheFlashingKeepsTheShowsPaceUntilOK) {
+    const presentation::Pace pace = GetParam();
+    const Tick flashMs = presentation::Paced(pace, kFlashMs);
+    form().SetPace(pace);
+    constexpr Tick kOkAt = 3000;
+    AtShow(kOkAt, [&] { dlg.OKBtn.Click(); });
+
+    ShowOverTheProgram();
+
+    EXPECT_EQ(result, toolkit::mrOk);
+    ASSERT_FALSE(changes.empty()) << "the name never flashed";
+    EXPECT_GE(Since(changes.front().at), flashMs);
+    EXPECT_LE(Since(changes.front().at), flashMs + kLateness);
+    ExpectFlashingBetween(flashMs, kOkAt, flashMs);
+    EXPECT_GE(Since(closedAt), kOkAt) << "only OK ends it, at any pace";
+    EXPECT_LE(Since(closedAt), kOkAt + 2 * flashMs + 2 * kPollMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByPace, WinnerDlgPaced, ::testing::ValuesIn(presentation::kPaces),
+                         [](const ::testing::TestParamInfo<presentation::Pace>& param) {
+                             return presentation::PaceName(param.param).toStdString();
                          });
 
 TEST_F(WinnerDlgTest, ShownAgainForTheNextDrawItFlashesAgain) {

@@ -556,6 +556,8 @@ TEST(Simulator, RejectsABadCommandLineWithExitCodeTwo) {
         {QStringLiteral("--scale"), QStringLiteral("nan")},
         {QStringLiteral("--scale"), QStringLiteral("100")},
         {QStringLiteral("--frames-every"), QStringLiteral("0")},
+        {QStringLiteral("--pace"), QStringLiteral("fast")},
+        {QStringLiteral("--pace"), QStringLiteral("Brisk")},
         {QStringLiteral("extra")},
     };
     for (const QStringList& arguments : cases) {
@@ -828,3 +830,158 @@ TEST(SimulatorEvening, AWholeEveningGivesEachPrizeItsWinnersNobodyTwiceNoAbsentA
         EXPECT_TRUE(replay.output.contains("the replay matches the record"));
     }
 }
+
+// ---------------------------------------------------------------------------------------------
+// The pace: how long the show plays, never how the draw comes out
+
+namespace {
+
+const QStringList kPaceNames{QStringLiteral("full"), QStringLiteral("brisk"), QStringLiteral("leisurely")};
+// The show as the room sees it, with its reactions, scenes and fanfares.
+const QStringList kAsTheRoomSeesIt{QStringLiteral("--animations"), QStringLiteral("on"), QStringLiteral("--sound"),
+                                   QStringLiteral("on")};
+
+// What a draw decides: who plays, how the battle goes, who wins. Nothing of it may follow the pace.
+const char* const kDecisions[] = {"players",        "sunk_order",     "winner",         "winner_slot",
+                                  "kamikaze_turns", "computer_turns", "computer_shots", "forced_picks",
+                                  "hits",           "misses",         "left_shots"};
+
+struct PaceBatch {
+    const char* name;
+    int games;
+    std::uint32_t firstSeed;
+    QStringList options;
+};
+
+const PaceBatch kPaceBatches[] = {
+    // Fifty games, enough to meet kamikaze runs, forced picks and every ship's scene many times.
+    {"AsTheRoomSeesIt", 50, 300, kAsTheRoomSeesIt},
+    {"Plain", 10, 400, {}},
+};
+
+/** Each batch played once at each pace, for every test of the pace to read. */
+class SimulatorPace : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        runs_ = new std::map<std::string, std::map<QString, SimRun>>;
+        for (const PaceBatch& batch : kPaceBatches)
+            for (const QString& pace : kPaceNames)
+                (*runs_)[batch.name][pace] = RunSimulator(
+                    QStringList{QStringLiteral("--games"), QString::number(batch.games), QStringLiteral("--seed"),
+                                QString::number(batch.firstSeed), QStringLiteral("--pace"), pace} +
+                    batch.options);
+    }
+    static void TearDownTestSuite() {
+        delete runs_;
+        runs_ = nullptr;
+    }
+
+    /** The batch's games at `pace`, once the run is known to have played every one of them. */
+    static const std::vector<QJsonObject>& Games(const PaceBatch& batch, const QString& pace) {
+        const SimRun& run = (*runs_)[batch.name][pace];
+        EXPECT_TRUE(run.finished) << "darivo-sim did not finish";
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        EXPECT_EQ(run.games.size(), static_cast<std::size_t>(batch.games)) << run.output.toStdString();
+        return run.games;
+    }
+
+    static std::map<std::string, std::map<QString, SimRun>>* runs_;
+};
+
+std::map<std::string, std::map<QString, SimRun>>* SimulatorPace::runs_ = nullptr;
+
+TEST_F(SimulatorPace, EachSeedDrawsTheSameFiveSinksTheSameOrderAndCrownsTheSameWinnerAtEveryPace) {
+    for (const PaceBatch& batch : kPaceBatches) {
+        SCOPED_TRACE(batch.name);
+        const std::vector<QJsonObject>& full = Games(batch, QStringLiteral("full"));
+        for (const QString& pace : kPaceNames) {
+            SCOPED_TRACE(pace.toStdString());
+            const std::vector<QJsonObject>& games = Games(batch, pace);
+            ASSERT_EQ(games.size(), full.size());
+            EveryGameIsAFairDraw(games);
+            for (std::size_t i = 0; i < games.size(); ++i) {
+                SCOPED_TRACE(Describe(games[i]));
+                EXPECT_EQ(games[i][QStringLiteral("seed")], full[i][QStringLiteral("seed")]);
+                EXPECT_EQ(games[i][QStringLiteral("pace")].toString(), pace) << "the program played at the pace asked";
+                for (const char* decision : kDecisions)
+                    EXPECT_EQ(games[i][QLatin1String(decision)], full[i][QLatin1String(decision)]) << decision;
+            }
+        }
+    }
+}
+
+// The show's length in virtual time, from Start to the Winner dialog: a share of the design's
+// length, game by game, not a measure of how fast the machine runs it.
+TEST_F(SimulatorPace, BriskPlaysTheShowInTwoThirdsOfItsLengthAndLeisurelyInOneAndAHalfTimes) {
+    struct Share {
+        const char* pace;
+        double least;
+        double most;
+    };
+    const Share shares[] = {{"brisk", 0.55, 0.75}, {"leisurely", 1.30, 1.70}};
+    for (const PaceBatch& batch : kPaceBatches) {
+        SCOPED_TRACE(batch.name);
+        const std::vector<QJsonObject>& full = Games(batch, QStringLiteral("full"));
+        for (const Share& share : shares) {
+            SCOPED_TRACE(share.pace);
+            const std::vector<QJsonObject>& games = Games(batch, QLatin1String(share.pace));
+            ASSERT_EQ(games.size(), full.size());
+            double paced = 0;
+            double designed = 0;
+            for (std::size_t i = 0; i < games.size(); ++i) {
+                SCOPED_TRACE(Describe(games[i]));
+                const double length = games[i][QStringLiteral("show_seconds")].toDouble();
+                const double fullLength = full[i][QStringLiteral("show_seconds")].toDouble();
+                ASSERT_GT(fullLength, 30.0) << "a whole show, Today's Players to the Winner dialog";
+                EXPECT_GE(length / fullLength, share.least);
+                EXPECT_LE(length / fullLength, share.most);
+                EXPECT_LE(length, games[i][QStringLiteral("virtual_ms")].toDouble() / 1000)
+                    << "the show ends before the operator's OK";
+                paced += length;
+                designed += fullLength;
+            }
+            EXPECT_GE(paced / designed, share.least);
+            EXPECT_LE(paced / designed, share.most);
+        }
+    }
+}
+
+TEST(SimulatorReplay, ADrawRecordedAtOnePaceReplaysTheSameAtEveryOther) {
+    // Three draws of one program, as at an event, so that the later ones carry over the
+    // computer's count towards a sure hit; replayed with the room's show on, where pace counts most.
+    struct Case {
+        const char* recordedAt;
+        QStringList replayedAt;
+    };
+    const Case cases[] = {
+        {"full", {QStringLiteral("brisk"), QStringLiteral("leisurely")}},
+        {"brisk", {QStringLiteral("full")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "recorded at " << c.recordedAt);
+        QTemporaryDir dir;
+        const QString record = dir.filePath(QStringLiteral("draws.jsonl"));
+        const SimRun recorded =
+            RunSimulator(QStringList{QStringLiteral("--games"), QStringLiteral("3"), QStringLiteral("--seed"),
+                                     QStringLiteral("31"), QStringLiteral("--one-program"), QStringLiteral("--pace"),
+                                     QLatin1String(c.recordedAt), QStringLiteral("--record"), record} +
+                         kAsTheRoomSeesIt);
+        ASSERT_TRUE(recorded.finished);
+        ASSERT_EQ(recorded.exitCode, 0) << recorded.errors.toStdString();
+        ASSERT_EQ(ReadBytes(record).count('\n'), 3);
+        for (const QString& pace : c.replayedAt) {
+            for (const int draw : {1, 2, 3}) {
+                SCOPED_TRACE(testing::Message() << "draw " << draw << " replayed at " << pace.toStdString());
+                const SimRun replay =
+                    RunSimulator(QStringList{QStringLiteral("--replay"), record, QStringLiteral("--draw"),
+                                             QString::number(draw), QStringLiteral("--pace"), pace} +
+                                 kAsTheRoomSeesIt);
+                ASSERT_TRUE(replay.finished);
+                EXPECT_EQ(replay.exitCode, 0) << replay.output.toStdString() << replay.errors.toStdString();
+                EXPECT_TRUE(replay.output.contains("the replay matches the record")) << replay.output.toStdString();
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -42,6 +42,9 @@ QJsonObject GameReport::ToJson() const {
         json.insert(QStringLiteral("quick"), true);
         json.insert(QStringLiteral("winners"), QJsonArray::fromStringList(winners));
     }
+    json.insert(QStringLiteral("pace"), pace);
+    // In seconds, as a person reads a show's length; to the millisecond, as the clock counts it.
+    if (showMs) json.insert(QStringLiteral("show_seconds"), static_cast<double>(*showMs) / 1000.0);
     if (restartedAt) json.insert(QStringLiteral("restarted_at"), static_cast<qint64>(*restartedAt));
     if (closedAt) json.insert(QStringLiteral("closed_at"), static_cast<qint64>(*closedAt));
     if (memory) {

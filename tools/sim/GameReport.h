@@ -51,6 +51,11 @@ struct GameReport {
     QStringList messages;
     // Virtual time from the press of Start to the Winner dialog's close, or to giving up.
     std::int64_t virtualMs = 0;
+    // The show's length: virtual time from the press of Start to the moment the Winner dialog
+    // came up (the last one, after a Not Here), the operator's time in it left out; none when no
+    // Winner dialog came up. The pace the battle played at beside it.
+    std::optional<std::int64_t> showMs;
+    QString pace;
     // When Options > Play was confirmed, and when the main window was closed, in virtual ms
     // after Start; absent when it did not happen.
     std::optional<std::int64_t> restartedAt;

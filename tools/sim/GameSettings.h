@@ -3,6 +3,7 @@
 #include "evening/PlayerDraw.h"
 #include "evening/Prizes.h"
 #include "lists/ListFile.h"
+#include "presentation/Pace.h"
 
 #include <QString>
 
@@ -24,6 +25,7 @@ struct GameSettings {
     QString nameListPath;  // absolute, so the program's own idea of the current folder cannot matter
     bool animations = false;
     bool sound = false;
+    presentation::Pace pace = presentation::Pace::Full;
     QString framesFolder;  // where to save the main window every framesEveryMs virtual ms; empty for none
     int framesEveryMs = 100;
     // When the operator confirms Options > Play, and when it closes the main window, in virtual

@@ -80,9 +80,20 @@ ScriptedOperator::ScriptedOperator(toolkit::Application& app, app::Program& prog
     dialogs::TWinnerDlg& winner = program_.WinnerDlg();
     winnerOwnClose_ = winner.OnClose;
     winner.OnClose = [this](toolkit::CloseAction& action) { WinnerDialogClosing(action); };
+    // The show ends as the Winner dialog comes up: its first activation, not one after a box
+    // that came over it.
+    winnerOwnActivate_ = winner.OnActivate;
+    winner.OnActivate = [this] {
+        if (!winnerUp_ && started_) report_.showMs = SinceStart();
+        winnerUp_ = true;
+        if (winnerOwnActivate_) winnerOwnActivate_();
+    };
 }
 
-ScriptedOperator::~ScriptedOperator() { program_.WinnerDlg().OnClose = winnerOwnClose_; }
+ScriptedOperator::~ScriptedOperator() {
+    program_.WinnerDlg().OnClose = winnerOwnClose_;
+    program_.WinnerDlg().OnActivate = winnerOwnActivate_;
+}
 
 void ScriptedOperator::PlaySeveralDraws(int draws, std::function<void(const GameReport&)> onDrawEnded) {
     draws_ = draws;
@@ -347,7 +358,9 @@ void ScriptedOperator::NoteTheQuickDraw() {
 
 void ScriptedOperator::WinnerDialogClosing(toolkit::CloseAction& action) {
     if (winnerOwnClose_) winnerOwnClose_(action);
-    if (action == toolkit::CloseAction::None || !winnerConfirmed_ || winnerClosed_) return;
+    if (action == toolkit::CloseAction::None) return;
+    winnerUp_ = false;
+    if (!winnerConfirmed_ || winnerClosed_) return;
     report_.virtualMs = SinceStart();
     winnerClosed_ = true;
 }
@@ -392,6 +405,7 @@ void ScriptedOperator::EndTheDraw() {
 
 void ScriptedOperator::TakeDownTheDraw() {
     CopyTheRecord();
+    report_.pace = presentation::PaceName(program_.MainForm().ShowPace());
     report_.game = drawsEnded_ + 1;
     report_.messages = messages_.Texts().mid(messagesAtStart_);
 }

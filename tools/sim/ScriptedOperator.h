@@ -109,6 +109,8 @@ private:
     qsizetype messagesAtStart_ = 0;
     bool restarted_ = false;
     std::function<void(toolkit::CloseAction&)> winnerOwnClose_;
+    std::function<void()> winnerOwnActivate_;
+    bool winnerUp_ = false;
     GameReport report_;
     toolkit::Tick startTick_ = 0;
     bool started_ = false;

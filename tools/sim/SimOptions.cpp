@@ -70,6 +70,11 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                                               QStringLiteral("on|off"), QStringLiteral("off"));
     const QCommandLineOption soundOption(QStringLiteral("sound"), QStringLiteral("Options > Sound (default off)."),
                                          QStringLiteral("on|off"), QStringLiteral("off"));
+    const QCommandLineOption paceOption(
+        QStringLiteral("pace"),
+        QStringLiteral("Options > Pace: the battle and its scenes at the design's timing, at two thirds of it or at "
+                       "one and a half times (default full)."),
+        QStringLiteral("full|brisk|leisurely"), QStringLiteral("full"));
     const QCommandLineOption framesOption(
         QStringLiteral("frames"),
         QStringLiteral("Save the main window as a PNG file into DIR every 100 virtual ms, to review a game."),
@@ -159,7 +164,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                        framesOption,     framesEveryOption, restartOption, closeOption,      memoryOption,
                        oneProgramOption, scaleOption,       recordOption,  replayOption,     drawOption,
                        fairnessOption,   realPointerOption, sheetOption,   columnOption,     noHeaderOption,
-                       separatorOption,  prizesOption,      quickOption,   excludeOption,    absentOption});
+                       separatorOption,  prizesOption,      quickOption,   excludeOption,    absentOption,
+                       paceOption});
 
     ParsedCommandLine result;
     result.helpText = parser.helpText();
@@ -201,6 +207,13 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     }
     options.animations = *animations;
     options.sound = *sound;
+    const std::optional<presentation::Pace> pace = presentation::PaceNamed(parser.value(paceOption));
+    if (!pace) {
+        result.error =
+            QStringLiteral("--pace wants full, brisk or leisurely, not \"%1\"").arg(parser.value(paceOption));
+        return result;
+    }
+    options.pace = *pace;
     const auto quick = OnOff(parser.value(quickOption));
     const auto exclude = OnOff(parser.value(excludeOption));
     if (!quick || !exclude) {

@@ -2,6 +2,7 @@
 
 #include "GameSettings.h"
 #include "evening/Prizes.h"
+#include "presentation/Pace.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,7 @@ struct SimOptions {
     QString nameListPath;  // absolute
     bool animations = false;
     bool sound = false;
+    presentation::Pace pace = presentation::Pace::Full;  // Options > Pace
     QString framesFolder;  // absolute; empty for no frames
     int framesEveryMs = 100;
     std::optional<Moment> restartAt;

@@ -57,6 +57,7 @@ struct SimulatedProgram {
         app::TMainForm& form = program.MainForm();
         form.Sound1->SetChecked(settings.sound);
         form.Animations1->SetChecked(settings.animations);
+        form.SetPace(settings.pace);
         form.ExcludePastWinners1->SetChecked(settings.excludePastWinners);
         form.RuleOfDraws = settings.drawRule;
         form.LinesWhenRecorded = settings.linesWhenRecorded;

@@ -28,8 +28,9 @@ namespace {
 
 QtMessageHandler qtHandler = nullptr;
 
-// Games last about 58 to 80 virtual seconds from Start to the Winner dialog's close.
-constexpr std::int64_t kMomentSpanMs = 85000;
+// Games last about 58 to 80 virtual seconds from Start to the Winner dialog's close, at the
+// design's pace; the span follows the pace, so that a random moment still falls in the game.
+constexpr toolkit::Tick kMomentSpanMs = 85000;
 constexpr std::uint32_t kRestartSalt = 0x52455354;  // "REST"
 constexpr std::uint32_t kCloseSalt = 0x434c4f53;    // "CLOS"
 
@@ -293,6 +294,7 @@ int main(int argc, char** argv) {
         PrintTo(stderr, why);
     };
 
+    const std::int64_t momentSpanMs = presentation::Paced(options.pace, kMomentSpanMs);
     const auto settingsFor = [&](int game) {
         sim::GameSettings settings;
         settings.game = game;
@@ -300,6 +302,7 @@ int main(int argc, char** argv) {
         settings.nameListPath = options.nameListPath;
         settings.animations = options.animations;
         settings.sound = options.sound;
+        settings.pace = options.pace;
         settings.framesFolder = options.framesFolder;
         settings.framesEveryMs = options.framesEveryMs;
         settings.recordPath = options.recordPath;
@@ -311,9 +314,9 @@ int main(int argc, char** argv) {
         settings.absent = options.absent;
         // Random moments fall anywhere from Start to a little past the usual end of a game.
         if (options.restartAt)
-            settings.restartAtMs = sim::ResolveMoment(*options.restartAt, settings.seed, kRestartSalt, kMomentSpanMs);
+            settings.restartAtMs = sim::ResolveMoment(*options.restartAt, settings.seed, kRestartSalt, momentSpanMs);
         if (options.closeAt)
-            settings.closeAtMs = sim::ResolveMoment(*options.closeAt, settings.seed, kCloseSalt, kMomentSpanMs);
+            settings.closeAtMs = sim::ResolveMoment(*options.closeAt, settings.seed, kCloseSalt, momentSpanMs);
         return settings;
     };
 
