@@ -290,9 +290,9 @@ void TProfilesDlg::Timer1Timer() {
     TodaysPlayers.SetVisible(true);
     for (int flash = 0; flash < kTitleFlashes; ++flash) {
         SetTitleColor(Qt::black);
-        App().WaitProcessing(Paced(kFlashMs));
+        App().WaitProcessing(presentation::FlashPaced(pace_, kFlashMs));
         SetTitleColor(Qt::red);
-        App().WaitProcessing(Paced(kFlashMs));
+        App().WaitProcessing(presentation::FlashPaced(pace_, kFlashMs));
         // Closed during the flashing: nothing of the introduction is shown at all.
         if (GetModalResult() != toolkit::mrNone) return;
     }

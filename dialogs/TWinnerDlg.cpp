@@ -110,7 +110,7 @@ void TWinnerDlg::FormActivate() {
     if (Music != nullptr) Music->SetNotify(true);
     CentreName();
     pace_ = ShowPace ? ShowPace() : presentation::Pace::Full;
-    Timer1.SetInterval(static_cast<int>(presentation::Paced(pace_, kFlashMs)));
+    Timer1.SetInterval(static_cast<int>(presentation::FlashPaced(pace_, kFlashMs)));
     Timer1.SetEnabled(true);
     OKBtn.SetFocus();
 }
@@ -121,9 +121,9 @@ void TWinnerDlg::Timer1Timer() {
     // program that is closing ends it too, or the flashing would spin without waiting.
     while (GetModalResult() != toolkit::mrOk && GetModalResult() != toolkit::mrNo && IsModal() && !App().Terminated()) {
         WinnerName.SetFont(ArialFont(kNamePixels, Qt::red));
-        App().WaitProcessing(presentation::Paced(pace_, kFlashMs));
+        App().WaitProcessing(presentation::FlashPaced(pace_, kFlashMs));
         WinnerName.SetFont(ArialFont(kNamePixels, Qt::black));
-        App().WaitProcessing(presentation::Paced(pace_, kFlashMs));
+        App().WaitProcessing(presentation::FlashPaced(pace_, kFlashMs));
     }
 }
 

@@ -40,6 +40,8 @@ toolkit::Tick Paced(Pace pace, toolkit::Tick designMs) {
     return static_cast<toolkit::Tick>(std::max<std::uint64_t>(scaled, 1));
 }
 
+toolkit::Tick FlashPaced(Pace pace, toolkit::Tick designMs) { return std::max(designMs, Paced(pace, designMs)); }
+
 QString PaceName(Pace pace) { return QLatin1String(DesignOf(pace).name); }
 
 std::optional<Pace> PaceNamed(const QString& name) {

@@ -26,6 +26,12 @@ inline constexpr std::array<Pace, 3> kPaces{Pace::Full, Pace::Brisk, Pace::Leisu
  */
 toolkit::Tick Paced(Pace pace, toolkit::Tick designMs);
 
+/**
+ * A flashing's step at `pace`: slower when the show is, never quicker than designed. A name or
+ * title flashing faster than a few times a second is hard on some people in the room.
+ */
+toolkit::Tick FlashPaced(Pace pace, toolkit::Tick designMs);
+
 /** The name the settings and the simulator's command line know a pace by: full, brisk, leisurely. */
 QString PaceName(Pace pace);
 

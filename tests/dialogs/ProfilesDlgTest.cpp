@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -284,8 +286,10 @@ TEST_F(ProfilesDlgTest, TheIntroductionKeepsItsTimelineAndTheDialogThenWaitsForT
 // The introduction is part of the show: at a pace its first moment, its flashing, its pauses and
 // its characters' steps all take the pace's share of the design's time.
 TEST_F(ProfilesDlgTest, TheIntroductionPlaysAtTheShowsPace) {
-    // Flashing 1400 ms, then the rows with their pauses, as the timeline above has it.
-    constexpr Tick kIntroductionMs = 12900;
+    // Flashing 1400 ms, never quicker than designed, then the rows with their pauses, as the
+    // timeline above has it.
+    constexpr Tick kFlashingMs = 1400;
+    constexpr Tick kRowsMs = 12900 - kFlashingMs;
     constexpr Tick kTalkStepMs = 150;  // the fourth character's strip
     for (const presentation::Pace pace : presentation::kPaces) {
         SCOPED_TRACE(presentation::PaceName(pace).toStdString());
@@ -302,8 +306,10 @@ TEST_F(ProfilesDlgTest, TheIntroductionPlaysAtTheShowsPace) {
         EXPECT_EQ(ticks[0] - shownAt, presentation::Paced(pace, kActivationToTick));
         ASSERT_EQ(introductionEnds.size(), 1u);
         const Tick took = introductionEnds[0] - ticks[0];
-        EXPECT_GE(took, presentation::Paced(pace, kIntroductionMs));
-        EXPECT_LE(took, presentation::Paced(pace, kIntroductionMs) + kLateness);
+        const Tick expected =
+            std::max(kFlashingMs, presentation::Paced(pace, kFlashingMs)) + presentation::Paced(pace, kRowsMs);
+        EXPECT_GE(took, expected);
+        EXPECT_LE(took, expected + kLateness);
         // From its rest on the last frame round to the last frame again: a step for each frame.
         ASSERT_EQ(talkSteps.size(), 14u);
         for (std::size_t i = 1; i < talkSteps.size(); ++i)

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -242,9 +243,9 @@ INSTANTIATE_TEST_SUITE_P(ByName, WinnerDlgFlashing,
 // for the operator.
 class WinnerDlgPaced : public WinnerDlgTest, public ::testing::WithParamInterface<presentation::Pace> {};
 
-TEST_P(WinnerDlgPaced, TheFlashingKeepsTheShowsPaceUntilOK) {
+TEST_P(WinnerDlgPaced, TheFlashingSlowsWithTheShowButNeverQuickensUntilOK) {
     const presentation::Pace pace = GetParam();
-    const Tick flashMs = presentation::Paced(pace, kFlashMs);
+    const Tick flashMs = std::max(kFlashMs, presentation::Paced(pace, kFlashMs));
     form().SetPace(pace);
     constexpr Tick kOkAt = 3000;
     AtShow(kOkAt, [&] { dlg.OKBtn.Click(); });
