@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -49,9 +50,10 @@ TEST(KeyPreview, TheFormSeesAKeyBeforeItsFocusedButtonAndMayLeaveItThere) {
     button.OnClick = [&] { ++clicks; };
     form.Show();
     button.SetFocus();
-    QList<int> previewed;
+    // A vector, not a QList: Qt compares two empty lists by handing memcmp a null pointer.
+    std::vector<int> previewed;
     form.OnKeyPreview = [&](int key) {
-        previewed << key;
+        previewed.push_back(key);
         return key == Qt::Key_Space;
     };
     QWidget* focused = form.Window()->focusWidget();
@@ -75,7 +77,7 @@ TEST(KeyPreview, TheFormSeesAKeyBeforeItsFocusedButtonAndMayLeaveItThere) {
         SCOPED_TRACE(c.what);
         previewed.clear();
         Send(focused, c.key, c.modifiers, c.autoRepeat);
-        EXPECT_EQ(previewed, c.previewed ? QList<int>{c.key} : QList<int>{}) << "seen once, by the form";
+        EXPECT_EQ(previewed, c.previewed ? std::vector<int>{c.key} : std::vector<int>{}) << "seen once, by the form";
     }
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
     QCoreApplication::sendEvent(focused, &release);
