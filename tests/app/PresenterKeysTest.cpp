@@ -96,11 +96,11 @@ public:
         });
     }
 
-    /** Once the battle has sunk its first ship and the next shot is on its way: `act` (once). */
-    void OnceAShipIsSunk(std::function<void()> act) {
+    /** Once the battle has sunk `ships` ships and the next shot is on its way: `act` (once). */
+    void OnceAShipIsSunk(std::function<void()> act, std::size_t ships = 1) {
         auto acted = std::make_shared<bool>(false);
-        run.Every(5, [this, act = std::move(act), acted] {
-            if (*acted || run.state().Record.SunkOrder.empty() || !form().Timer1.Enabled()) return;
+        run.Every(5, [this, act = std::move(act), acted, ships] {
+            if (*acted || run.state().Record.SunkOrder.size() < ships || !form().Timer1.Enabled()) return;
             *acted = true;
             act();
         });
@@ -324,8 +324,11 @@ TEST(Slips, TheRightButtonTheCloseButtonAndStartAskBeforeTheyEndADraw) {
         {"Start, Yes: started over", Slip::Start, true, "Are you sure you want to reset and start play over?",
          DrawEnding::Restarted},
     };
+    // Early in the battle, and with two players left.
+    for (const std::size_t sunk : {std::size_t{1}, std::size_t{3}})
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        SCOPED_TRACE(testing::Message() << sunk << " sunk");
         RemoteRun remote;
         remote.AcceptPlayers();
         app::TMainForm& form = remote.form();
@@ -360,14 +363,14 @@ TEST(Slips, TheRightButtonTheCloseButtonAndStartAskBeforeTheyEndADraw) {
             remote.run.toolkit().messages.whileOpen = {};
             // A draw stopped or started over leaves nothing for the room to wait for.
             if (!form.Tonight.BattleShowing() || c.ending == DrawEnding::Restarted) form.Close();
-        });
+        }, sunk);
         remote.AtTheWinner([&] { remote.winner().OKBtn.Click(); });
         remote.run.Run();
 
         ASSERT_EQ(remote.run.toolkit().messages.questions.size(), 1)
             << remote.run.toolkit().messages.questions.mid(0, 3).join('|').toStdString();
         EXPECT_EQ(remote.run.toolkit().messages.questions[0], QString::fromUtf8(c.question));
-        EXPECT_FALSE(std::get<2>(whenAsked).empty());
+        EXPECT_EQ(std::get<2>(whenAsked).size(), sunk);
         EXPECT_EQ(whileAsked, whenAsked) << "not a shot was fired while the question was up";
         const std::vector<DrawEntry> entries = remote.Entries();
         ASSERT_FALSE(entries.empty());
