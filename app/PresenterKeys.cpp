@@ -62,7 +62,7 @@ KeyDeed DeedOf(ShowMoment moment, PresenterKey key, bool fullScreen) {
     return KeyDeed::PassOn;
 }
 
-std::array<QString, 6> KeysHeadings() {
+QStringList KeysHeadings() {
     return {QStringLiteral("Where"),  QStringLiteral("Next"),       QStringLiteral("F5"),
             QStringLiteral("Escape"), QStringLiteral("\".\" or B"), QStringLiteral("Page Up")};
 }
@@ -92,7 +92,7 @@ QString Described(ShowMoment moment, PresenterKey key, KeyDeed deed) {
 }
 }  // namespace
 
-std::array<KeysRow, 8> KeysTable() {
+std::vector<QStringList> KeysTable() {
     // Read off the table the keys go by, so the box cannot say other than what they do.
     const std::pair<ShowMoment, const char*> moments[] = {
         {ShowMoment::Idle, "Main window, no draw"},  {ShowMoment::Typing, "Typing in the list"},
@@ -102,21 +102,22 @@ std::array<KeysRow, 8> KeysTable() {
     };
     const PresenterKey columns[] = {PresenterKey::Next, PresenterKey::F5, PresenterKey::Escape, PresenterKey::Black,
                                     PresenterKey::PageUp};
-    std::array<KeysRow, 8> rows;
-    for (std::size_t r = 0; r < std::size(moments); ++r) {
-        const ShowMoment moment = moments[r].first;
-        rows[r].moment = QString::fromUtf8(moments[r].second);
-        for (std::size_t c = 0; c < std::size(columns); ++c) {
-            const KeyDeed full = DeedOf(moment, columns[c], true);
-            const KeyDeed windowed = DeedOf(moment, columns[c], false);
-            QString text = Described(moment, columns[c], full);
+    std::vector<QStringList> rows;
+    for (const auto& [moment, name] : moments) {
+        QStringList row{QString::fromUtf8(name)};
+        for (const PresenterKey key : columns) {
+            const KeyDeed full = DeedOf(moment, key, true);
+            const KeyDeed windowed = DeedOf(moment, key, false);
+            QString text = Described(moment, key, full);
             if (windowed != full && windowed != KeyDeed::Nothing)
-                text += QStringLiteral(", else ") + Described(moment, columns[c], windowed);
-            rows[r].deeds[c] = text;
+                text += QStringLiteral(", else ") + Described(moment, key, windowed);
+            row << text;
         }
+        rows.push_back(row);
     }
-    rows.back().moment = QStringLiteral("Black screen");
-    rows.back().deeds.fill(QStringLiteral("lift it"));
+    QStringList black{QStringLiteral("Black screen")};
+    for (std::size_t i = 0; i < std::size(columns); ++i) black << QStringLiteral("lift it");
+    rows.push_back(black);
     return rows;
 }
 

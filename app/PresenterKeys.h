@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-#include <array>
+#include <vector>
 
 namespace app {
 
@@ -43,12 +44,9 @@ PresenterKey PresenterKeyOf(int qtKey);
  */
 KeyDeed DeedOf(ShowMoment moment, PresenterKey key, bool fullScreen);
 
-/** The table for the Keys box, a row per moment (its name, then each key's deed, as the operator reads them). */
-struct KeysRow {
-    QString moment;
-    std::array<QString, 5> deeds;  ///< Next, F5, Escape, "." or B, Page Up
-};
-std::array<QString, 6> KeysHeadings();
-std::array<KeysRow, 8> KeysTable();
+/** The Keys box's column headings: the moment, then Next, F5, Escape, "." or B, Page Up. */
+QStringList KeysHeadings();
+/** The Keys box's rows, a row per moment: its name, then each key's deed as the operator reads it. */
+std::vector<QStringList> KeysTable();
 
 }  // namespace app

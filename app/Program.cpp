@@ -114,15 +114,7 @@ void Program::TakeRemoteKeys(toolkit::Form& dialog, ShowMoment moment) {
 
 std::unique_ptr<dialogs::TKeysDlg> Program::MakeKeysDlg() {
     auto dialog = std::make_unique<dialogs::TKeysDlg>(app_);
-    QStringList headings;
-    for (const QString& heading : KeysHeadings()) headings << heading;
-    std::vector<QStringList> rows;
-    for (const KeysRow& row : KeysTable()) {
-        QStringList cells{row.moment};
-        for (const QString& deed : row.deeds) cells << deed;
-        rows.push_back(cells);
-    }
-    dialog->SetTable(headings, rows);
+    dialog->SetTable(KeysHeadings(), KeysTable());
     return dialog;
 }
 

@@ -76,7 +76,6 @@ void TMainForm::CreateCharacters() {
         auto strip = std::make_unique<presentation::TAnimated>(*this);
         strip->SetBounds(entry.left, kCharacterTop, 65, 55);
         strip->SetFrameCount(entry.frames);
-        strip->SetInterval(static_cast<std::int32_t>(Paced(entry.interval)));
         strip->SetBitMap(toolkit::Picture::FromResource(
             QStringLiteral(":/characters/%1.png").arg(QLatin1String(entry.name)), &App().GetCaches().pictures));
         strip->SetLoop(false);
@@ -85,6 +84,7 @@ void TMainForm::CreateCharacters() {
         strip->SetVisible(false);
         this->*entry.strip = std::move(strip);
     }
+    PaceCharacters();
     // The names lie over the characters whose place they take.
     for (auto& name : Names) name->BringToFront();
 }

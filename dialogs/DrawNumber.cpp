@@ -14,10 +14,13 @@ void StyleDrawNumber(toolkit::Label& label) {
     label.SetVisible(false);
 }
 
-void ShowDrawNumber(toolkit::Label& label, std::optional<int> number, int right, int bottom) {
+void ShowDrawNumber(toolkit::Label& label, std::optional<int> number, const toolkit::Control& frame) {
     label.SetVisible(number.has_value());
     if (!number) return;
     label.SetCaption(QStringLiteral("Draw %1").arg(*number));
+    // Clear of the frame's bevelled edge.
+    const int right = frame.Left() + frame.Width() - 6;
+    const int bottom = frame.Top() + frame.Height() - 4;
     label.SetBounds(right - label.Width(), bottom - label.Height(), label.Width(), label.Height());
 }
 

@@ -12,7 +12,7 @@ namespace dialogs {
  */
 void StyleDrawNumber(toolkit::Label& label);
 
-/** Shows `number` with the label's bottom-right corner at (`right`, `bottom`); none hides it. */
-void ShowDrawNumber(toolkit::Label& label, std::optional<int> number, int right, int bottom);
+/** Shows `number` in the bottom-right corner inside `frame`; none hides it. */
+void ShowDrawNumber(toolkit::Label& label, std::optional<int> number, const toolkit::Control& frame);
 
 }  // namespace dialogs

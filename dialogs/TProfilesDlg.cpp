@@ -333,7 +333,7 @@ void TProfilesDlg::SetPrize(const QString& prize) {
 
 void TProfilesDlg::SetDrawNumber(std::optional<int> number) {
     // In the frame's bottom right, below the last ship.
-    ShowDrawNumber(DrawNumber, number, Bevel7.Left() + Bevel7.Width() - 6, Bevel7.Top() + Bevel7.Height() - 4);
+    ShowDrawNumber(DrawNumber, number, Bevel7);
 }
 
 void TProfilesDlg::OKBtnClick() { DelayFactor = 0; }

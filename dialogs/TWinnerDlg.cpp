@@ -143,7 +143,7 @@ void TWinnerDlg::SetPrize(const QString& prize) {
 
 void TWinnerDlg::SetDrawNumber(std::optional<int> number) {
     drawNumber_ = number;
-    ShowDrawNumber(DrawNumber, number, Bevel7.Left() + Bevel7.Width() - 6, Bevel7.Top() + Bevel7.Height() - 4);
+    ShowDrawNumber(DrawNumber, number, Bevel7);
 }
 
 void TWinnerDlg::CentreName() {

@@ -108,16 +108,21 @@ void QtMessageService::ShowWarning(const QString& title, const QString& text) {
     RunBox(app_, box);
 }
 
-bool QtMessageService::Confirm(const QString& title, const QString& text) {
+namespace {
+/** The Yes/No box with `preselected` as the answer Enter (or a remote's Next) gives. */
+bool AskYesNo(Application* app, const QString& title, const QString& text, QMessageBox::StandardButton preselected) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::Yes);
-    return RunBox(app_, box) == QMessageBox::Yes;
+    box.setDefaultButton(preselected);
+    return RunBox(app, box) == QMessageBox::Yes;
+}
+}  // namespace
+
+bool QtMessageService::Confirm(const QString& title, const QString& text) {
+    return AskYesNo(app_, title, text, QMessageBox::Yes);
 }
 
 bool QtMessageService::ConfirmRisky(const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::No);
-    return RunBox(app_, box) == QMessageBox::Yes;
+    return AskYesNo(app_, title, text, QMessageBox::No);
 }
 
 int QtMessageService::Choose(const QString& title, const QString& text, const QStringList& answers) {
