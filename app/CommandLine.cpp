@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/Languages.h"
 #include "app/ShowFiles.h"
 #include "evening/PlayerDraw.h"
 #include "lists/NameColumns.h"
@@ -24,7 +25,8 @@ CommandLine Refused(const QString& program, const QString& why) {
     return {CommandLine::Action::Refuse,
             {},
             {},
-            QStringLiteral("%1: %2\nTry '%1 --help' for what it accepts.\n").arg(program, why)};
+            QStringLiteral("%1: %2\nTry '%1 --help' for what it accepts.\n").arg(program, why),
+            {}};
 }
 
 void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
@@ -68,7 +70,14 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QDir& startFold
         QStringLiteral("separator"),
         QStringLiteral("With --print-names: what separates a text file's values: , or ; or tab."),
         QStringLiteral("SEP"));
-    parser.addOptions({help, version, check, printNames, sheet, column, noHeader, separator});
+    QStringList codes;
+    for (const Language& known : Languages()) codes << known.code;
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QStringLiteral("The window speaks CODE for this run, whatever Options > Language keeps: %1.")
+            .arg(codes.join(QStringLiteral(", "))),
+        QStringLiteral("CODE"));
+    parser.addOptions({help, version, check, printNames, sheet, column, noHeader, separator, language});
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A name list to open once the window is shown, as File > Open... "
                                                 "opens it."),
@@ -83,9 +92,10 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QDir& startFold
         return {CommandLine::Action::ShowHelp,
                 {},
                 {},
-                QStringLiteral("Usage: %1 [options] [FILE]\n").arg(program) + options};
+                QStringLiteral("Usage: %1 [options] [FILE]\n").arg(program) + options,
+                {}};
     }
-    if (parser.isSet(version)) return {CommandLine::Action::ShowVersion, {}, {}, VersionText() + QLatin1Char('\n')};
+    if (parser.isSet(version)) return {CommandLine::Action::ShowVersion, {}, {}, VersionText() + QLatin1Char('\n'), {}};
 
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
@@ -94,7 +104,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QDir& startFold
                                     .arg(files.join(QStringLiteral(", "))));
     if (parser.isSet(check)) {
         if (!files.isEmpty()) return Refused(program, QStringLiteral("--check opens no name list."));
-        return {CommandLine::Action::Check, {}, {}, {}};
+        return {CommandLine::Action::Check, {}, {}, {}, {}};
     }
     lists::ImportOptions import;
     import.sheet = parser.value(sheet);
@@ -110,16 +120,28 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QDir& startFold
         parser.isSet(sheet) || parser.isSet(column) || parser.isSet(noHeader) || parser.isSet(separator);
     if (parser.isSet(printNames)) {
         if (files.isEmpty()) return Refused(program, QStringLiteral("--print-names needs the name list's file."));
-        CommandLine command{
-            CommandLine::Action::PrintNames, QDir::cleanPath(startFolder.absoluteFilePath(files.first())), import, {}};
+        CommandLine command{CommandLine::Action::PrintNames,
+                            QDir::cleanPath(startFolder.absoluteFilePath(files.first())),
+                            import,
+                            {},
+                            {}};
         return command;
     }
     if (importGiven)
         return Refused(program,
                        QStringLiteral("--sheet, --column, --no-header and --separator go with --print-names."));
-    if (files.isEmpty()) return {};
+    CommandLine run;
+    if (parser.isSet(language)) {
+        const std::optional<QString> known = KnownLanguage(parser.value(language));
+        if (!known)
+            return Refused(program, QStringLiteral("--language takes one of %1, not \"%2\".")
+                                        .arg(codes.join(QStringLiteral(", ")), parser.value(language)));
+        run.language = *known;
+    }
+    if (files.isEmpty()) return run;
     if (files.first().isEmpty()) return Refused(program, QStringLiteral("The name list's file name is empty."));
-    return {CommandLine::Action::Run, QDir::cleanPath(startFolder.absoluteFilePath(files.first())), {}, {}};
+    run.nameList = QDir::cleanPath(startFolder.absoluteFilePath(files.first()));
+    return run;
 }
 
 QString VersionText() { return QStringLiteral("Brimvale Darivo %1").arg(QStringLiteral(DARIVO_VERSION)); }

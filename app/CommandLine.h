@@ -28,6 +28,9 @@ struct CommandLine {
     lists::ImportOptions import;
     /** The help, the version, or what was wrong with the command line. */
     QString text;
+    /** The language of this run's window (--language), a code the program speaks; empty: as Options > Language keeps
+     * it. */
+    QString language;
 };
 
 /** The exit code of a command line that cannot be followed. */

@@ -1,5 +1,6 @@
 #include "app/PresenterKeys.h"
 
+#include <QCoreApplication>
 #include <Qt>
 
 #include <utility>
@@ -62,31 +63,57 @@ KeyDeed DeedOf(ShowMoment moment, PresenterKey key, bool fullScreen) {
     return KeyDeed::PassOn;
 }
 
+namespace {
+// The Keys box's words: the table's headings, what a key does, and where.
+struct KeyWords {
+    Q_DECLARE_TR_FUNCTIONS(KeyWords)
+};
+}  // namespace
+
 QStringList KeysHeadings() {
-    return {QStringLiteral("Where"),  QStringLiteral("Next"),       QStringLiteral("F5"),
-            QStringLiteral("Escape"), QStringLiteral("\".\" or B"), QStringLiteral("Page Up")};
+    //: Help > Keys...: the heading of the column that names the moment of the show
+    return {KeyWords::tr("Where"),
+            //: Help > Keys...: the heading of the keys a presenter's remote sends for its forward button
+            KeyWords::tr("Next"),
+            //: Help > Keys...: a key's name as the keyboard shows it
+            KeyWords::tr("F5"),
+            //: Help > Keys...: a key's name as the keyboard shows it
+            KeyWords::tr("Escape"),
+            //: Help > Keys...: two keys, the full stop and the letter B, as the keyboard shows them
+            KeyWords::tr("\".\" or B"),
+            //: Help > Keys...: a key's name as the keyboard shows it
+            KeyWords::tr("Page Up")};
 }
 
 namespace {
 QString Described(ShowMoment moment, PresenterKey key, KeyDeed deed) {
     switch (deed) {
         case KeyDeed::PassOn:
-            if (key == PresenterKey::Black) return QStringLiteral("typed");
-            return moment == ShowMoment::TodaysPlayers ? QStringLiteral("Cancel") : QStringLiteral("the editor's");
+            //: Help > Keys...: what the key does while the operator types in the list: it types itself
+            if (key == PresenterKey::Black) return KeyWords::tr("typed");
+            //: Help > Keys...: what the key does: the Cancel button's deed; else, while typing, the editor's own
+            return moment == ShowMoment::TodaysPlayers ? KeyWords::tr("Cancel") : KeyWords::tr("the editor's");
         case KeyDeed::Nothing:
-            return QStringLiteral("nothing");
+            //: Help > Keys...: what the key does: nothing at all
+            return KeyWords::tr("nothing");
         case KeyDeed::Start:
-            return QStringLiteral("Start");
+            //: Help > Keys...: what the key does: presses the start button
+            return KeyWords::tr("Start");
         case KeyDeed::FullScreen:
-            return QStringLiteral("full screen");
+            //: Help > Keys...: what the key does: the show fills the screen
+            return KeyWords::tr("full screen");
         case KeyDeed::LeaveFullScreen:
-            return QStringLiteral("leave full screen");
+            //: Help > Keys...: what the key does: the show goes back into its window
+            return KeyWords::tr("leave full screen");
         case KeyDeed::BlackScreen:
-            return QStringLiteral("black screen");
+            //: Help > Keys...: what the key does: the room sees black until any key
+            return KeyWords::tr("black screen");
         case KeyDeed::DefaultButton:
-            return moment == ShowMoment::QuickWinners ? QStringLiteral("Show All, then OK") : QStringLiteral("OK");
+            //: Help > Keys...: what the key does in the quick draw's Winners dialog: its two buttons in turn
+            return moment == ShowMoment::QuickWinners ? KeyWords::tr("Show All, then OK") : KeyWords::tr("OK");
         case KeyDeed::Play:
-            return QStringLiteral("Options > Play");
+            //: Help > Keys...: what the key does: the menu command Options > Play, named as the menu shows it
+            return KeyWords::tr("Options > Play");
     }
     return {};
 }
@@ -94,29 +121,39 @@ QString Described(ShowMoment moment, PresenterKey key, KeyDeed deed) {
 
 std::vector<QStringList> KeysTable() {
     // Read off the table the keys go by, so the box cannot say other than what they do.
-    const std::pair<ShowMoment, const char*> moments[] = {
-        {ShowMoment::Idle, "Main window, no draw"},  {ShowMoment::Typing, "Typing in the list"},
-        {ShowMoment::TodaysPlayers, "Today's Players"}, {ShowMoment::Battle, "Battle"},
-        {ShowMoment::Winner, "Winner"},              {ShowMoment::QuickWinners, "Quick draw's Winners"},
-        {ShowMoment::AfterWinner, "After a winner"},
+    // The moments of the show, named as the operator knows them.
+    const std::pair<ShowMoment, QString> moments[] = {
+        {ShowMoment::Idle, KeyWords::tr("Main window, no draw")},
+        {ShowMoment::Typing, KeyWords::tr("Typing in the list")},
+        //: Help > Keys...: the moment the dialog of that title is up
+        {ShowMoment::TodaysPlayers, KeyWords::tr("Today's Players")},
+        {ShowMoment::Battle, KeyWords::tr("Battle")},
+        //: Help > Keys...: the moment the Winner dialog is up
+        {ShowMoment::Winner, KeyWords::tr("Winner")},
+        //: Help > Keys...: the moment the quick draw's Winners dialog is up
+        {ShowMoment::QuickWinners, KeyWords::tr("Quick draw's Winners")},
+        {ShowMoment::AfterWinner, KeyWords::tr("After a winner")},
     };
     const PresenterKey columns[] = {PresenterKey::Next, PresenterKey::F5, PresenterKey::Escape, PresenterKey::Black,
                                     PresenterKey::PageUp};
     std::vector<QStringList> rows;
     for (const auto& [moment, name] : moments) {
-        QStringList row{QString::fromUtf8(name)};
+        QStringList row{name};
         for (const PresenterKey key : columns) {
             const KeyDeed full = DeedOf(moment, key, true);
             const KeyDeed windowed = DeedOf(moment, key, false);
             QString text = Described(moment, key, full);
             if (windowed != full && windowed != KeyDeed::Nothing)
-                text += QStringLiteral(", else ") + Described(moment, key, windowed);
+                //: Help > Keys...: what a key does on a full screen, then what it does in a window
+                text = KeyWords::tr("%1, else %2").arg(text, Described(moment, key, windowed));
             row << text;
         }
         rows.push_back(row);
     }
-    QStringList black{QStringLiteral("Black screen")};
-    for (std::size_t i = 0; i < std::size(columns); ++i) black << QStringLiteral("lift it");
+    //: Help > Keys...: the moment the room sees black
+    QStringList black{KeyWords::tr("Black screen")};
+    //: Help > Keys...: what any key does under the black screen: takes it away
+    for (std::size_t i = 0; i < std::size(columns); ++i) black << KeyWords::tr("lift it");
     rows.push_back(black);
     return rows;
 }

@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/CommandLine.h"
+#include "app/Languages.h"
 #include "model/SeededRandom.h"
 #include "toolkit/Application.h"
 #include "toolkit/AudioMixer.h"
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
@@ -39,6 +41,15 @@ const QString kQuickDrawSetting = QStringLiteral("QuickDraw");
 const QString kPaceSetting = QStringLiteral("Pace");
 // Each table's import, by the file's absolute path.
 const QString kImportsGroup = QStringLiteral("Imports");
+// By the language's code; empty, or a code this version does not speak, follows the desktop.
+const QString kLanguageSetting = QStringLiteral("Language");
+// The program's catalogs of texts, one a language: ":/i18n/darivo_de.qm".
+const QString kCatalog = QStringLiteral(":/i18n/darivo");
+
+// What the operator is told about the record and the prize list.
+struct ProgramWords {
+    Q_DECLARE_TR_FUNCTIONS(ProgramWords)
+};
 
 /** The names its settings, its record of draws and its data folders are found by. */
 void NameTheApplication() {
@@ -73,17 +84,23 @@ std::uint64_t SeedFrom(model::RandomSource& random) {
 Program::Program(toolkit::Application& app, model::RandomSource& random, std::function<std::uint64_t()> drawSeeds)
     : app_(app) {
     app_.SetTitle(QStringLiteral("Brimvale Darivo"));
+    app_.SetCatalog(kCatalog);
+    // The language of the sources, until the program is told another: whatever the desktop speaks,
+    // a program nobody chose a language for reads the same everywhere.
+    if (app_.Language().isEmpty()) app_.SetLanguage(QStringLiteral("en"));
     if (!drawSeeds) drawSeeds = [&random] { return SeedFrom(random); };
     cosmetic_.SeedDraw(SeedFrom(random));
     // The main window is created first and is the application's main window.
     mainForm_ = std::make_unique<TMainForm>(app_, data_, state_, random, cosmetic_);
     mainForm_->NextDrawSeed = std::move(drawSeeds);
+    mainForm_->DesktopLanguage = [] { return LanguageFor(QLocale::system().uiLanguages()); };
     mainForm_->Tonight.OnWriteFailed = [this](const QString& reason) {
         // Closing, the operator has nothing left to do about it.
         if (state_.QuitFlag) return;
         app_.ShowWarning(
-            QStringLiteral("This draw could not be added to the record of draws (%1): %2\n\nThe draw goes "
-                           "on, and each later one is tried again.")
+            ProgramWords::tr(
+                "This draw could not be added to the record of draws (%1): %2\n\nThe draw goes on, and each "
+                "later one is tried again.")
                 .arg(mainForm_->Tonight.Record() ? mainForm_->Tonight.Record()->Path() : QString(), reason));
     };
     app_.SetMainForm(mainForm_.get());
@@ -114,7 +131,7 @@ void Program::TakeRemoteKeys(toolkit::Form& dialog, ShowMoment moment) {
 
 std::unique_ptr<dialogs::TKeysDlg> Program::MakeKeysDlg() {
     auto dialog = std::make_unique<dialogs::TKeysDlg>(app_);
-    dialog->SetTable(KeysHeadings(), KeysTable());
+    dialog->SetTableSource([](dialogs::TKeysDlg& keys) { keys.SetTable(KeysHeadings(), KeysTable()); });
     return dialog;
 }
 
@@ -167,7 +184,7 @@ void Program::Run() {
     noSoundNotice_ = std::make_unique<toolkit::Timer>(app_.GetScheduler(), kNoticeDelayMs);
     noSoundNotice_->OnTimer = [this] {
         noSoundNotice_->SetEnabled(false);
-        if (!app_.SoundAvailable()) app_.ShowWarning(toolkit::kNoSoundText);
+        if (!app_.SoundAvailable()) app_.ShowWarning(QCoreApplication::translate("AudioMixer", toolkit::kNoSoundText));
     };
     noSoundNotice_->SetEnabled(true);
     app_.Run(*mainForm_);
@@ -185,9 +202,10 @@ void Program::UsePrizeFile(const QString& path) {
     }
     // The file stays as it is until the operator saves a list in its place.
     if (!error.isEmpty())
-        ShowNoticeOnceShown(QStringLiteral("The prize list \"%1\" cannot be used: %2\n\nTonight starts without prizes; "
-                                           "File > Prizes... sets them again.")
-                                .arg(path, error));
+        ShowNoticeOnceShown(
+            ProgramWords::tr("The prize list \"%1\" cannot be used: %2\n\nTonight starts without prizes; File > "
+                             "Prizes... sets them again.")
+                .arg(path, error));
     mainForm_->UpdateTitle();
 }
 
@@ -203,9 +221,10 @@ void Program::EditPrizes() {
         QDir().mkpath(QFileInfo(prizeFile_).absolutePath());
         toolkit::SaveWholeFile(prizeFile_, evening::PrizesToText(prizes));
     } catch (const toolkit::FileError& failure) {
-        app_.ShowError(QStringLiteral("The prize list cannot be saved (%1). Tonight's draws use it as it stands, but "
-                                      "it will not be there at the next start.")
-                           .arg(failure.Message()));
+        app_.ShowError(
+            ProgramWords::tr("The prize list cannot be saved (%1). Tonight's draws use it as it stands, but it "
+                             "will not be there at the next start.")
+                .arg(failure.Message()));
     }
 }
 
@@ -242,8 +261,11 @@ int RunDarivo(int argc, char** argv) {
             std::fputs(command.text.toLocal8Bit().constData(), stderr);
             return kExitBadUsage;
         case CommandLine::Action::PrintNames:
+            // English for scripts and logs, numbers too, whatever the desktop speaks.
+            QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
             return RunPrintNames(command.nameList, command.import, stdout, stderr);
         case CommandLine::Action::Check: {
+            QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
             // Pictures decode and sounds load without a window system; the names make the
             // check look in the same data folders as the show.
             QCoreApplication core(argc, argv);
@@ -279,6 +301,13 @@ int RunDarivo(int argc, char** argv) {
     QSettings settings;
     Program program(app, random, [] { return QRandomGenerator::system()->generate64(); });
     program.MainForm().Tonight.SetRecord(&draws);
+    // Before anything tells the operator anything. Chosen in Options > Language and kept;
+    // --language speaks another for this run alone.
+    program.MainForm().OnLanguageChosen = [](const QString& choice) { QSettings().setValue(kLanguageSetting, choice); };
+    program.MainForm().SetLanguageChoice(
+        !command.language.isEmpty()
+            ? command.language
+            : KnownLanguage(QSettings().value(kLanguageSetting).toString()).value_or(QString()));
     program.MainForm().OnExcludePastWinnersChosen = [](bool exclude) {
         QSettings().setValue(kExcludePastWinnersSetting, exclude);
     };

@@ -1,17 +1,21 @@
 #include "app/ShowFiles.h"
 
+#include "app/Languages.h"
 #include "dialogs/Captions.h"
 #include "model/FleetPlacement.h"
 #include "model/RandomSource.h"
 #include "model/ShipKind.h"
 #include "toolkit/Application.h"
 #include "toolkit/Caches.h"
+#include "toolkit/DataFolders.h"
 #include "toolkit/FileError.h"
 #include "toolkit/MediaPlayer.h"
 #include "toolkit/Picture.h"
 #include "toolkit/SoundFile.h"
 #include "toolkit/WholeFile.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QHash>
 
 #include <algorithm>
@@ -22,6 +26,11 @@ namespace app {
 namespace {
 
 using presentation::FileKind;
+
+// What the operator is told at start-up of the show's files.
+struct ShowFilesWords {
+    Q_DECLARE_TR_FUNCTIONS(ShowFilesWords)
+};
 
 constexpr int kOpponentCountries = 7;
 constexpr int kColumns = 10;
@@ -128,11 +137,24 @@ ShowFilesCheck ShowFiles::CheckBeforeEvent() {
     toolkit::UsableFiles usable;
     for (const toolkit::FileError& failure : LoadPicturesAndSounds(soundLengths, usable, nullptr))
         check.problems.push_back({failure.FileName(), failure.Message()});
-    for (const QString& name : Files(FileKind::Captions)) {
-        const QString problem = CaptionProblem(name);
-        if (!problem.isEmpty()) check.problems.push_back({name, problem});
-    }
     check.filesChecked = static_cast<int>(List().size());
+    for (const QString& name : Files(FileKind::Captions)) {
+        // Each language's own copy that is there is read too: the operator may choose its language tonight.
+        QStringList versions{name};
+        for (const Language& language : Languages()) {
+            if (language.code == QLatin1String("en")) continue;
+            const QString version = dialogs::CaptionFileIn(name, language.code);
+            if (!toolkit::FirstFoundName({version}, toolkit::DataFolders(),
+                                         [](const QString& path) { return QFileInfo::exists(path); }))
+                continue;
+            versions << version;
+            ++check.filesChecked;
+        }
+        for (const QString& version : versions) {
+            const QString problem = CaptionProblem(version);
+            if (!problem.isEmpty()) check.problems.push_back({version, problem});
+        }
+    }
     return check;
 }
 
@@ -146,13 +168,16 @@ void ShowFiles::CheckAtStartUp() {
 }
 
 QString ShowFiles::StartUpReport(const std::vector<toolkit::FileError>& failures) {
-    QString text = failures.size() == 1
-                       ? QStringLiteral("A file of the show cannot be used. The draw will go on without it.\n")
-                       : QStringLiteral("%1 files of the show cannot be used. The draw will go on without them.\n")
-                             .arg(failures.size());
+    //: The box at start-up that lists the pictures and sounds that cannot be used; the list follows it
+    QString text = ShowFilesWords::tr("%n file(s) of the show cannot be used. The draw will go on without them.",
+                                      nullptr, static_cast<int>(failures.size())) +
+                   QLatin1Char('\n');
     const std::size_t listed = std::min<std::size_t>(failures.size(), kListedAtStartUp);
     for (std::size_t i = 0; i < listed; ++i) text += QLatin1Char('\n') + failures[i].Message();
-    if (failures.size() > listed) text += QStringLiteral("\nand %1 more.").arg(failures.size() - listed);
+    if (failures.size() > listed)
+        //: After the first files listed: how many more there are
+        text +=
+            QLatin1Char('\n') + ShowFilesWords::tr("and %n more.", nullptr, static_cast<int>(failures.size() - listed));
     return text;
 }
 

@@ -1,7 +1,9 @@
 #include "app/TMainForm.h"
 
+#include "app/Languages.h"
 #include "app/OnScopeExit.h"
 #include "app/Resources.h"
+#include "dialogs/Captions.h"
 #include "dialogs/TAboutBox.h"
 #include "dialogs/TImportDlg.h"
 #include "dialogs/TProfilesDlg.h"
@@ -40,11 +42,8 @@ constexpr int kFireCursor = 1;
 // The pointer's glide takes a step every tick, at the design's pace.
 constexpr int kGlideTickMs = 20;
 
-const QString kTooFewNames = QStringLiteral("There must be at least 5 names to chose from.");
-const QString kStopQuestion = QStringLiteral("Stop this draw? It is kept in the record as stopped.");
-const QString kCloseQuestion = QStringLiteral("A draw is playing. Close the program anyway?");
-const QString kStartOverQuestion = QStringLiteral("Are you sure you want to reset and start play over?");
-const QString kWayHint = QStringLiteral("File > Open... a list of names to begin");
+const char* const kTooFewNames = QT_TRANSLATE_NOOP("TMainForm", "There must be at least 5 names to choose from.");
+// The program's name is a name: it reads the same in every language.
 const QString kTitle = QStringLiteral("The Brimvale Darivo");
 // How many repeated names the box at Start lists before it only counts the rest.
 constexpr int kRepeatedListed = 10;
@@ -65,6 +64,9 @@ constexpr int kSmallestNamePixels = 8;
 constexpr toolkit::TextFit kSideCaptionFit{186, 30, kSmallestNamePixels, 0};
 constexpr toolkit::TextFit kCountryFit{186, 44, kSmallestNamePixels, 0};
 constexpr toolkit::TextFit kPlayerNameFit{68, kClientHeight - kPlayerRowTop, kSmallestNamePixels, 0};
+// The hint on the empty sea keeps clear of the sea's edges, on two lines where a language needs them.
+constexpr int kWayHintTop = 318;
+constexpr toolkit::TextFit kWayHintFit{TMainForm::kBattleWidth - 40, 44, 11, 0};
 
 Font ArialFont(int pixels, bool bold, bool italic, const QColor& color = Qt::black) {
     return Font{QStringLiteral("Arial"), pixels, bold, italic, color};
@@ -106,6 +108,8 @@ TMainForm::TMainForm(toolkit::Application& app, model::GameData& game, BattleSta
     SetIcon(ProgramIcon());
     LayOutControls();
     BuildMenu();
+    TranslateTexts();
+    OnLanguageChange = [this] { TranslateTexts(); };
 
     OnShow = [this] { MainShow(); };
     OnActivate = [this] { MainActive(); };
@@ -117,7 +121,6 @@ TMainForm::TMainForm(toolkit::Application& app, model::GameData& game, BattleSta
     OnFullScreenKey = [this](bool fullScreen) { ShowFullScreen(fullScreen); };
     OnRatioChange = [this] { RatioChanged(); };
     OnViewScaleChange = [this] { ViewScaleChanged(); };
-    SetFullScreenHint(QStringLiteral("F11 or Esc: leave full screen"));
     // A list dragged from the desktop opens as File > Open... would open it.
     OnFileDropped = [this](const QString& path) { OpenNameList(path); };
     GridImage.OnMouseDown = [this](toolkit::MouseButton button, int x, int y) { GridImageMouseDown(button, x, y); };
@@ -142,8 +145,9 @@ void TMainForm::LayOutControls() {
     // Quiet, on the sea under the sunset, where a first-time operator looks.
     WayHint.SetFont(ArialFont(15, false, true, QColor(0xF4, 0xF1, 0xE8)));
     WayHint.SetAlignment(toolkit::Alignment::Center);
-    WayHint.SetCaption(kWayHint);
-    WayHint.SetBounds((kBattleWidth - WayHint.Width()) / 2, 318, WayHint.Width(), WayHint.Height());
+    // The width of the sea, centred on it, however long the hint is in the program's language.
+    WayHint.SetBounds(0, kWayHintTop, kBattleWidth, 0);
+    WayHint.SetTextFit(kWayHintFit);
 
     const Font nameFont = ArialFont(16, true, true);
     Player1Name.SetBounds(8, 16, 99, 18);
@@ -191,7 +195,6 @@ void TMainForm::LayOutControls() {
     DoItBtn.SetVisible(false);
 
     WeaponXBtn.SetBounds(40, 176, 105, 49);
-    WeaponXBtn.SetCaption(QStringLiteral("&Weapon"));
     WeaponXBtn.SetGlyph(toolkit::Glyph::Cancel);
     WeaponXBtn.SetVisible(false);
 
@@ -203,61 +206,170 @@ void TMainForm::LayOutControls() {
     GlideCursor.SetMouseTransparent(true);
     GlideCursor.SetVisible(false);
 
-    OpenDialog1.SetFilter(
-        QStringLiteral("Name lists (*.txt *.csv *.tsv *.xlsx *.ods *.TXT *.CSV *.TSV *.XLSX "
-                       "*.ODS);;All files (*)"));
     OpenDialog1.SetDefaultExt(QStringLiteral("TXT"));
     OpenDialog1.SetFileMustExist(true);
-    SaveDialog1.SetFilter(QStringLiteral("Text files (*.txt *.TXT);;All files (*)"));
     SaveDialog1.SetDefaultExt(QStringLiteral("TXT"));
     SaveDialog1.SetConfirmOverwrite(false);
 }
 
 void TMainForm::BuildMenu() {
-    Game = &MainMenu1.AddMenu(QStringLiteral("&File"));
-    New2 = &Game->AddItem(QStringLiteral("&New"), [this] { New2Click(); });
-    New1 = &Game->AddItem(QStringLiteral("&Open..."), [this] { New1Click(); });
-    Save1 = &Game->AddItem(QStringLiteral("&Save..."), [this] { Save1Click(); });
+    // The captions come with the program's language, in TranslateTexts.
+    const auto command = [](toolkit::MenuItem& menu, std::function<void()> onClick) {
+        return &menu.AddItem(QString(), std::move(onClick));
+    };
+    Game = &MainMenu1.AddMenu(QString());
+    New2 = command(*Game, [this] { New2Click(); });
+    New1 = command(*Game, [this] { New1Click(); });
+    Save1 = command(*Game, [this] { Save1Click(); });
     Game->AddSeparator();
-    Prizes1 = &Game->AddItem(QStringLiteral("&Prizes..."), [this] { Prizes1Click(); });
-    DrawHistory1 = &Game->AddItem(QStringLiteral("Draw &History..."), [this] { DrawHistory1Click(); });
-    NewEvening1 = &Game->AddItem(QStringLiteral("New &Evening..."), [this] { NewEvening1Click(); });
+    Prizes1 = command(*Game, [this] { Prizes1Click(); });
+    DrawHistory1 = command(*Game, [this] { DrawHistory1Click(); });
+    NewEvening1 = command(*Game, [this] { NewEvening1Click(); });
     Game->AddSeparator();
-    Exit1 = &Game->AddItem(QStringLiteral("E&xit"), [this] { Exit1Click(); });
+    Exit1 = command(*Game, [this] { Exit1Click(); });
 
-    Options = &MainMenu1.AddMenu(QStringLiteral("&Options"));
-    ShowNames1 = &Options->AddItem(QStringLiteral("&Show Names"), [this] { ShowNames1Click(); });
-    HideNames1 = &Options->AddItem(QStringLiteral("&Hide Names"), [this] { HideNames1Click(); });
+    Options = &MainMenu1.AddMenu(QString());
+    ShowNames1 = command(*Options, [this] { ShowNames1Click(); });
+    HideNames1 = command(*Options, [this] { HideNames1Click(); });
     Options->AddSeparator();
-    Sound1 = &Options->AddItem(QStringLiteral("&Sound"), [this] { Sound1Click(); });
+    Sound1 = command(*Options, [this] { Sound1Click(); });
     Sound1->SetChecked(true);
-    Animations1 = &Options->AddItem(QStringLiteral("&Animations"), [this] { Animations1Click(); });
+    Animations1 = command(*Options, [this] { Animations1Click(); });
     Animations1->SetChecked(true);
-    Pace1 = &Options->AddSubmenu(QStringLiteral("Pa&ce"));
-    for (const presentation::Pace pace : presentation::kPaces)
-        Pace1->AddItem(presentation::PaceCaption(pace), [this, pace] { PaceItemClick(pace); });
+    Pace1 = &Options->AddSubmenu(QString());
+    for (const presentation::Pace pace : presentation::kPaces) command(*Pace1, [this, pace] { PaceItemClick(pace); });
     Pace1->Items()[static_cast<std::size_t>(pace_)]->SetChecked(true);
     Options->AddSeparator();
-    FullScreen1 = &Options->AddItem(QStringLiteral("&Full Screen\tF11"), [this] { FullScreen1Click(); });
-    FullScreenOn1 = &Options->AddSubmenu(QStringLiteral("Full Screen &On"));
+    FullScreen1 = command(*Options, [this] { FullScreen1Click(); });
+    FullScreenOn1 = &Options->AddSubmenu(QString());
     FullScreenOn1->OnAboutToShow = [this] { FullScreenOnOpening(); };
+    Language1 = &Options->AddSubmenu(QString());
+    command(*Language1, [this] { LanguageItemClick(QString()); });
+    for (const Language& language : Languages())
+        command(*Language1, [this, code = language.code] { LanguageItemClick(code); });
+    Language1->Items().front()->SetChecked(true);
     Options->AddSeparator();
-    ExcludePastWinners1 =
-        &Options->AddItem(QStringLiteral("&Exclude Past Winners"), [this] { ExcludePastWinners1Click(); });
-    QuickDraw1 = &Options->AddItem(QStringLiteral("&Quick Draw"), [this] { QuickDraw1Click(); });
-    NewPlayer = &Options->AddItem(QStringLiteral("&Play"), [this] { NewPlayerClick(); });
+    ExcludePastWinners1 = command(*Options, [this] { ExcludePastWinners1Click(); });
+    QuickDraw1 = command(*Options, [this] { QuickDraw1Click(); });
+    NewPlayer = command(*Options, [this] { NewPlayerClick(); });
     NewPlayer->SetEnabled(false);
 
-    Help1 = &MainMenu1.AddMenu(QStringLiteral("&Help"));
-    Keys1 = &Help1->AddItem(QStringLiteral("&Keys..."), [this] {
+    Help1 = &MainMenu1.AddMenu(QString());
+    Keys1 = command(*Help1, [this] {
         if (ShowKeys) ShowKeys();
     });
-    About1 = &Help1->AddItem(QStringLiteral("&About..."), [this] { About1Click(); });
+    About1 = command(*Help1, [this] { About1Click(); });
+}
+
+void TMainForm::TranslateTexts() {
+    Game->SetCaption(tr("&File"));
+    New2->SetCaption(tr("&New"));
+    New1->SetCaption(tr("&Open..."));
+    Save1->SetCaption(tr("&Save..."));
+    Prizes1->SetCaption(tr("&Prizes..."));
+    DrawHistory1->SetCaption(tr("Draw &History..."));
+    NewEvening1->SetCaption(tr("New &Evening..."));
+    Exit1->SetCaption(tr("E&xit"));
+
+    Options->SetCaption(tr("&Options"));
+    ShowNames1->SetCaption(tr("&Show Names"));
+    HideNames1->SetCaption(tr("&Hide Names"));
+    //: Options > Sound: the sounds and music switched on or off
+    Sound1->SetCaption(tr("&Sound"));
+    //: Options > Animations: the characters' reactions and elimination scenes switched on or off
+    Animations1->SetCaption(tr("&Animations"));
+    //: Options > Pace: how fast the battle plays
+    Pace1->SetCaption(tr("Pa&ce"));
+    for (std::size_t i = 0; i < presentation::kPaces.size(); ++i)
+        Pace1->Items()[i]->SetCaption(presentation::PaceCaption(presentation::kPaces[i]));
+    //: The key after the tab is the keyboard's F11, shown beside the item
+    FullScreen1->SetCaption(tr("&Full Screen\tF11"));
+    //: Options > Full Screen On: a menu of the screens (projectors, monitors) the show can fill
+    FullScreenOn1->SetCaption(tr("Full Screen &On"));
+    //: Options > Language: a menu of the languages the program speaks, each in its own name
+    Language1->SetCaption(tr("&Language"));
+    TranslateLanguageMenu();
+    //: Options > Exclude Past Winners: tonight's winners are left out of the next draws
+    ExcludePastWinners1->SetCaption(tr("&Exclude Past Winners"));
+    //: Options > Quick Draw: all that remain of a prize drawn at once, without a battle
+    QuickDraw1->SetCaption(tr("&Quick Draw"));
+    //: Options > Play: starts the draw and its battle over
+    NewPlayer->SetCaption(tr("&Play"));
+
+    Help1->SetCaption(tr("&Help"));
+    //: Help > Keys...: the table of what the keys of a presenter's remote do
+    Keys1->SetCaption(tr("&Keys..."));
+    About1->SetCaption(tr("&About..."));
+
+    //: Over the sea when no list is open yet; "File > Open..." names the menu command as the menu shows it
+    WayHint.SetCaption(tr("File > Open... a list of names to begin"));
+    //: The start button's caption, its letters spaced out on purpose
+    DoItBtn.SetCaption(tr("S t a r t !"));
+    //: The button the pointer presses to end the battle; a red X is drawn after the word, so it reads "Weapon X"
+    WeaponXBtn.SetCaption(tr("&Weapon"));
+    //: Shown over the show for three seconds after it fills the screen
+    SetFullScreenHint(tr("F11 or Esc: leave full screen"));
+
+    const QString everyFile = tr("All files (*)");
+    //: A kind of file in the open dialog; the patterns in brackets are added by the program
+    OpenDialog1.SetFilter(
+        tr("Name lists (%1)").arg(QStringLiteral("*.txt *.csv *.tsv *.xlsx *.ods *.TXT *.CSV *.TSV *.XLSX *.ODS")) +
+        QStringLiteral(";;") + everyFile);
+    //: A kind of file in the save dialog; the patterns in brackets are added by the program
+    SaveDialog1.SetFilter(tr("Text files (%1)").arg(QStringLiteral("*.txt *.TXT")) + QStringLiteral(";;") + everyFile);
+
+    UpdateTitle();
+    TranslateShow();
+}
+
+void TMainForm::TranslateLanguageMenu() {
+    const std::vector<std::unique_ptr<toolkit::MenuItem>>& items = Language1->Items();
+    const QString desktop = DesktopLanguage ? DesktopLanguage() : QStringLiteral("en");
+    //: Options > Language: the desktop's own language, named in brackets after it
+    items.front()->SetCaption(tr("&System Default (%1)").arg(LanguageName(desktop)));
+    for (std::size_t i = 0; i < Languages().size(); ++i) {
+        QString name = Languages()[i].name;
+        items[i + 1]->SetCaption(name.replace(QLatin1Char('&'), QLatin1String("&&")));
+    }
+}
+
+void TMainForm::TranslateShow() {
+    // The flags were chosen by the countries' English names; only the words under them follow the language.
+    Player1Country.SetCaption(dialogs::CountryCaption(State.Player1Info.Country));
+    Player2Country.SetCaption(dialogs::CountryCaption(State.Player2Info.Country));
+    const auto centreOn = [](toolkit::Label& label, int x) {
+        label.SetBounds(x - label.Width() / 2, label.Top(), label.Width(), label.Height());
+    };
+    centreOn(Player1Country, kHomeCentreX);
+    centreOn(Player2Country, kOpponentCentreX);
+    for (int slot = 0; slot < model::kPlayerCount; ++slot) {
+        const NameLabelWords& words = nameLabelWords_[static_cast<std::size_t>(slot)];
+        if (words.censored)
+            ShowCensored(slot);
+        else if (words.epitaph)
+            ShowEpitaph(slot);
+    }
+}
+
+void TMainForm::ShowEpitaph(int slot) {
+    NameLabelWords& words = nameLabelWords_[static_cast<std::size_t>(slot)];
+    toolkit::Label& label = *Names[static_cast<std::size_t>(slot)];
+    // The name as it was before its first epitaph: another language writes its own before it.
+    if (!words.epitaph) words.name = label.Caption();
+    words.epitaph = true;
+    words.censored = false;
+    //: Written before a sunk player's name under the characters: Rest In Peace
+    label.SetCaption(tr("RIP: %1").arg(words.name));
+}
+
+void TMainForm::ShowCensored(int slot) {
+    nameLabelWords_[static_cast<std::size_t>(slot)].censored = true;
+    //: Covers a sunk player's name for a moment while the character slides out of sight
+    Names[static_cast<std::size_t>(slot)]->SetCaption(tr("CENSORED"));
 }
 
 void TMainForm::FormCreate() {
     SetBorderStyle(toolkit::BorderStyle::Sizeable);
-    DoItBtn.SetCaption(QStringLiteral("S t a r t !"));
     G1Blink->SetFrame(3);
     for (presentation::TAnimated* strip : {G1Look.get(), G4Toilet.get(), G1Drown.get(), G2Red.get(), G2Static.get(),
                                            G3Fear.get(), G3Smash.get(), G4Talk.get(), G5Blink.get(), G5Fall.get(),
@@ -450,7 +562,7 @@ void TMainForm::RightButtonDown() {
     // waits while the operator is asked.
     if (State.GamePhase != 5) return;
     const HeldShow held = HoldShow();
-    if (!App().ConfirmRisky(kStopQuestion)) {
+    if (!App().ConfirmRisky(tr("Stop this draw? It is kept in the record as stopped."))) {
         ResumeShow(held);
         return;
     }
@@ -479,7 +591,7 @@ void TMainForm::ResumeShow(const HeldShow& held) {
 bool TMainForm::MayClose() {
     if (!Tonight.BattleShowing()) return true;
     const HeldShow held = HoldShow();
-    if (App().ConfirmRisky(kCloseQuestion)) return true;
+    if (App().ConfirmRisky(tr("A draw is playing. Close the program anyway?"))) return true;
     ResumeShow(held);
     return false;
 }
@@ -606,7 +718,7 @@ void TMainForm::OpenNameList(const QString& path) {
     if (CandidateCount() >= model::kPlayerCount)
         NewPlayer->SetEnabled(true);
     else
-        App().ShowError(kTooFewNames);
+        App().ShowError(tr(kTooFewNames));
 }
 
 bool TMainForm::LoadNameList(const QString& path) {
@@ -640,8 +752,10 @@ void TMainForm::UpdateTitle() {
     QStringList parts;
     if (!Tonight.Prizes().empty()) {
         const std::optional<evening::PrizeStanding> prize = Tonight.NextPrize();
-        parts << (prize ? QStringLiteral("%1, %2 of %3 left").arg(prize->name).arg(prize->Left()).arg(prize->count)
-                        : QStringLiteral("Every prize drawn"));
+        //: In the window's title: the prize the next Start plays for, how many of it are left, and how many there are
+        parts << (prize ? tr("%1, %2 of %3 left").arg(prize->name).arg(prize->Left()).arg(prize->count)
+                        //: In the window's title, once no prize is left to draw
+                        : tr("Every prize drawn"));
     }
     if (!titleList_.isEmpty()) parts << QFileInfo(titleList_).fileName();
     parts << kTitle;
@@ -663,8 +777,8 @@ void TMainForm::Save1Click() {
     if (!SaveDialog1.Execute()) return;
     if (imported_ &&
         QFileInfo(SaveDialog1.FileName()).absoluteFilePath() == QFileInfo(imported_->path).absoluteFilePath()) {
-        App().ShowError(QStringLiteral("These names were taken from \"%1\", which holds more than the names. Save "
-                                       "them under another name: the file they came from stays as it is.")
+        App().ShowError(tr("These names were taken from \"%1\", which holds more than the names. Save them under "
+                           "another name: the file they came from stays as it is.")
                             .arg(QFileInfo(imported_->path).fileName()));
         return;
     }
@@ -680,14 +794,18 @@ bool TMainForm::AskAboutRepeatedNames() {
     if (list == repeatsAcceptedFor_) return true;
     QStringList lines;
     for (std::size_t i = 0; i < std::min<std::size_t>(repeated.size(), kRepeatedListed); ++i)
-        lines << QStringLiteral("%1 (%2 times)").arg(repeated[i].first).arg(repeated[i].second);
+        //: A repeated name and how often it appears in the list
+        lines << tr("%1 (%n times)", nullptr, repeated[i].second).arg(repeated[i].first);
     if (repeated.size() > kRepeatedListed)
-        lines << QStringLiteral("and %1 more.").arg(repeated.size() - kRepeatedListed);
+        //: After the first repeated names listed: how many more there are
+        lines << tr("and %n more.", nullptr, static_cast<int>(repeated.size() - kRepeatedListed));
     const int answer = App().Choose(
-        QStringLiteral("Some names appear more than once in the list, and each time gives that person another "
-                       "chance:\n\n%1")
+        tr("Some names appear more than once in the list, and each time gives that person another chance:\n\n%1")
             .arg(lines.join(QLatin1Char('\n'))),
-        {QStringLiteral("Draw Anyway"), QStringLiteral("Keep Each Once"), QStringLiteral("Cancel")});
+        //: The answers to the question about repeated names: each copy is one more chance
+        {tr("Draw Anyway"),
+         //: The answers to the question about repeated names: the later copies leave the list
+         tr("Keep Each Once"), tr("Cancel")});
     if (answer == 0) {
         repeatsAcceptedFor_ = list;
         return true;
@@ -713,7 +831,10 @@ void TMainForm::PickPlayers() {
         return;
     }
     const evening::DrawOutcome draw = evening::PickFive(candidates, RuleOfDraws, random_);
-    for (int i = 0; i < draw.names.size(); ++i) Names[i]->SetCaption(draw.names[i]);
+    for (int i = 0; i < draw.names.size(); ++i) {
+        Names[i]->SetCaption(draw.names[i]);
+        nameLabelWords_[static_cast<std::size_t>(i)] = {};
+    }
     if (!draw.error.isEmpty()) {
         App().ShowError(draw.error);
         State.StartRequested = false;
@@ -787,19 +908,19 @@ bool TMainForm::EligibleCandidates(QStringList& candidates) {
 
 void TMainForm::DoItBtnClick() {
     if (CandidateCount() < model::kPlayerCount) {
-        App().ShowError(kTooFewNames);
+        App().ShowError(tr(kTooFewNames));
         return;
     }
     // A draw by lines replays a record made before the question was asked.
     if (RuleOfDraws == evening::DrawRule::Names) {
         if (!AskAboutRepeatedNames()) return;
         if (CandidateCount() < model::kPlayerCount) {
-            App().ShowError(kTooFewNames);
+            App().ShowError(tr(kTooFewNames));
             return;
         }
     }
     if (Tonight.EveryPrizeDrawn() &&
-        !App().Confirm(QStringLiteral("Every prize has been drawn tonight. Draw another winner, for no prize?")))
+        !App().Confirm(tr("Every prize has been drawn tonight. Draw another winner, for no prize?")))
         return;
     // Many of one prize are drawn at once, without a battle, when the operator asked for it.
     // A replay of a draw by lines is always a battle.
@@ -874,16 +995,14 @@ void TMainForm::Prizes1Click() {
 }
 
 void TMainForm::NewEvening1Click() {
-    if (!App().Confirm(QStringLiteral(
-            "Start a new evening? Tonight's record of draws is kept as a dated backup beside it, and every prize "
-            "counts as not yet drawn; the prize list stays as it is.\n\nEveryone who won tonight can then be drawn "
-            "and win again, even with Options > Exclude Past Winners on.")))
+    if (!App().Confirm(tr("Start a new evening? Tonight's record of draws is kept as a dated backup beside it, and "
+                          "every prize counts as not yet drawn; the prize list stays as it is.\n\nEveryone who won "
+                          "tonight can then be drawn and win again, even with Options > Exclude Past Winners on.")))
         return;
     QString backup;
     const QString error = Tonight.StartNewEvening(&backup);
     if (!error.isEmpty())
-        App().ShowError(
-            QStringLiteral("The record of draws cannot be moved aside (%1), so tonight goes on.").arg(error));
+        App().ShowError(tr("The record of draws cannot be moved aside (%1), so tonight goes on.").arg(error));
     UpdateTitle();
 }
 
@@ -895,7 +1014,7 @@ void TMainForm::QuickDraw1Click() {
 void TMainForm::StartPressed() {
     if (State.GamePhase == 5 || Tonight.BattleShowing()) {
         const HeldShow held = HoldShow();
-        if (!App().ConfirmRisky(kStartOverQuestion)) {
+        if (!App().ConfirmRisky(tr("Are you sure you want to reset and start play over?"))) {
             ResumeShow(held);
             return;
         }
@@ -940,6 +1059,19 @@ void TMainForm::SetPace(presentation::Pace pace) {
     // begun from now on takes it too.
     Timer1.SetInterval(static_cast<int>(Paced(kGlideTickMs)));
     PaceCharacters();
+}
+
+void TMainForm::SetLanguageChoice(const QString& choice) {
+    languageChoice_ = choice;
+    const std::vector<std::unique_ptr<toolkit::MenuItem>>& items = Language1->Items();
+    items.front()->SetChecked(choice.isEmpty());
+    for (std::size_t i = 0; i < Languages().size(); ++i) items[i + 1]->SetChecked(Languages()[i].code == choice);
+    App().SetLanguage(choice.isEmpty() ? (DesktopLanguage ? DesktopLanguage() : QStringLiteral("en")) : choice);
+}
+
+void TMainForm::LanguageItemClick(const QString& choice) {
+    SetLanguageChoice(choice);
+    if (OnLanguageChosen) OnLanguageChosen(choice);
 }
 
 void TMainForm::PaceItemClick(presentation::Pace pace) {

@@ -26,6 +26,7 @@
 #include "toolkit/PieGauge.h"
 #include "toolkit/Timer.h"
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QRect>
 
@@ -47,10 +48,15 @@ namespace app {
  * the battle loop that runs inside its activation and drives every game.
  */
 class TMainForm final : public toolkit::Form {
+    Q_DECLARE_TR_FUNCTIONS(TMainForm)
+
 public:
     // The battle area, above the row of players.
     static constexpr int kBattleWidth = 640;
     static constexpr int kBattleHeight = 370;
+    // The middles of the two sides' columns, where their names and countries are centred.
+    static constexpr int kHomeCentreX = 97;
+    static constexpr int kOpponentCentreX = 543;
 
     /**
      * `random` makes every decision of a draw and is seeded afresh for each; `cosmetic` makes
@@ -274,6 +280,20 @@ public:
     /** Told each time the operator chooses, so the choice can be kept for the next start. */
     std::function<void(presentation::Pace)> OnPaceChosen;
 
+    /**
+     * Options > Language: the program speaks `choice` ("de"; empty for the desktop's own
+     * language) from now on, the check mark on its item. A show under way goes on; the main
+     * window's texts change at once, every dialog comes up in it from its next showing.
+     */
+    void SetLanguageChoice(const QString& choice);
+    /** The language chosen: a code, or empty for the desktop's own. */
+    const QString& LanguageChoice() const { return languageChoice_; }
+    void LanguageItemClick(const QString& choice);
+    /** Told each time the operator chooses, so the choice can be kept for the next start. */
+    std::function<void(const QString&)> OnLanguageChosen;
+    /** The desktop's own language, as the program speaks it; English when none is set. */
+    std::function<QString()> DesktopLanguage;
+
     // The show's pictures and sounds: checked at the first showing, and stood in for when one fails.
     ShowFiles Files;
 
@@ -351,6 +371,8 @@ public:
     toolkit::MenuItem* Prizes1 = nullptr;
     toolkit::MenuItem* NewEvening1 = nullptr;
     toolkit::MenuItem* Keys1 = nullptr;
+    // A menu of its own: System Default, then each language in its own name.
+    toolkit::MenuItem* Language1 = nullptr;
 
     /**
      * The rule each draw picks its five by: by names. The simulator draws by lines to replay a
@@ -423,6 +445,12 @@ public:
 
 private:
     void BuildMenu();
+    /** Every text of the window in the program's language: at creation, and again when it changes. */
+    void TranslateTexts();
+    /** The captions of Options > Language, System Default naming the desktop's language. */
+    void TranslateLanguageMenu();
+    /** The show's own words over the battle (the countries, the epitaphs) in the program's language. */
+    void TranslateShow();
     /**
      * Opens the sounds the loop keeps ready and checks every file, once the window has shown
      * its picture; at the latest before the first draw starts.
@@ -445,9 +473,25 @@ private:
     /** A random unshot cell with a ship letter of WorkBoard (1-based), `letter` 0 for any ship. */
     std::pair<int, int> RandomShipCell(char letter);
 
-    /** A random line of a caption file, or `fallback` once the operator has been told why. */
+    /**
+     * A random line of a caption file, the language's own where there is one, or `fallback` once
+     * the operator has been told why.
+     */
     QString RandomCaption(const QString& fileName, const QString& fallback);
 
+    /** Writes "RIP: " before the player's name under slot `slot`'s character. */
+    void ShowEpitaph(int slot);
+    /** Covers the name under the deckhand's place while the deckhand slides away. */
+    void ShowCensored(int slot);
+    /** What each name label under the characters says besides the player's name, so another language can say it again.
+     */
+    struct NameLabelWords {
+        QString name;
+        bool epitaph = false;
+        bool censored = false;
+    };
+    std::array<NameLabelWords, 5> nameLabelWords_;
+    QString languageChoice_;
     /** The table the editor's names were imported from, and how; none for a plain or typed list. */
     struct Imported {
         QString path;

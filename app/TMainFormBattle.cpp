@@ -280,21 +280,21 @@ void TMainForm::PlayGame() {
     const auto centreOn = [](toolkit::Label& label, int x) {
         label.SetBounds(x - label.Width() / 2, label.Top(), label.Width(), label.Height());
     };
-    centreOn(Player1Name, 97);
+    centreOn(Player1Name, kHomeCentreX);
     Player1Name.SetVisible(true);
     Player1Name.BringToFront();
     Player2Name.SetCaption(State.Player2Info.Name);
-    centreOn(Player2Name, 543);
+    centreOn(Player2Name, kOpponentCentreX);
     Player2Name.SetVisible(true);
     Player2Name.BringToFront();
 
     WindowCanvas().Draw(35, 48, Flag1Bitmap);
     WindowCanvas().Draw(480, 48, Flag2Bitmap);
 
-    Player1Country.SetCaption(State.Player1Info.Country);
-    centreOn(Player1Country, 97);
-    Player2Country.SetCaption(State.Player2Info.Country);
-    centreOn(Player2Country, 543);
+    Player1Country.SetCaption(dialogs::CountryCaption(State.Player1Info.Country));
+    centreOn(Player1Country, kHomeCentreX);
+    Player2Country.SetCaption(dialogs::CountryCaption(State.Player2Info.Country));
+    centreOn(Player2Country, kOpponentCentreX);
     Player1Country.SetVisible(true);
     Player1Country.BringToFront();
     Player2Country.SetVisible(true);
@@ -574,7 +574,7 @@ void TMainForm::P1ShipSunk(int row, int column) {
             break;
     }
     toolkit::Label& name = *Names[kind];
-    name.SetCaption(QStringLiteral("RIP: ") + name.Caption());
+    ShowEpitaph(kind);
     name.SetVisible(true);
     name.BringToFront();
 
@@ -695,7 +695,8 @@ void TMainForm::MediaPlayer1Notify(toolkit::NotifyOutcome outcome) {
 
 QString TMainForm::RandomCaption(const QString& fileName, const QString& fallback) {
     const QString line =
-        dialogs::ReadRandomLineOrDefault(fileName, cosmetic_, [this](const QString& text) { App().ShowError(text); });
+        dialogs::ReadRandomLineOrDefault(dialogs::CaptionFileFor(fileName, App().Language()), cosmetic_,
+                                         [this](const QString& text) { App().ShowError(text); });
     return line.isEmpty() ? fallback : line;
 }
 
@@ -709,15 +710,19 @@ void TMainForm::LoadFlags() {
 }
 
 void TMainForm::AssignPlayer2() {
-    State.Player2Info.Name = RandomCaption(FileName(ShowFile::OpponentNames), QStringLiteral("Cranky Wobbick"));
+    //: The opponent's name when opponents.txt gives none: a grumpy admiral's funny name, made up for each language
+    State.Player2Info.Name = RandomCaption(FileName(ShowFile::OpponentNames), tr("Cranky Wobbick"));
 }
 
 void TMainForm::AssignTeam1Name() {
-    Player1Name.SetCaption(RandomCaption(FileName(ShowFile::TeamNames), QStringLiteral("Boat Sinker")));
+    //: The left side's team name when team.txt gives none
+    Player1Name.SetCaption(RandomCaption(FileName(ShowFile::TeamNames), tr("Boat Sinker")));
 }
 
 void TMainForm::AssignP3Caption() {
-    const QString saying = RandomCaption(FileName(ShowFile::Sayings), QStringLiteral("It's time to Zorble!"));
+    //: The saying in a player's speech bubble when captions.txt gives none; "Zorble" is a made-up word, to be made up
+    //: anew
+    const QString saying = RandomCaption(FileName(ShowFile::Sayings), tr("It's time to Zorble!"));
     if (ProfilesDlg != nullptr) ProfilesDlg->Get().SetSaying(saying);
 }
 

@@ -365,10 +365,9 @@ void TMainForm::G5ExplAnim() {
     G5Blink->SetVisible(true);
 
     toolkit::Label& name = *Names[4];
-    const QString epitaph = QStringLiteral("RIP: ") + name.Caption();
-    name.SetCaption(epitaph);
+    ShowEpitaph(4);
     name.SetVisible(true);
-    name.SetCaption(QStringLiteral("CENSORED"));
+    ShowCensored(4);
 
     // The deckhand slides down out of the window.
     const int outerHeight = Window()->frameGeometry().height();
@@ -381,7 +380,7 @@ void TMainForm::G5ExplAnim() {
     G5Blink->SetVisible(false);
     G5Blink->SetBounds(G5Blink->Left(), kCharacterTop, G5Blink->Width(), G5Blink->Height());
 
-    name.SetCaption(epitaph);
+    ShowEpitaph(4);
     NameTail(4);
 }
 
@@ -411,7 +410,7 @@ void TMainForm::CheckAnim() {
     }
     if (G2Static->Frame() == 11) {
         Finish(*G2Static);
-        Names[1]->SetCaption(QStringLiteral("RIP: ") + Names[1]->Caption());
+        ShowEpitaph(1);
         NameTail(1);
     }
     if (G4Toilet->Frame() == 16) {
@@ -434,13 +433,13 @@ void TMainForm::CheckAnim() {
     if (G3Smash->Frame() == 23) {
         WaitBusy(1000);
         Finish(*G3Smash);
-        Names[2]->SetCaption(QStringLiteral("RIP: ") + Names[2]->Caption());
+        ShowEpitaph(2);
         NameTail(2);
     }
     if (G4Vanish->Frame() == 14) {
         WaitBusy(1000);
         Finish(*G4Vanish);
-        Names[3]->SetCaption(QStringLiteral("RIP: ") + Names[3]->Caption());
+        ShowEpitaph(3);
         NameTail(3);
     }
     if (G5Fall->Frame() == 7) {

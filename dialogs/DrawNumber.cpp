@@ -1,5 +1,7 @@
 #include "dialogs/DrawNumber.h"
 
+#include <QCoreApplication>
+
 namespace dialogs {
 
 namespace {
@@ -17,7 +19,8 @@ void StyleDrawNumber(toolkit::Label& label) {
 void ShowDrawNumber(toolkit::Label& label, std::optional<int> number, const toolkit::Control& frame) {
     label.SetVisible(number.has_value());
     if (!number) return;
-    label.SetCaption(QStringLiteral("Draw %1").arg(*number));
+    //: Small, in a corner of Today's Players and the Winner dialog: the draw's line in the record of draws
+    label.SetCaption(QCoreApplication::translate("DrawNumber", "Draw %1").arg(*number));
     // Clear of the frame's bevelled edge.
     const int right = frame.Left() + frame.Width() - 6;
     const int bottom = frame.Top() + frame.Height() - 4;

@@ -5,10 +5,14 @@
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
 
+#include <QCoreApplication>
+
 namespace dialogs {
 
 /** The About box: the program's name and purpose. Created once at start-up and reused. */
 class TAboutBox final : public toolkit::Form {
+    Q_DECLARE_TR_FUNCTIONS(TAboutBox)
+
 public:
     explicit TAboutBox(toolkit::Application& app);
 
@@ -20,6 +24,10 @@ public:
     toolkit::Label Credits;
     toolkit::Label Label3;
     toolkit::Button OKButton;
+
+private:
+    /** Every text of the dialog in the program's language: at creation, and again when it changes. */
+    void TranslateTexts();
 };
 
 }  // namespace dialogs

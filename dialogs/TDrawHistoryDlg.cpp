@@ -29,10 +29,6 @@ constexpr int kButtonWidth = 128;
 
 const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm");
 
-QString Counted(qsizetype count, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(count).arg(QString::fromLatin1(count == 1 ? one : many));
-}
-
 // The winner, or what became of a draw nobody won, in the words of the buttons and menus that
 // ended it.
 QString Outcome(const evening::DrawEntry& entry) {
@@ -40,18 +36,24 @@ QString Outcome(const evening::DrawEntry& entry) {
         case evening::DrawEnding::Won:
             return entry.winner;
         case evening::DrawEnding::Cancelled:
-            return QStringLiteral("Cancelled");
+            //: Draw History: a draw ended with Cancel in Today's Players
+            return TDrawHistoryDlg::tr("Cancelled");
         case evening::DrawEnding::Redrawn:
-            return QStringLiteral("New Players");
+            //: Draw History: a draw ended with New Players in Today's Players, named as the button is
+            return TDrawHistoryDlg::tr("New Players");
         case evening::DrawEnding::Stopped:
-            return QStringLiteral("Stopped");
+            //: Draw History: a draw's battle stopped with the right mouse button
+            return TDrawHistoryDlg::tr("Stopped");
         case evening::DrawEnding::Restarted:
-            return QStringLiteral("Restarted");
+            //: Draw History: a draw started over before it ended
+            return TDrawHistoryDlg::tr("Restarted");
         case evening::DrawEnding::Closed:
-            return QStringLiteral("Closed");
+            //: Draw History: a draw ended by closing the program
+            return TDrawHistoryDlg::tr("Closed");
         case evening::DrawEnding::Absent:
             // The words first: a cell cut short by its width must still not read as a winner.
-            return QStringLiteral("Not here: %1").arg(entry.winner);
+            //: Draw History: the winner drawn was not in the room
+            return TDrawHistoryDlg::tr("Not here: %1").arg(entry.winner);
     }
     return {};
 }
@@ -60,18 +62,20 @@ QStringList RowOf(const evening::DrawEntry& entry) {
     // The hour of this computer, whatever zone the draw was recorded in.
     const QString time = entry.time.toLocalTime().toString(kTimeFormat);
     // Only the file's own name: the folders would crowd out the players.
-    const QString list = entry.listFile.isEmpty() ? QStringLiteral("(typed in)")
+    //: Draw History: the names of a draw were typed in, not opened from a file
+    const QString list = entry.listFile.isEmpty() ? TDrawHistoryDlg::tr("(typed in)")
                                                   : QFileInfo(toolkit::SystemPath(entry.listFile)).fileName();
     // A quick pick had no five and no battle, only its place in the quick draw.
-    const QString players = entry.quick ? QStringLiteral("Quick draw, place %1").arg(entry.place)
-                                        : entry.players.join(QStringLiteral(", "));
+    //: Draw History: a pick of a quick draw, which had no five players, and its place in it
+    const QString players = entry.quick ? TDrawHistoryDlg::tr("Quick draw, place %1").arg(entry.place)
+                                        //: Draw History: between the five players' names
+                                        : entry.players.join(TDrawHistoryDlg::tr(", "));
     return {time, list, players, entry.prize, Outcome(entry)};
 }
 
 QString SkippedNote(int skippedLines) {
     if (skippedLines == 0) return {};
-    return skippedLines == 1 ? QStringLiteral("1 unreadable line of the record was skipped.")
-                             : QStringLiteral("%1 unreadable lines of the record were skipped.").arg(skippedLines);
+    return TDrawHistoryDlg::tr("%n unreadable line(s) of the record were skipped.", nullptr, skippedLines);
 }
 
 QString Joined(const QStringList& sentences) {
@@ -92,54 +96,71 @@ TDrawHistoryDlg::TDrawHistoryDlg(toolkit::Application& app)
       CloseBtn(*this),
       ExportDialog(app, toolkit::FileDialog::Kind::Save),
       WinnersDialog(app, toolkit::FileDialog::Kind::Save) {
-    SetCaption(QStringLiteral("Draw History"));
     SetBorderStyle(toolkit::BorderStyle::Dialog);
     SetClientSize(kClientWidth, kClientHeight);
     SetFont(toolkit::Font{QStringLiteral("Arial"), 12, false, false, Qt::black});
 
     Draws.SetBounds(kMargin, kMargin, kClientWidth - 2 * kMargin, kTableHeight);
-    Draws.SetColumns({{QStringLiteral("Time"), 112},
-                      {QStringLiteral("Name list"), 100},
-                      {QStringLiteral("Players"), 0},
-                      {QStringLiteral("Prize"), 150},
-                      {QStringLiteral("Winner"), 150}});
+    // Their captions come with the program's language, in TranslateTexts.
+    Draws.SetColumns({{QString(), 112}, {QString(), 100}, {QString(), 0}, {QString(), 150}, {QString(), 150}});
     Draws.SetRowHeight(kRowHeight);
 
     Summary.SetTextFit({kClientWidth - 2 * kMargin, kSummaryHeight, kSummaryMinPixels, 0});
     Summary.SetBounds(kMargin, kSummaryTop, kClientWidth - 2 * kMargin, kSummaryHeight);
 
     ExportBtn.SetBounds(kMargin, kButtonTop, kButtonWidth, kButtonHeight);
-    ExportBtn.SetCaption(QStringLiteral("&Export CSV..."));
     ExportBtn.OnClick = [this] { ExportBtnClick(); };
 
     ExportWinnersBtn.SetBounds(kMargin + (kButtonWidth + kMargin), kButtonTop, kButtonWidth, kButtonHeight);
-    ExportWinnersBtn.SetCaption(QStringLiteral("Export &Winners..."));
     ExportWinnersBtn.OnClick = [this] { ExportWinnersBtnClick(); };
 
     ClearBtn.SetBounds(kMargin + 2 * (kButtonWidth + kMargin), kButtonTop, kButtonWidth, kButtonHeight);
-    ClearBtn.SetCaption(QStringLiteral("C&lear..."));
     ClearBtn.OnClick = [this] { ClearBtnClick(); };
 
     CloseBtn.SetBounds(kClientWidth - kMargin - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight);
-    CloseBtn.SetCaption(QStringLiteral("&Close"));
     CloseBtn.SetModalResult(toolkit::mrOk);
     CloseBtn.SetDefault(true);
     CloseBtn.SetCancel(true);
 
-    ExportDialog.SetTitle(QStringLiteral("Export Draw History"));
-    ExportDialog.SetFilter(QStringLiteral("CSV files (*.csv);;All files (*)"));
     ExportDialog.SetDefaultExt(QStringLiteral("csv"));
     ExportDialog.SetConfirmOverwrite(true);
 
-    WinnersDialog.SetTitle(QStringLiteral("Export Winners"));
-    WinnersDialog.SetFilter(QStringLiteral("CSV files (*.csv);;All files (*)"));
     WinnersDialog.SetDefaultExt(QStringLiteral("csv"));
     WinnersDialog.SetConfirmOverwrite(true);
 
-    ShowContents({});
+    TranslateTexts();
+    OnLanguageChange = [this] { TranslateTexts(); };
     OnShow = [this] { FormShow(); };
     OnActivate = [this] { CloseBtn.SetFocus(); };
     CenterOnScreen();
+}
+
+void TDrawHistoryDlg::TranslateTexts() {
+    //: File > Draw History...: the title bar of the list of tonight's draws
+    SetCaption(tr("Draw History"));
+    //: Draw History: the column of when each draw was made
+    Draws.SetColumnCaptions({tr("Time"),
+                             //: Draw History: the column of the name list each draw was made from
+                             tr("Name list"),
+                             //: Draw History: the column of the five players drawn
+                             tr("Players"),
+                             //: Draw History: the column of the prize each draw was for
+                             tr("Prize"),
+                             //: Draw History: the column of each draw's winner, or what ended it
+                             tr("Winner")});
+    ExportBtn.SetCaption(tr("&Export CSV..."));
+    ExportWinnersBtn.SetCaption(tr("Export &Winners..."));
+    ClearBtn.SetCaption(tr("C&lear..."));
+    CloseBtn.SetCaption(tr("&Close"));
+    const QString filter =
+        tr("CSV files (%1)").arg(QStringLiteral("*.csv")) + QStringLiteral(";;") + tr("All files (*)");
+    //: The title of the save dialog of Export CSV...
+    ExportDialog.SetTitle(tr("Export Draw History"));
+    ExportDialog.SetFilter(filter);
+    //: The title of the save dialog of Export Winners...
+    WinnersDialog.SetTitle(tr("Export Winners"));
+    WinnersDialog.SetFilter(filter);
+    ShowContents({entries_, skippedLines_, {}});
 }
 
 void TDrawHistoryDlg::FormShow() {
@@ -148,7 +169,7 @@ void TDrawHistoryDlg::FormShow() {
     if (!contents.error.isEmpty()) {
         const evening::DrawRecord* record = Tonight->Record();
         App().ShowError(
-            QStringLiteral("The record of draws %1 could not be read. %2")
+            tr("The record of draws %1 could not be read. %2")
                 .arg(record != nullptr ? QDir::toNativeSeparators(record->Path()) : QString(), contents.error));
     }
 }
@@ -161,13 +182,13 @@ void TDrawHistoryDlg::ShowContents(const evening::DrawRecord::Contents& contents
 
     QString count;
     if (!contents.error.isEmpty())
-        count = QStringLiteral("The record of draws could not be read.");
+        count = tr("The record of draws could not be read.");
     else if (!entries_.empty())
-        count = Counted(static_cast<qsizetype>(entries_.size()), "draw", "draws") + QStringLiteral(" on record.");
+        count = tr("%n draw(s) on record.", nullptr, static_cast<int>(entries_.size()));
     else if (skippedLines_ == 0)
-        count = QStringLiteral("No draws on record yet.");
+        count = tr("No draws on record yet.");
     else
-        count = QStringLiteral("No draw on record could be read.");
+        count = tr("No draw on record could be read.");
     Summary.SetCaption(Joined({count, SkippedNote(skippedLines_), note}));
 
     ExportBtn.SetEnabled(!entries_.empty());
@@ -184,10 +205,10 @@ void TDrawHistoryDlg::SetListFolder(const QString& folder) {
 }
 
 bool TDrawHistoryDlg::ExportTo(toolkit::FileDialog& dialog, const QString& defaultName, const QByteArray& bytes,
-                               const QString& what) {
+                               const QString& failure) {
     if (exportFolder_.isEmpty())
-        exportFolder_ = !listFolder_.isEmpty() ? listFolder_
-                                               : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        exportFolder_ =
+            !listFolder_.isEmpty() ? listFolder_ : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString name = dialog.FileName().isEmpty() ? defaultName : QFileInfo(dialog.FileName()).fileName();
     dialog.SetFileName(QDir(exportFolder_).filePath(name));
     if (!dialog.Execute()) return false;
@@ -197,7 +218,7 @@ bool TDrawHistoryDlg::ExportTo(toolkit::FileDialog& dialog, const QString& defau
     try {
         toolkit::SaveWholeFile(path, bytes);
     } catch (const toolkit::FileError& error) {
-        App().ShowError(QStringLiteral("The %1 could not be exported.\n\n%2").arg(what, error.Message()));
+        App().ShowError(failure.arg(error.Message()));
         return false;
     }
     return true;
@@ -205,51 +226,52 @@ bool TDrawHistoryDlg::ExportTo(toolkit::FileDialog& dialog, const QString& defau
 
 void TDrawHistoryDlg::ExportBtnClick() {
     if (entries_.empty()) return;
-    if (!ExportTo(ExportDialog, QStringLiteral("draws.csv"), evening::DrawsToCsv(entries_), QStringLiteral("draws")))
+    if (!ExportTo(ExportDialog, QStringLiteral("draws.csv"), evening::DrawsToCsv(entries_),
+                  tr("The draws could not be exported.\n\n%1")))
         return;
     evening::DrawRecord::Contents shown{entries_, skippedLines_, {}};
-    ShowContents(shown, QStringLiteral("Exported to %1.").arg(QDir::toNativeSeparators(ExportDialog.FileName())));
+    ShowContents(shown, tr("Exported to %1.").arg(QDir::toNativeSeparators(ExportDialog.FileName())));
 }
 
 void TDrawHistoryDlg::ExportWinnersBtnClick() {
     const qsizetype winners = evening::PastWinners(entries_).size();
     if (winners == 0) return;
     if (!ExportTo(WinnersDialog, QStringLiteral("winners.csv"), evening::WinnersToCsv(entries_),
-                  QStringLiteral("winners")))
+                  tr("The winners could not be exported.\n\n%1")))
         return;
     evening::DrawRecord::Contents shown{entries_, skippedLines_, {}};
-    ShowContents(shown,
-                 QStringLiteral("%1 exported to %2.")
-                     .arg(Counted(winners, "winner", "winners"), QDir::toNativeSeparators(WinnersDialog.FileName())));
+    ShowContents(shown, tr("%n winner(s) exported to %1.", nullptr, static_cast<int>(winners))
+                            .arg(QDir::toNativeSeparators(WinnersDialog.FileName())));
 }
 
 void TDrawHistoryDlg::ClearBtnClick() {
     if (Tonight == nullptr) return;
-    QStringList what;
-    if (!entries_.empty()) what << Counted(static_cast<qsizetype>(entries_.size()), "draw", "draws");
-    if (skippedLines_ > 0) what << Counted(skippedLines_, "unreadable line", "unreadable lines");
+    const int draws = static_cast<int>(entries_.size());
+    //: Draw History > Clear...: the question names what the record holds
+    const QString question = draws > 0 && skippedLines_ > 0
+                                 ? tr("Clear the record of all %n draw(s) and its unreadable lines?", nullptr, draws)
+                             : draws > 0 ? tr("Clear the record of all %n draw(s)?", nullptr, draws)
+                                         : tr("Clear the record of all %n unreadable line(s)?", nullptr, skippedLines_);
     const evening::DrawRecord* record = Tonight->Record();
-    const QString kept =
-        record != nullptr ? QStringLiteral("The record is not deleted: it is kept as a dated backup beside it, in %1.")
-                                .arg(QDir::toNativeSeparators(QFileInfo(record->Path()).absolutePath()))
-                          : QString();
+    const QString kept = record != nullptr
+                             ? tr("The record is not deleted: it is kept as a dated backup beside it, in %1.")
+                                   .arg(QDir::toNativeSeparators(QFileInfo(record->Path()).absolutePath()))
+                             : QString();
     // Clearing is how a new evening starts, so the operator must know tonight's winners come back.
-    const QString consequence = QStringLiteral(
-        "Everyone who won tonight can then be drawn and win again, even with Exclude Past Winners on, anyone "
-        "who was not here can be drawn again, and every prize counts as not yet drawn.");
-    if (!App().Confirm(QStringLiteral("Clear the record of all %1?\n\n%2")
-                           .arg(what.join(QStringLiteral(" and ")), Joined({kept, consequence}))))
-        return;
+    const QString consequence =
+        tr("Everyone who won tonight can then be drawn and win again, even with Exclude Past Winners on, anyone who "
+           "was not here can be drawn again, and every prize counts as not yet drawn.");
+    if (!App().Confirm(question + QStringLiteral("\n\n") + Joined({kept, consequence}))) return;
     QString backup;
     if (const QString error = Tonight->StartNewEvening(&backup); !error.isEmpty()) {
-        App().ShowError(QStringLiteral("The record of draws could not be cleared. %1\n\nIt is as it was.").arg(error));
+        App().ShowError(tr("The record of draws could not be cleared. %1\n\nIt is as it was.").arg(error));
         return;
     }
     ShowContents({});
     // No backup when the record had gone from its folder meanwhile: there was nothing to keep.
     if (!backup.isEmpty())
         Summary.SetCaption(
-            QStringLiteral("The record was cleared. The old one is kept as %1.").arg(QDir::toNativeSeparators(backup)));
+            tr("The record was cleared. The old one is kept as %1.").arg(QDir::toNativeSeparators(backup)));
 }
 
 }  // namespace dialogs

@@ -8,6 +8,7 @@
 #include "toolkit/Label.h"
 #include "toolkit/ListView.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <vector>
@@ -21,6 +22,8 @@ namespace dialogs {
  * draws are read afresh each time it is shown.
  */
 class TDrawHistoryDlg final : public toolkit::Form {
+    Q_DECLARE_TR_FUNCTIONS(TDrawHistoryDlg)
+
 public:
     explicit TDrawHistoryDlg(toolkit::Application& app);
 
@@ -51,12 +54,15 @@ public:
     toolkit::FileDialog WinnersDialog;
 
 private:
+    /** Every text of the dialog in the program's language: at creation, and again when it changes. */
+    void TranslateTexts();
     /**
      * Asks `dialog` for a file, starting in the folder of the last export with the name it chose
-     * last or `defaultName`, then writes `bytes` there whole; false when cancelled or not written.
+     * last or `defaultName`, then writes `bytes` there whole; false when cancelled or not written,
+     * the operator then told `failure` with the reason in place of its %1.
      */
     bool ExportTo(toolkit::FileDialog& dialog, const QString& defaultName, const QByteArray& bytes,
-                  const QString& what);
+                  const QString& failure);
 
     /** Shows `contents` in the table and the line under it, `note` after the count. */
     void ShowContents(const evening::DrawRecord::Contents& contents, const QString& note = {});

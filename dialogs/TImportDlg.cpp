@@ -28,24 +28,29 @@ constexpr int kButtonHeight = 27;
 // How many repeated names the list of them shows before it only counts the rest.
 constexpr int kRepeatedListed = 30;
 
-const QStringList kSeparators{QStringLiteral("Comma ( , )"), QStringLiteral("Semicolon ( ; )"), QStringLiteral("Tab")};
-const QString kNoColumn = QStringLiteral("(none)");
-
-QString Counted(qsizetype count, const QString& one, const QString& many) {
-    return (count == 1 ? one : many).arg(count);
-}
+// In the order of lists::Separator.
+const char* const kSeparators[] = {
+    //: A separator of a text file's values, with the character itself in brackets
+    QT_TRANSLATE_NOOP("TImportDlg", "Comma ( , )"),
+    //: A separator of a text file's values, with the character itself in brackets
+    QT_TRANSLATE_NOOP("TImportDlg", "Semicolon ( ; )"),
+    //: A separator of a text file's values: the tab character
+    QT_TRANSLATE_NOOP("TImportDlg", "Tab"),
+};
 }  // namespace
 
 QString ImportSummary(const lists::ImportedNames& names) {
-    QStringList parts{Counted(names.names.size(), QStringLiteral("%1 name"), QStringLiteral("%1 names"))};
+    const auto count = [](qsizetype n) { return static_cast<int>(n); };
+    //: Part of the import's summary: how many names the draw will take
+    QStringList parts{TImportDlg::tr("%n name(s)", nullptr, count(names.names.size()))};
     if (names.emptyRows > 0)
-        parts << Counted(names.emptyRows, QStringLiteral("%1 empty row left out"),
-                         QStringLiteral("%1 empty rows left out"));
+        //: Part of the import's summary, after the count of names
+        parts << TImportDlg::tr("%n empty row(s) left out", nullptr, count(names.emptyRows));
     if (!names.repeated.empty())
-        parts << Counted(static_cast<qsizetype>(names.repeated.size()),
-                         QStringLiteral("%1 name appears more than once"),
-                         QStringLiteral("%1 names appear more than once"));
-    return parts.join(QStringLiteral("; "));
+        //: Part of the import's summary, after the count of names
+        parts << TImportDlg::tr("%n name(s) appear more than once", nullptr, count(names.repeated.size()));
+    //: Between the parts of the import's summary ("412 names; 3 empty rows left out")
+    return parts.join(TImportDlg::tr("; "));
 }
 
 TImportDlg::TImportDlg(toolkit::Application& app)
@@ -62,7 +67,6 @@ TImportDlg::TImportDlg(toolkit::Application& app)
       RepeatedBtn(*this),
       OKBtn(*this),
       CancelBtn(*this) {
-    SetCaption(QStringLiteral("Choose the Names"));
     SetBorderStyle(toolkit::BorderStyle::Dialog);
     SetClientSize(kClientWidth, kClientHeight);
     SetFont(toolkit::Font{QStringLiteral("Arial"), 12, false, false, Qt::black});
@@ -76,20 +80,15 @@ TImportDlg::TImportDlg(toolkit::Application& app)
     const int choiceTop = 40;
     for (toolkit::Label* label : {&SheetLabel, &SeparatorLabel})
         label->SetBounds(kMargin, choiceTop + 4, kLabelWidth, kRowHeight);
-    SheetLabel.SetCaption(QStringLiteral("&Sheet:"));
-    SeparatorLabel.SetCaption(QStringLiteral("Separated &by:"));
     for (toolkit::ComboBox* box : {&SheetBox, &SeparatorBox})
         box->SetBounds(kMargin + kLabelWidth, choiceTop, wide - kLabelWidth, kBoxHeight);
-    SeparatorBox.SetItems(kSeparators);
     SheetBox.OnChange = [this] { SheetBoxChange(); };
     SeparatorBox.OnChange = [this] { SeparatorBoxChange(); };
 
     HeaderBox.SetBounds(kMargin, 74, wide, kRowHeight + 2);
-    HeaderBox.SetCaption(QStringLiteral("The &first row holds the column names"));
     HeaderBox.OnClick = [this] { HeaderBoxClick(); };
 
     ColumnsLabel.SetBounds(kMargin, 104, wide, kRowHeight);
-    ColumnsLabel.SetCaption(QStringLiteral("A name is made of the &columns:"));
     for (int i = 0; i < kNameColumns; ++i) {
         ColumnBoxes[i] = std::make_unique<toolkit::ComboBox>(*this);
         ColumnBoxes[i]->SetBounds(kMargin + i * (kColumnBoxWidth + kPlusWidth + 2), 126, kColumnBoxWidth, kBoxHeight);
@@ -102,31 +101,52 @@ TImportDlg::TImportDlg(toolkit::Application& app)
     }
 
     Preview.SetBounds(kMargin, kPreviewTop, wide, kPreviewHeight);
-    Preview.SetColumns({{QStringLiteral("The names as the draw will take them"), 0}});
     Preview.SetRowHeight(kRowHeight);
 
     Summary.SetTextFit({wide - kButtonWidth - kMargin - 30, kSummaryHeight, kSummaryMinPixels, 0});
     Summary.SetBounds(kMargin, kSummaryTop, wide - kButtonWidth - kMargin - 30, kSummaryHeight);
     RepeatedBtn.SetBounds(kClientWidth - kMargin - kButtonWidth - 30, kSummaryTop, kButtonWidth + 30, kButtonHeight);
-    RepeatedBtn.SetCaption(QStringLiteral("Show &Repeated..."));
     RepeatedBtn.OnClick = [this] { RepeatedBtnClick(); };
 
     OKBtn.SetBounds(kClientWidth - 2 * (kMargin + kButtonWidth), kButtonTop, kButtonWidth, kButtonHeight);
-    OKBtn.SetCaption(QStringLiteral("OK"));
     OKBtn.SetModalResult(toolkit::mrOk);
     OKBtn.SetDefault(true);
     CancelBtn.SetBounds(kClientWidth - kMargin - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight);
-    CancelBtn.SetCaption(QStringLiteral("Cancel"));
     CancelBtn.SetModalResult(toolkit::mrCancel);
     CancelBtn.SetCancel(true);
 
+    TranslateTexts();
+    OnLanguageChange = [this] { TranslateTexts(); };
     OnActivate = [this] { OKBtn.SetFocus(); };
     CenterOnScreen();
 }
 
+void TImportDlg::TranslateTexts() {
+    //: The title of the dialog that takes the names out of a spreadsheet or a table's columns
+    SetCaption(tr("Choose the Names"));
+    //: The workbook's sheet the names are taken from
+    SheetLabel.SetCaption(tr("&Sheet:"));
+    //: What separates a text file's values: comma, semicolon or tab
+    SeparatorLabel.SetCaption(tr("Separated &by:"));
+    QStringList separators;
+    for (const char* separator : kSeparators) separators << tr(separator);
+    const int separator = SeparatorBox.ItemIndex();
+    SeparatorBox.SetItems(separators);
+    SeparatorBox.SetItemIndex(std::max(separator, 0));
+    HeaderBox.SetCaption(tr("The &first row holds the column names"));
+    //: Over up to three boxes of columns, joined by "+": First Name + Last Name
+    ColumnsLabel.SetCaption(tr("A name is made of the &columns:"));
+    //: The heading of the preview of the names
+    Preview.SetColumns({{tr("The names as the draw will take them"), 0}});
+    RepeatedBtn.SetCaption(tr("Show &Repeated..."));
+    OKBtn.SetCaption(tr("OK"));
+    CancelBtn.SetCaption(tr("Cancel"));
+}
+
 bool TImportDlg::Choose(lists::ListSource& source, lists::ImportChoice& choice) {
     source_ = &source;
-    FileLabel.SetCaption(QStringLiteral("From %1").arg(QFileInfo(source.path).fileName()));
+    //: The file the names are taken from
+    FileLabel.SetCaption(tr("From %1").arg(QFileInfo(source.path).fileName()));
     const bool separated = source.format == lists::ListFormat::SeparatedValues;
     QStringList sheets;
     for (const lists::Sheet& sheet : source.book.sheets) sheets << sheet.name;
@@ -158,7 +178,8 @@ void TImportDlg::ShowChoice() {
     for (int i = 0; i < kNameColumns; ++i) {
         toolkit::ComboBox& box = *ColumnBoxes[i];
         // Only the first column is needed; the others may be none.
-        box.SetItems(i == 0 ? titles : QStringList{kNoColumn} + titles);
+        //: The choice of no column in the second and third column boxes
+        box.SetItems(i == 0 ? titles : QStringList{tr("(none)")} + titles);
         const bool chosen = i < static_cast<int>(choice_.columns.columns.size());
         const int column = chosen ? choice_.columns.columns[static_cast<std::size_t>(i)] : -1;
         box.SetItemIndex(i == 0 ? std::max(0, column) : column + 1);
@@ -221,12 +242,13 @@ void TImportDlg::RepeatedBtnClick() {
     const int listed = std::min<int>(static_cast<int>(names_.repeated.size()), kRepeatedListed);
     for (int i = 0; i < listed; ++i) {
         const auto& [name, count] = names_.repeated[static_cast<std::size_t>(i)];
-        lines << QStringLiteral("%1 (%2 times)").arg(name).arg(count);
+        //: A repeated name and how often it appears in the list
+        lines << tr("%1 (%n times)", nullptr, count).arg(name);
     }
     if (static_cast<int>(names_.repeated.size()) > listed)
-        lines << QStringLiteral("and %1 more.").arg(names_.repeated.size() - static_cast<std::size_t>(listed));
-    App().ShowWarning(QStringLiteral("These names appear more than once in the list:\n\n") +
-                      lines.join(QLatin1Char('\n')));
+        //: After the first repeated names listed: how many more there are
+        lines << tr("and %n more.", nullptr, static_cast<int>(names_.repeated.size()) - listed);
+    App().ShowWarning(tr("These names appear more than once in the list:\n\n%1").arg(lines.join(QLatin1Char('\n'))));
 }
 
 }  // namespace dialogs

@@ -8,6 +8,8 @@
 #include "toolkit/Label.h"
 #include "toolkit/ListView.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <memory>
 
@@ -21,6 +23,8 @@ namespace dialogs {
  * that appear more than once, which a button shows. Created once and reused.
  */
 class TImportDlg final : public toolkit::Form {
+    Q_DECLARE_TR_FUNCTIONS(TImportDlg)
+
 public:
     /** How many names the preview shows. */
     static constexpr int kPreviewNames = 200;
@@ -68,6 +72,8 @@ public:
     toolkit::Button CancelBtn;
 
 private:
+    /** Every text of the dialog in the program's language: at creation, and again when it changes. */
+    void TranslateTexts();
     /** Puts the choice into the controls and shows what it makes. */
     void ShowChoice();
     /** Reads the columns the boxes name into the choice, and shows what it makes. */

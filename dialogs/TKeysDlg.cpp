@@ -21,7 +21,6 @@ constexpr int kColumnWidths[] = {150, 140, 84, 176, 92, 0};
 }  // namespace
 
 TKeysDlg::TKeysDlg(toolkit::Application& app) : Form(app), Table(*this), Note(*this), OKBtn(*this) {
-    SetCaption(QStringLiteral("Keys"));
     SetBorderStyle(toolkit::BorderStyle::Dialog);
     SetClientSize(kClientWidth, kClientHeight);
     SetFont(toolkit::Font{QStringLiteral("Arial"), 12, false, false, Qt::black});
@@ -32,15 +31,29 @@ TKeysDlg::TKeysDlg(toolkit::Application& app) : Form(app), Table(*this), Note(*t
     Note.SetWordWrap(true);
     Note.SetAutoSize(false);
     Note.SetBounds(kMargin, kNoteTop, kClientWidth - 2 * kMargin, kNoteHeight);
-    Note.SetCaption(
-        QStringLiteral("Next is Page Down, Right, Space or Enter, as a presenter's remote sends them. F11 also "
-                       "switches full screen, and a click lifts the black screen. No key stops or restarts a battle."));
 
     OKBtn.SetBounds(kClientWidth - kMargin - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight);
-    OKBtn.SetCaption(QStringLiteral("OK"));
     OKBtn.SetModalResult(toolkit::mrOk);
     OKBtn.SetDefault(true);
     OKBtn.SetCancel(true);
+
+    TranslateTexts();
+    OnLanguageChange = [this] { TranslateTexts(); };
+}
+
+void TKeysDlg::TranslateTexts() {
+    //: Help > Keys...: the title bar of the table of keys
+    SetCaption(tr("Keys"));
+    Note.SetCaption(
+        tr("Next is Page Down, Right, Space or Enter, as a presenter's remote sends them. F11 also "
+           "switches full screen, and a click lifts the black screen. No key stops or restarts a battle."));
+    OKBtn.SetCaption(tr("OK"));
+    if (tableSource_) tableSource_(*this);
+}
+
+void TKeysDlg::SetTableSource(std::function<void(TKeysDlg&)> source) {
+    tableSource_ = std::move(source);
+    if (tableSource_) tableSource_(*this);
 }
 
 void TKeysDlg::SetTable(const QStringList& headings, const std::vector<QStringList>& rows) {

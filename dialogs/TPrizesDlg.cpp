@@ -24,10 +24,24 @@ constexpr int kNoteHeight = 48;
 constexpr int kNoteMinPixels = 9;
 constexpr int kOkTop = kClientHeight - kMargin - kButtonHeight;
 
-const QString kChosenMark = QStringLiteral("Next");
-// The chosen prize is all drawn: the first with any left is played for instead, as the evening does.
-const QString kChosenDrawnMark = QStringLiteral("All drawn");
-const QString kDefaultMark = QStringLiteral("(next)");
+// The marks in the Next column: the prize chosen with Draw Next; the chosen prize all drawn (the
+// first with any left is played for instead, as the evening does); the first with any left.
+//: The Next column: the prize the next Start plays for, chosen with Draw Next
+const char* const kChosenMark = QT_TRANSLATE_NOOP("TPrizesDlg", "Next");
+//: The Next column: the prize chosen with Draw Next has none left
+const char* const kChosenDrawnMark = QT_TRANSLATE_NOOP("TPrizesDlg", "All drawn");
+//: The Next column: the first prize with any left, played for when none is chosen
+const char* const kDefaultMark = QT_TRANSLATE_NOOP("TPrizesDlg", "(next)");
+
+// The side buttons, by their place: Add, Remove, Move Up, Move Down, Draw Next.
+const char* const kSideCaptions[] = {
+    QT_TRANSLATE_NOOP("TPrizesDlg", "&Add"),
+    QT_TRANSLATE_NOOP("TPrizesDlg", "&Remove"),
+    QT_TRANSLATE_NOOP("TPrizesDlg", "Move &Up"),
+    QT_TRANSLATE_NOOP("TPrizesDlg", "Move &Down"),
+    //: Chooses the selected prize as the one the next Start plays for
+    QT_TRANSLATE_NOOP("TPrizesDlg", "Draw &Next"),
+};
 }  // namespace
 
 TPrizesDlg::TPrizesDlg(toolkit::Application& app)
@@ -41,45 +55,36 @@ TPrizesDlg::TPrizesDlg(toolkit::Application& app)
       DrawNextBtn(*this),
       OKBtn(*this),
       CancelBtn(*this) {
-    SetCaption(QStringLiteral("Prizes"));
     SetBorderStyle(toolkit::BorderStyle::Dialog);
     SetClientSize(kClientWidth, kClientHeight);
     SetFont(toolkit::Font{QStringLiteral("Arial"), 12, false, false, Qt::black});
 
     using Kind = toolkit::EditColumn::Kind;
     Table.SetBounds(kMargin, kMargin, kTableWidth, kTableHeight);
-    Table.SetColumns(
-        {{QStringLiteral("Prize"), 0, Kind::Text},
-         {QStringLiteral("How many"), 72, Kind::Number, 1, evening::kMaxPrizeCount, toolkit::Alignment::Center},
-         {QStringLiteral("Drawn"), 56, Kind::ReadOnly, 0, 0, toolkit::Alignment::Center},
-         {QStringLiteral("Next"), 72, Kind::ReadOnly, 0, 0, toolkit::Alignment::Center}});
+    // Their captions come with the program's language, in TranslateTexts.
+    Table.SetColumns({{QString(), 0, Kind::Text},
+                      {QString(), 72, Kind::Number, 1, evening::kMaxPrizeCount, toolkit::Alignment::Center},
+                      {QString(), 56, Kind::ReadOnly, 0, 0, toolkit::Alignment::Center},
+                      {QString(), 72, Kind::ReadOnly, 0, 0, toolkit::Alignment::Center}});
     Table.SetRowHeight(kRowHeight);
     Table.OnChange = [this](int, int) { ShowState(); };
     Table.OnSelect = [this] { ShowState(); };
 
     Note.SetTextFit({kTableWidth, kNoteHeight, kNoteMinPixels, 0});
     Note.SetBounds(kMargin, kNoteTop, kTableWidth, kNoteHeight);
-    Note.SetCaption(
-        QStringLiteral("Prizes are drawn from the top down. Drawn counts tonight's winners who were there to take "
-                       "theirs. The next Start plays for the prize marked Next: (next) is the first with any left, "
-                       "until you choose one with Draw Next."));
 
     const int buttonLeft = kClientWidth - kMargin - kButtonWidth;
     const struct {
         toolkit::Button& button;
-        const char* caption;
         void (TPrizesDlg::*click)();
     } sideButtons[] = {
-        {AddBtn, "&Add", &TPrizesDlg::AddBtnClick},
-        {RemoveBtn, "&Remove", &TPrizesDlg::RemoveBtnClick},
-        {MoveUpBtn, "Move &Up", &TPrizesDlg::MoveUpBtnClick},
-        {MoveDownBtn, "Move &Down", &TPrizesDlg::MoveDownBtnClick},
-        {DrawNextBtn, "Draw &Next", &TPrizesDlg::DrawNextBtnClick},
+        {AddBtn, &TPrizesDlg::AddBtnClick},           {RemoveBtn, &TPrizesDlg::RemoveBtnClick},
+        {MoveUpBtn, &TPrizesDlg::MoveUpBtnClick},     {MoveDownBtn, &TPrizesDlg::MoveDownBtnClick},
+        {DrawNextBtn, &TPrizesDlg::DrawNextBtnClick},
     };
     int top = kMargin;
     for (const auto& side : sideButtons) {
         side.button.SetBounds(buttonLeft, top, kButtonWidth, kButtonHeight);
-        side.button.SetCaption(QString::fromLatin1(side.caption));
         side.button.OnClick = [this, click = side.click] { (this->*click)(); };
         top += kButtonHeight + kButtonGap;
         // Draw Next stands apart: it changes what is played for, not the list.
@@ -87,20 +92,42 @@ TPrizesDlg::TPrizesDlg(toolkit::Application& app)
     }
 
     OKBtn.SetBounds(kClientWidth - 2 * (kMargin + kButtonWidth), kOkTop, kButtonWidth, kButtonHeight);
-    OKBtn.SetCaption(QStringLiteral("OK"));
     // No modal result of its own: the dialog stays open while a prize is wrongly named.
     OKBtn.OnClick = [this] { OKBtnClick(); };
     OKBtn.SetDefault(true);
     CancelBtn.SetBounds(buttonLeft, kOkTop, kButtonWidth, kButtonHeight);
-    CancelBtn.SetCaption(QStringLiteral("Cancel"));
     CancelBtn.SetModalResult(toolkit::mrCancel);
     CancelBtn.SetCancel(true);
 
-    ShowState();
+    TranslateTexts();
+    OnLanguageChange = [this] { TranslateTexts(); };
     OnActivate = [this] {
         if (!Table.Editing()) Table.SetFocus();
     };
     CenterOnScreen();
+}
+
+void TPrizesDlg::TranslateTexts() {
+    //: File > Prizes...: the title bar of the evening's list of prizes
+    SetCaption(tr("Prizes"));
+    // The columns' captions only: the rows stay as they are.
+    //: The column of the prizes' names
+    Table.SetColumnCaptions({tr("Prize"),
+                             //: The column of how many there are of each prize
+                             tr("How many"),
+                             //: The column of how many of each prize went tonight to winners who were there
+                             tr("Drawn"),
+                             //: The column that marks the prize the next Start plays for
+                             tr("Next")});
+    Note.SetCaption(
+        tr("Prizes are drawn from the top down. Drawn counts tonight's winners who were there to take "
+           "theirs. The next Start plays for the prize marked Next: (next) is the first with any left, "
+           "until you choose one with Draw Next."));
+    toolkit::Button* sides[] = {&AddBtn, &RemoveBtn, &MoveUpBtn, &MoveDownBtn, &DrawNextBtn};
+    for (std::size_t i = 0; i < std::size(sides); ++i) sides[i]->SetCaption(tr(kSideCaptions[i]));
+    OKBtn.SetCaption(tr("OK"));
+    CancelBtn.SetCaption(tr("Cancel"));
+    ShowState();
 }
 
 bool TPrizesDlg::Edit(evening::PrizeList& prizes, const std::vector<evening::PrizeStanding>& progress,
@@ -155,9 +182,9 @@ void TPrizesDlg::ShowState() {
     for (int row = 0; row < Table.Count(); ++row) {
         QString mark;
         if (row == chosen)
-            mark = row == next ? kChosenMark : kChosenDrawnMark;
+            mark = tr(row == next ? kChosenMark : kChosenDrawnMark);
         else if (row == next)
-            mark = kDefaultMark;
+            mark = tr(kDefaultMark);
         if (Table.Cell(row, kNextColumn) != mark) Table.SetCell(row, kNextColumn, mark);
     }
     const int selected = Table.Selected();
@@ -211,14 +238,13 @@ void TPrizesDlg::OKBtnClick() {
         const QString& name = prizes[static_cast<std::size_t>(row)].name;
         if (name.isEmpty()) {
             Table.SetSelected(row);
-            App().ShowError(
-                QStringLiteral("The prize in row %1 has no name: type one in, or remove the row.").arg(row + 1));
+            App().ShowError(tr("The prize in row %1 has no name: type one in, or remove the row.").arg(row + 1));
             return;
         }
         const QString folded = name.toCaseFolded();
         if (const auto first = rowOfName.constFind(folded); first != rowOfName.cend()) {
             Table.SetSelected(row);
-            App().ShowError(QStringLiteral("Two prizes are both called \"%1\": give each a name of its own.")
+            App().ShowError(tr("Two prizes are both called \"%1\": give each a name of its own.")
                                 .arg(prizes[static_cast<std::size_t>(*first)].name));
             return;
         }

@@ -6,6 +6,8 @@
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 #include <vector>
 
@@ -16,6 +18,8 @@ namespace dialogs {
  * were drawn tonight, and which the next Start plays for. Created once and reused.
  */
 class TPrizesDlg final : public toolkit::Form {
+    Q_DECLARE_TR_FUNCTIONS(TPrizesDlg)
+
 public:
     /** The table's columns. */
     enum Column { kPrizeColumn, kCountColumn, kDrawnColumn, kNextColumn };
@@ -61,6 +65,8 @@ public:
     toolkit::Button CancelBtn;
 
 private:
+    /** Every text of the dialog in the program's language: at creation, and again when it changes. */
+    void TranslateTexts();
     /** Puts the draw-next mark in the Next column and sets which buttons can act. */
     void ShowState();
     void MoveSelected(int by);

@@ -36,10 +36,17 @@ constexpr toolkit::TextFit kNameFit{178, 48, 8, 0};
 // Centred on the main window, a little lower than its middle.
 constexpr int kBelowMainCentre = 10;
 
-// The title is set again for its flashing, at 36 points (48 pixels on a 96-dpi screen) and at
-// a left where the whole of it fits inside the frame.
+// The title is set again for its flashing, at 36 points (48 pixels on a 96-dpi screen), centred
+// in the frame so the whole of it shows; a language that says it at length takes it smaller, or
+// on two lines.
 constexpr int kTitlePixels = 48;
-constexpr int kTitleFlashLeft = 35;
+const QRect kTitleBand(16, 76, 409, 96);
+constexpr int kTitleMinPixels = 22;
+// The ship's type is centred over its picture's frame, smaller where a language's word is long.
+constexpr int kShipNameCentreX = 346;
+constexpr toolkit::TextFit kShipNameFit{150, 20, 10, 0};
+// The saying keeps inside its speech bubble.
+constexpr toolkit::TextFit kSayingFit{127, 81, 10, 0};
 
 // A prize gets a band of its own under the frame; the buttons and the dialog's foot move down for
 // it, no further than lets the dialog, title bar and all, still fit a 16:9 screen at full screen.
@@ -87,11 +94,40 @@ struct RowDesign {
 };
 
 const std::array<RowDesign, 5> kRowDesigns{{
-    {{104, 40}, {304, 50, 89, 20}, true, {296, 48}, "CARRIER", {312, 24}, 0x000080},
-    {{184, 104}, {312, 114, 75, 21}, false, {296, 112}, "BATTLESHIP", {296, 88}, 0x800080},
-    {{112, 168}, {320, 180, 60, 15}, false, {296, 176}, "CRUISER", {312, 152}, 0x008080},
-    {{120, 232}, {320, 248, 60, 15}, false, {296, 240}, "SUBMARINE", {304, 216}, 0x808080},
-    {{112, 296}, {328, 306, 45, 17}, false, {296, 304}, "DESTROYER", {304, 280}, 0xff00ff},
+    //: A ship's type in capitals over its picture in Today's Players
+    {{104, 40}, {304, 50, 89, 20}, true, {296, 48}, QT_TRANSLATE_NOOP("TProfilesDlg", "CARRIER"), {312, 24}, 0x000080},
+    //: A ship's type in capitals over its picture in Today's Players
+    {{184, 104},
+     {312, 114, 75, 21},
+     false,
+     {296, 112},
+     QT_TRANSLATE_NOOP("TProfilesDlg", "BATTLESHIP"),
+     {296, 88},
+     0x800080},
+    //: A ship's type in capitals over its picture in Today's Players
+    {{112, 168},
+     {320, 180, 60, 15},
+     false,
+     {296, 176},
+     QT_TRANSLATE_NOOP("TProfilesDlg", "CRUISER"),
+     {312, 152},
+     0x008080},
+    //: A ship's type in capitals over its picture in Today's Players
+    {{120, 232},
+     {320, 248, 60, 15},
+     false,
+     {296, 240},
+     QT_TRANSLATE_NOOP("TProfilesDlg", "SUBMARINE"),
+     {304, 216},
+     0x808080},
+    //: A ship's type in capitals over its picture in Today's Players
+    {{112, 296},
+     {328, 306, 45, 17},
+     false,
+     {296, 304},
+     QT_TRANSLATE_NOOP("TProfilesDlg", "DESTROYER"),
+     {304, 280},
+     0xff00ff},
 }};
 
 constexpr QSize kCharacterSize(65, 55);
@@ -145,7 +181,6 @@ TProfilesDlg::TProfilesDlg(toolkit::Application& app)
       NewPlayersBtn(*this),
       CancelBtn(*this),
       Timer1(app.GetScheduler(), kIntroductionDelayMs) {
-    SetCaption(QStringLiteral("Profiles"));
     SetBorderStyle(toolkit::BorderStyle::Dialog);
     SetClientSize(kClientWidth, kClientHeight);
     SetColor(toolkit::kSilver);
@@ -154,10 +189,10 @@ TProfilesDlg::TProfilesDlg(toolkit::Application& app)
     Bevel7.SetBounds(8, 8, 425, 337);
 
     TodaysPlayers.SetFont(ArialFont(kTitlePixels, true, true, Qt::red));
-    // At the left it was laid out at (141) the title runs off the dialog's edge; it shows from
-    // the left it flashes at, whole, from the first showing on.
-    TodaysPlayers.SetBounds(kTitleFlashLeft, 96, 364, 55);
-    TodaysPlayers.SetCaption(QStringLiteral("Today's Players"));
+    // At the left it was laid out at (141) the title runs off the dialog's edge; it shows where
+    // it flashes, whole, from the first showing on.
+    TodaysPlayers.SetAlignment(toolkit::Alignment::Center);
+    TodaysPlayers.SetTextFit({kTitleBand.width(), kTitleBand.height(), kTitleMinPixels, 0});
 
     const auto rows = Rows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -178,6 +213,7 @@ TProfilesDlg::TProfilesDlg(toolkit::Application& app)
         row.name.SetAlignment(toolkit::Alignment::Center);
         row.name.SetTextFit(kNameFit);
         row.name.SetBounds(design.name.x(), design.name.y(), 0, 0);
+        // The draw puts the players' names here before the dialog first shows.
         row.name.SetCaption(QStringLiteral("Name%1").arg(i + 1));
 
         row.bevel.SetBounds(design.bevel.x(), design.bevel.y(), kBevelSize.width(), kBevelSize.height());
@@ -190,8 +226,9 @@ TProfilesDlg::TProfilesDlg(toolkit::Application& app)
 
         row.shipName.SetFont(
             toolkit::Font{QStringLiteral("Courier New"), 16, false, true, QColor(design.shipNameColor)});
-        row.shipName.SetBounds(design.shipNameAt.x(), design.shipNameAt.y(), 0, 0);
-        row.shipName.SetCaption(QLatin1String(design.shipName));
+        row.shipName.SetAlignment(toolkit::Alignment::Center);
+        row.shipName.SetTextFit(kShipNameFit);
+        row.shipName.SetBounds(kShipNameCentreX, design.shipNameAt.y(), 0, 0);
     }
     HideRows();
 
@@ -201,10 +238,9 @@ TProfilesDlg::TProfilesDlg(toolkit::Application& app)
     SayingImg.PictureChanged();
     SayingImg.SetVisible(false);
 
-    SayingLabel.SetAutoSize(false);
     SayingLabel.SetAlignment(toolkit::Alignment::Center);
-    SayingLabel.SetWordWrap(true);
     SayingLabel.SetFont(ArialFont(19, true, false, Qt::black));
+    SayingLabel.SetTextFit(kSayingFit);
     SayingLabel.SetBounds(98, 136, 95, 66);
     SayingLabel.SetCaption(QStringLiteral("This door prize is   mine!"));
     SayingLabel.SetVisible(false);
@@ -216,18 +252,15 @@ TProfilesDlg::TProfilesDlg(toolkit::Application& app)
     StyleDrawNumber(DrawNumber);
 
     OKBtn.SetBounds(52, kButtonsTop, 93, 27);
-    OKBtn.SetCaption(QStringLiteral("&OK"));
     OKBtn.SetDefault(true);
     OKBtn.SetModalResult(toolkit::mrOk);
     OKBtn.OnClick = [this] { OKBtnClick(); };
 
     NewPlayersBtn.SetBounds(176, kButtonsTop, 105, 27);
-    NewPlayersBtn.SetCaption(QStringLiteral("&New Players"));
     NewPlayersBtn.SetGlyph(Resource(QStringLiteral("NewPlayers"), App().GetCaches().pictures), 2);
     NewPlayersBtn.OnClick = [this] { NewPlayersBtnClick(); };
 
     CancelBtn.SetBounds(308, kButtonsTop, 93, 27);
-    CancelBtn.SetCaption(QStringLiteral("&Cancel"));
     CancelBtn.SetCancel(true);
     CancelBtn.SetModalResult(toolkit::mrCancel);
     CancelBtn.OnClick = [this] { CancelBtnClick(); };
@@ -238,9 +271,33 @@ TProfilesDlg::TProfilesDlg(toolkit::Application& app)
     Timer1.SetReentrant(true);
     Timer1.OnTimer = [this] { Timer1Timer(); };
 
+    TranslateTexts();
+    OnLanguageChange = [this] { TranslateTexts(); };
     OnActivate = [this] { FormActivate(); };
     OnClose = [this](toolkit::CloseAction& action) { FormClose(action); };
     CenterOnScreen();
+}
+
+void TProfilesDlg::TranslateTexts() {
+    //: The title bar of the dialog that introduces the five drawn players
+    SetCaption(tr("Profiles"));
+    //: The dialog's large flashing title, before the five drawn players are introduced
+    TodaysPlayers.SetCaption(tr("Today's Players"));
+    PlaceTitle();
+    const auto rows = Rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].shipName.SetCaption(tr(kRowDesigns[i].shipName));
+    OKBtn.SetCaption(tr("&OK"));
+    //: Draws five other players instead of these
+    NewPlayersBtn.SetCaption(tr("&New Players"));
+    CancelBtn.SetCaption(tr("&Cancel"));
+    SetPrize(prize_);
+    SetDrawNumber(drawNumber_);
+}
+
+void TProfilesDlg::PlaceTitle() {
+    TodaysPlayers.SetBounds(kTitleBand.center().x(), kTitleBand.top(), 0, 0);
+    TodaysPlayers.SetBounds(kTitleBand.center().x(),
+                            kTitleBand.top() + (kTitleBand.height() - TodaysPlayers.Height()) / 2, 0, 0);
 }
 
 std::array<TProfilesDlg::Row, 5> TProfilesDlg::Rows() {
@@ -286,7 +343,7 @@ void TProfilesDlg::Timer1Timer() {
 
     TodaysPlayers.SetVisible(false);
     TodaysPlayers.SetFont(ArialFont(kTitlePixels, true, true, Qt::red));
-    TodaysPlayers.SetBounds(kTitleFlashLeft, TodaysPlayers.Top(), TodaysPlayers.Width(), TodaysPlayers.Height());
+    PlaceTitle();
     TodaysPlayers.SetVisible(true);
     for (int flash = 0; flash < kTitleFlashes; ++flash) {
         SetTitleColor(Qt::black);
@@ -321,17 +378,20 @@ void TProfilesDlg::Timer1Timer() {
 }
 
 void TProfilesDlg::SetPrize(const QString& prize) {
+    prize_ = prize;
     const int growth = prize.isEmpty() ? 0 : kPrizeGrowth;
     SetClientSize(kClientWidth, kClientHeight + growth);
     for (toolkit::Button* button : {&OKBtn, &NewPlayersBtn, &CancelBtn})
         button->SetBounds(button->Left(), kButtonsTop + growth, button->Width(), button->Height());
     PrizeName.SetVisible(!prize.isEmpty());
-    PrizeName.SetCaption(prize.isEmpty() ? QString() : QStringLiteral("Playing for: %1").arg(prize));
+    //: Under the five players: the prize they play for
+    PrizeName.SetCaption(prize.isEmpty() ? QString() : tr("Playing for: %1").arg(prize));
     PrizeName.SetBounds(kClientWidth / 2, kPrizeBand.top(), 0, 0);
     PrizeName.SetBounds(kClientWidth / 2, kPrizeBand.top() + (kPrizeBand.height() - PrizeName.Height()) / 2, 0, 0);
 }
 
 void TProfilesDlg::SetDrawNumber(std::optional<int> number) {
+    drawNumber_ = number;
     // In the frame's bottom right, below the last ship.
     ShowDrawNumber(DrawNumber, number, Bevel7);
 }
@@ -339,7 +399,7 @@ void TProfilesDlg::SetDrawNumber(std::optional<int> number) {
 void TProfilesDlg::OKBtnClick() { DelayFactor = 0; }
 
 void TProfilesDlg::NewPlayersBtnClick() {
-    if (!App().Confirm(QStringLiteral("Are you sure you want to select new players?"))) return;
+    if (!App().Confirm(tr("Are you sure you want to select new players?"))) return;
     if (OnPickPlayers) OnPickPlayers();
     CenterNames();
 }

@@ -9,6 +9,7 @@
 #include "toolkit/Label.h"
 #include "toolkit/Timer.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
@@ -27,6 +28,8 @@ namespace dialogs {
  * start-up and reused; the program wires the members below to its main window after creation.
  */
 class TProfilesDlg final : public toolkit::Form {
+    Q_DECLARE_TR_FUNCTIONS(TProfilesDlg)
+
 public:
     explicit TProfilesDlg(toolkit::Application& app);
 
@@ -92,6 +95,8 @@ public:
     toolkit::Timer Timer1;
 
 private:
+    /** Every text of the dialog in the program's language: at creation, and again when it changes. */
+    void TranslateTexts();
     /** One player's row: what appears together when the player is introduced. */
     struct Row {
         presentation::TAnimated& character;
@@ -103,6 +108,8 @@ private:
     std::array<Row, 5> Rows();
 
     void HideRows();
+    /** The title, centred in the frame as large as its space allows. */
+    void PlaceTitle();
     void OpenMusic();
     void CenterOnMainWindow();
     void CenterNames();
@@ -117,6 +124,8 @@ private:
     // which would try the file again and report it again without end.
     bool musicFailureReported_ = false;
     int introductions_ = 0;
+    QString prize_;
+    std::optional<int> drawNumber_;
     presentation::Pace pace_ = presentation::Pace::Full;
 };
 

@@ -45,8 +45,10 @@ toolkit::Font ArialFont(int pixels, const QColor& colour) {
 }
 
 QString WinnersHeading(const QString& prize, int places) {
-    const QString count = places == 1 ? QStringLiteral("1 winner") : QStringLiteral("%1 winners").arg(places);
-    return prize.isEmpty() ? count : QStringLiteral("%1 \u2014 %2").arg(prize, count);
+    //: The quick draw's heading: how many winners are drawn at once
+    const QString count = TQuickDrawDlg::tr("%n winner(s)", nullptr, places);
+    //: The quick draw's heading: the prize, then how many winners are drawn for it
+    return prize.isEmpty() ? count : TQuickDrawDlg::tr("%1 \u2014 %2").arg(prize, count);
 }
 }  // namespace
 
@@ -58,7 +60,6 @@ TQuickDrawDlg::TQuickDrawDlg(toolkit::Application& app)
       ShowAllBtn(*this),
       OKBtn(*this),
       RevealTimer(app.GetScheduler(), kRevealMs) {
-    SetCaption(QStringLiteral("Winners"));
     SetBorderStyle(toolkit::BorderStyle::Dialog);
     SetClientSize(kClientWidth, kClientHeight);
     SetFont(toolkit::Font{QStringLiteral("MS Sans Serif"), 14, true, false, Qt::black});
@@ -69,12 +70,11 @@ TQuickDrawDlg::TQuickDrawDlg(toolkit::Application& app)
 
     Winners.SetBounds(kListBounds.left(), kListBounds.top(), kListBounds.width(), kListBounds.height());
     Winners.SetFont(ArialFont(kNamePixels, Qt::black));
-    Winners.SetColumns(
-        {{QStringLiteral("Place"), kPlaceWidth}, {QStringLiteral("Winner"), 0}, {QString(), kNotHereWidth}});
+    // Their captions come with the program's language, in TranslateTexts.
+    Winners.SetColumns({{QString(), kPlaceWidth}, {QString(), 0}, {QString(), kNotHereWidth}});
     // Rows stay even whatever script a name is in, and a long name shrinks before it is cut.
     Winners.SetRowHeight(kRowHeight);
     Winners.SetMinPixelSize(kNameMinPixels);
-    Winners.SetButtonColumn(kNotHereColumn, QStringLiteral("Not Here"));
     Winners.OnRowButton = [this](int row) { NotHere(row); };
 
     OpenPlaces.SetFont(ArialFont(kOpenPlacesPixels, QColor(170, 0, 0)));
@@ -83,18 +83,32 @@ TQuickDrawDlg::TQuickDrawDlg(toolkit::Application& app)
     OpenPlaces.SetVisible(false);
 
     ShowAllBtn.SetBounds(kClientWidth - kMargin - 2 * kButtonWidth - 8, kButtonsTop, kButtonWidth, kButtonHeight);
-    ShowAllBtn.SetCaption(QStringLiteral("&Show All"));
     ShowAllBtn.OnClick = [this] { ShowAll(); };
     OKBtn.SetBounds(kClientWidth - kMargin - kButtonWidth, kButtonsTop, kButtonWidth, kButtonHeight);
-    OKBtn.SetCaption(QStringLiteral("&OK"));
     OKBtn.SetModalResult(toolkit::mrOk);
 
     RevealTimer.OnTimer = [this] {
         if (!RevealNext()) RevealTimer.SetEnabled(false);
     };
+    TranslateTexts();
+    OnLanguageChange = [this] { TranslateTexts(); };
     OnActivate = [this] { FormActivate(); };
     OnClose = [this](toolkit::CloseAction& action) { FormClose(action); };
     CenterOnScreen();
+}
+
+void TQuickDrawDlg::TranslateTexts() {
+    //: The title bar of the quick draw's list of winners
+    SetCaption(tr("Winners"));
+    //: The quick draw's column of each winner's place, 1 to how many are drawn
+    Winners.SetColumnCaptions({tr("Place"),
+                               //: The quick draw's column of the winners' names
+                               tr("Winner")});
+    //: The button in each row of the quick draw: that winner is not in the room, draw another
+    Winners.SetButtonColumn(kNotHereColumn, tr("Not Here"));
+    //: Shows every winner left at once, rather than one after another
+    ShowAllBtn.SetCaption(tr("&Show All"));
+    OKBtn.SetCaption(tr("&OK"));
 }
 
 std::vector<evening::QuickPick> TQuickDrawDlg::Run(
@@ -196,7 +210,8 @@ void TQuickDrawDlg::NotHere(int row) {
     const QString absentName = absent.name;
     const auto pick = Draw();
     if (!pick) {
-        Winners.SetCell(row, kNameColumn, QStringLiteral("Not here (%1); nobody else can be drawn").arg(absentName));
+        //: In the quick draw's row of a winner who was not there, when nobody is left to draw in their place
+        Winners.SetCell(row, kNameColumn, tr("Not here (%1); nobody else can be drawn").arg(absentName));
         Winners.SetRowButtonEnabled(row, false);
         // Names still to come cannot come either: the list ends here.
         if (!allShown_) FinishReveal();
@@ -218,9 +233,7 @@ void TQuickDrawDlg::ShowOpenPlaces() {
     const int open = places_ - filled;
     OpenPlaces.SetVisible(open > 0);
     if (open <= 0) return;
-    OpenPlaces.SetCaption(open == 1
-                              ? QStringLiteral("1 place stays open: nobody else on the list can be drawn.")
-                              : QStringLiteral("%1 places stay open: nobody else on the list can be drawn.").arg(open));
+    OpenPlaces.SetCaption(tr("%n place(s) stay open: nobody else on the list can be drawn.", nullptr, open));
     OpenPlaces.SetBounds(kClientWidth / 2, kOpenPlacesBand.top(), 0, 0);
     OpenPlaces.SetBounds(kClientWidth / 2, kOpenPlacesBand.top() + (kOpenPlacesBand.height() - OpenPlaces.Height()) / 2,
                          0, 0);

@@ -7,6 +7,7 @@
 #include "toolkit/ListView.h"
 #include "toolkit/Timer.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -22,6 +23,8 @@ namespace dialogs {
  * replaced in the same row by the next pick.
  */
 class TQuickDrawDlg final : public toolkit::Form {
+    Q_DECLARE_TR_FUNCTIONS(TQuickDrawDlg)
+
 public:
     explicit TQuickDrawDlg(toolkit::Application& app);
 
@@ -57,6 +60,8 @@ public:
     static constexpr int kNotHereColumn = 2;
 
 private:
+    /** Every text of the dialog in the program's language: at creation, and again when it changes. */
+    void TranslateTexts();
     void FormActivate();
     void FormClose(toolkit::CloseAction& action);
     /** Names the next winner; false once the reveal has ended. */

@@ -21,6 +21,9 @@ toolkit::Font ArialFont(int pixels, const QColor& color) {
     return toolkit::Font{QStringLiteral("Arial"), pixels, true, true, color};
 }
 
+// The headline has the frame's width above the picture's corner frames.
+const QRect kTitleBand(22, 16, 403, 68);
+constexpr int kTitleMinPixels = 20;
 // The name has the band under the picture's corner frames, inside the outer frame, centred on
 // the dialog. A short name grows to the band's height; a long one shrinks and breaks into lines,
 // down to a size still read from the back of the room.
@@ -51,7 +54,6 @@ TWinnerDlg::TWinnerDlg(toolkit::Application& app)
       OKBtn(*this),
       NotHereBtn(*this),
       Timer1(app.GetScheduler(), static_cast<int>(kFlashMs)) {
-    SetCaption(QStringLiteral("Winner"));
     SetBorderStyle(toolkit::BorderStyle::Dialog);
     SetClientSize(kClientWidth, kClientHeight);
     SetFont(toolkit::Font{QStringLiteral("MS Sans Serif"), 11, true, false, Qt::black});
@@ -66,7 +68,9 @@ TWinnerDlg::TWinnerDlg(toolkit::Application& app)
 
     WinnerLabel.SetBounds(88, 24, 276, 55);
     WinnerLabel.SetFont(ArialFont(48, Qt::red));
-    WinnerLabel.SetCaption(QStringLiteral("The Winner!"));
+    // Centred over the picture, on two lines and smaller where a language says it at length.
+    WinnerLabel.SetAlignment(toolkit::Alignment::Center);
+    WinnerLabel.SetTextFit({kTitleBand.width(), kTitleBand.height(), kTitleMinPixels, 0});
 
     for (std::size_t i = 0; i < PlayerImgs.size(); ++i) {
         PlayerImgs[i] = std::make_unique<toolkit::ImageControl>(*this);
@@ -90,18 +94,33 @@ TWinnerDlg::TWinnerDlg(toolkit::Application& app)
     StyleDrawNumber(DrawNumber);
 
     OKBtn.SetBounds(126, kButtonsTop, 93, 27);
-    OKBtn.SetCaption(QStringLiteral("&OK"));
     OKBtn.SetDefault(true);
     OKBtn.SetModalResult(toolkit::mrOk);
     SetDefaultButton(&OKBtn);
     NotHereBtn.SetBounds(228, kButtonsTop, 93, 27);
-    NotHereBtn.SetCaption(QStringLiteral("&Not Here"));
     NotHereBtn.SetModalResult(toolkit::mrNo);
+
+    TranslateTexts();
+    OnLanguageChange = [this] { TranslateTexts(); };
 
     Timer1.OnTimer = [this] { Timer1Timer(); };
     OnActivate = [this] { FormActivate(); };
     OnClose = [this](toolkit::CloseAction& action) { FormClose(action); };
     CenterOnScreen();
+}
+
+void TWinnerDlg::TranslateTexts() {
+    //: The Winner dialog's title bar
+    SetCaption(tr("Winner"));
+    //: The Winner dialog's headline, large, over the winner's character
+    WinnerLabel.SetCaption(tr("The Winner!"));
+    WinnerLabel.SetBounds(kTitleBand.center().x(), kTitleBand.top(), 0, 0);
+    WinnerLabel.SetBounds(kTitleBand.center().x(), kTitleBand.top() + (kTitleBand.height() - WinnerLabel.Height()) / 2,
+                          0, 0);
+    OKBtn.SetCaption(tr("&OK"));
+    //: The winner is not in the room: the prize is drawn again for someone else
+    NotHereBtn.SetCaption(tr("&Not Here"));
+    SetPrize(prize_);
 }
 
 void TWinnerDlg::FormActivate() {
@@ -128,13 +147,15 @@ void TWinnerDlg::Timer1Timer() {
 }
 
 void TWinnerDlg::SetPrize(const QString& prize) {
+    prize_ = prize;
     const int growth = prize.isEmpty() ? 0 : kPrizeGrowth;
     SetClientSize(kClientWidth, kClientHeight + growth);
     Bevel7.SetBounds(8, 8, 425, kFrameHeight + growth);
     OKBtn.SetBounds(OKBtn.Left(), kButtonsTop + growth, OKBtn.Width(), OKBtn.Height());
     NotHereBtn.SetBounds(NotHereBtn.Left(), kButtonsTop + growth, NotHereBtn.Width(), NotHereBtn.Height());
     PrizeName.SetVisible(!prize.isEmpty());
-    PrizeName.SetCaption(prize.isEmpty() ? QString() : QStringLiteral("Prize: %1").arg(prize));
+    //: Under the winner's name: the prize the winner takes
+    PrizeName.SetCaption(prize.isEmpty() ? QString() : tr("Prize: %1").arg(prize));
     PrizeName.SetBounds(kNameCentreX, kPrizeBand.top(), 0, 0);
     PrizeName.SetBounds(kNameCentreX, kPrizeBand.top() + (kPrizeBand.height() - PrizeName.Height()) / 2, 0, 0);
     // The frame grew with the prize; its corner moved.

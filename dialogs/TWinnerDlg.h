@@ -9,6 +9,7 @@
 #include "toolkit/MediaPlayer.h"
 #include "toolkit/Timer.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -24,6 +25,8 @@ namespace dialogs {
  * reused; the final stage shows the picture of the winner's slot and sets the name.
  */
 class TWinnerDlg final : public toolkit::Form {
+    Q_DECLARE_TR_FUNCTIONS(TWinnerDlg)
+
 public:
     explicit TWinnerDlg(toolkit::Application& app);
 
@@ -65,7 +68,10 @@ public:
     toolkit::Timer Timer1;
 
 private:
+    /** Every text of the dialog in the program's language: at creation, and again when it changes. */
+    void TranslateTexts();
     std::optional<int> drawNumber_;
+    QString prize_;
     presentation::Pace pace_ = presentation::Pace::Full;
 };
 

@@ -2,6 +2,7 @@
 
 #include "model/ShipKind.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,13 @@
 #include <unistd.h>
 
 namespace evening {
+
+namespace {
+// Why the record cannot be written, for the operator; the record's own words stay as they are.
+struct DrawRecordWords {
+    Q_DECLARE_TR_FUNCTIONS(DrawRecordWords)
+};
+}  // namespace
 
 namespace {
 
@@ -217,7 +225,7 @@ QString DrawRecord::AppendAll(const std::vector<DrawEntry>& entries) const {
     if (entries.empty()) return {};
     const QFileInfo info(path_);
     if (!QDir().mkpath(info.absolutePath()))
-        return QStringLiteral("The folder %1 cannot be made.").arg(info.absolutePath());
+        return DrawRecordWords::tr("The folder %1 cannot be made.").arg(info.absolutePath());
     QFile file(path_);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) return Reason(file);
     QByteArray line;

@@ -2,11 +2,19 @@
 
 #include "model/ShipKind.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
 
 namespace evening {
+
+namespace {
+// Why a draw cannot be made, for the operator.
+struct EveningWords {
+    Q_DECLARE_TR_FUNCTIONS(EveningWords)
+};
+}  // namespace
 
 std::optional<QString> QuickPicks::Next() {
     if (pool_.isEmpty()) return std::nullopt;
@@ -54,7 +62,7 @@ Eligibility Evening::Eligible(const QStringList& candidates, DrawRule rule, bool
     Eligibility result;
     const DrawRecord::Contents tonight = Draws();
     if (!tonight.error.isEmpty() && excludePastWinners) {
-        result.refusal = QStringLiteral(
+        result.refusal = EveningWords::tr(
                              "The record of past winners cannot be read (%1), so they cannot be left out of "
                              "this draw. Turn off Options > Exclude Past Winners to draw from everyone.")
                              .arg(tonight.error);
@@ -85,20 +93,29 @@ Eligibility Evening::Eligible(const QStringList& candidates, DrawRule rule, bool
     }
     if (result.names >= needed) return result;
     if (leftOutAbsent == 0) {
-        result.refusal = QStringLiteral(
+        result.refusal = EveningWords::tr(
                              "Only %1 of the names have not won before, and a draw needs %2. Add names, or "
                              "turn off Options > Exclude Past Winners to draw from everyone.")
                              .arg(result.names)
                              .arg(needed);
+    } else if (leftOutWon == 0) {
+        //: %3 is how many were drawn tonight and said Not Here
+        result.refusal = EveningWords::tr(
+                             "Only %1 of the names can be drawn, and a draw needs %2: %3 were drawn tonight and "
+                             "not here. Add names, or start a new evening (File > New Evening...).")
+                             .arg(result.names)
+                             .arg(needed)
+                             .arg(leftOutAbsent);
     } else {
-        result.refusal =
-            QStringLiteral(
-                "Only %1 of the names can be drawn, and a draw needs %2: %3 were drawn tonight "
-                "and not here%4. Add names, or start a new evening (File > New Evening...).")
-                .arg(result.names)
-                .arg(needed)
-                .arg(leftOutAbsent)
-                .arg(leftOutWon > 0 ? QStringLiteral(", and %1 have won before").arg(leftOutWon) : QString());
+        //: %3 is how many were drawn tonight and said Not Here, %4 how many won before
+        result.refusal = EveningWords::tr(
+                             "Only %1 of the names can be drawn, and a draw needs %2: %3 were drawn tonight and "
+                             "not here, and %4 have won before. Add names, or start a new evening (File > New "
+                             "Evening...).")
+                             .arg(result.names)
+                             .arg(needed)
+                             .arg(leftOutAbsent)
+                             .arg(leftOutWon);
     }
     return result;
 }

@@ -2,6 +2,8 @@
 
 #include "model/ShipKind.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <vector>
 
@@ -10,8 +12,9 @@ namespace evening {
 namespace {
 constexpr int kTriesPerPick = 100;
 
-const QString kOnlyBlankLines = QStringLiteral("There are only blank lines in the text file.");
-const QString kTooFewInTheFile = QStringLiteral("There must be at least 5 names in the text file.");
+const char* const kOnlyBlankLines = QT_TRANSLATE_NOOP("PlayerDraw", "There are only blank lines in the text file.");
+const char* const kTooFewInTheFile =
+    QT_TRANSLATE_NOOP("PlayerDraw", "There must be at least 5 names in the text file.");
 }  // namespace
 
 bool IsBlank(const QString& candidate, DrawRule rule) {
@@ -69,7 +72,7 @@ DrawOutcome PickFromLines(const QStringList& lines, model::RandomSource& random)
             }
         }
         if (!found) {
-            outcome.error = pick == 1 ? kOnlyBlankLines : kTooFewInTheFile;
+            outcome.error = QCoreApplication::translate("PlayerDraw", pick == 1 ? kOnlyBlankLines : kTooFewInTheFile);
             return outcome;
         }
     }

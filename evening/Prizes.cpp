@@ -1,9 +1,17 @@
 #include "evening/Prizes.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
 
 namespace evening {
+
+namespace {
+// Why the prize list cannot be used, for the operator.
+struct PrizesWords {
+    Q_DECLARE_TR_FUNCTIONS(PrizesWords)
+};
+}  // namespace
 
 QString CleanPrizeName(const QString& name) {
     QString clean = name;
@@ -38,7 +46,7 @@ PrizeList PrizesFromText(const QByteArray& text, QString& error) {
             prize.name = line.left(tab).trimmed();
             prize.count = line.mid(tab + 1).trimmed().toInt(&ok);
             if (!ok || prize.count < 1 || prize.count > kMaxPrizeCount || prize.name.isEmpty()) {
-                error = QStringLiteral("Line %1 is not a prize's name, a tab and how many (1 to %2): \"%3\"")
+                error = PrizesWords::tr("Line %1 is not a prize's name, a tab and how many (1 to %2): \"%3\"")
                             .arg(number)
                             .arg(kMaxPrizeCount)
                             .arg(line.trimmed());

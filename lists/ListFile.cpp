@@ -5,12 +5,20 @@
 #include "toolkit/FileError.h"
 #include "toolkit/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 
 #include <algorithm>
 
 namespace lists {
+
+namespace {
+// What the operator reads of a list that cannot be used; the command line's copies stay English.
+struct ListFileWords {
+    Q_DECLARE_TR_FUNCTIONS(ListFileWords)
+};
+}  // namespace
 
 namespace {
 
@@ -32,10 +40,10 @@ ListSource ReadListFile(const QString& path) {
     // A workbook is known by what it holds as well as by its name: a renamed one still opens.
     if (suffix == QLatin1String("xls") || IsCompoundFile(bytes)) {
         if (IsEncryptedOfficeFile(bytes))
-            throw toolkit::FileError(name, QStringLiteral("The workbook is protected by a password. Save a copy "
-                                                          "without one and open that."));
-        throw toolkit::FileError(name, QStringLiteral("It is a workbook of the old Excel format (.xls), which the "
-                                                      "program cannot read: save it as .xlsx, .ods or .csv."));
+            throw toolkit::FileError(name, ListFileWords::tr("The workbook is protected by a password. Save a copy "
+                                                             "without one and open that."));
+        throw toolkit::FileError(name, ListFileWords::tr("It is a workbook of the old Excel format (.xls), which the "
+                                                         "program cannot read: save it as .xlsx, .ods or .csv."));
     }
     if (suffix == QLatin1String("xlsx") || suffix == QLatin1String("xlsm")) {
         source.format = ListFormat::Xlsx;
@@ -92,13 +100,14 @@ ImportedNames NamesOf(const ListSource& source, const ImportChoice& choice) {
     const QString name = QFileInfo(source.path).fileName();
     const Sheet* sheet = ChosenSheet(source, choice.sheet);
     if (sheet == nullptr) {
-        if (source.book.sheets.empty()) throw toolkit::FileError(name, QStringLiteral("The workbook has no sheets."));
-        throw toolkit::FileError(name, QStringLiteral("It has no sheet \"%1\".").arg(choice.sheet));
+        if (source.book.sheets.empty())
+            throw toolkit::FileError(name, ListFileWords::tr("The workbook has no sheets."));
+        throw toolkit::FileError(name, ListFileWords::tr("It has no sheet \"%1\".").arg(choice.sheet));
     }
     const QStringList titles = ColumnTitles(*sheet, choice.columns.header);
     for (const int column : choice.columns.columns)
         if (column < 0 || column >= titles.size())
-            throw toolkit::FileError(name, QStringLiteral("Its sheet has no column %1.").arg(column + 1));
+            throw toolkit::FileError(name, ListFileWords::tr("Its sheet has no column %1.").arg(column + 1));
     return NamesFrom(*sheet, choice.columns);
 }
 
@@ -106,7 +115,7 @@ ImportChoice ChoiceFromOptions(ListSource& source, const ImportOptions& options)
     const QString name = QFileInfo(source.path).fileName();
     if (options.separator) ChangeSeparator(source, *options.separator);
     if (!options.sheet.isEmpty() && ChosenSheet(source, options.sheet) == nullptr)
-        throw toolkit::FileError(name, QStringLiteral("It has no sheet \"%1\".").arg(options.sheet));
+        throw toolkit::FileError(name, ListFileWords::tr("It has no sheet \"%1\".").arg(options.sheet));
     ImportChoice choice = GuessChoice(source, options.sheet);
     if (options.noHeader) choice.columns.header = false;
     if (options.columns.isEmpty()) {
@@ -131,9 +140,9 @@ ImportChoice ChoiceFromOptions(ListSource& source, const ImportOptions& options)
         if (column < 0)
             throw toolkit::FileError(
                 name, choice.columns.header
-                          ? QStringLiteral("It has no column headed \"%1\"; its columns are: %2.")
+                          ? ListFileWords::tr("It has no column headed \"%1\"; its columns are: %2.")
                                 .arg(wanted, titles.join(QStringLiteral(", ")))
-                          : QStringLiteral("It has no column %1; it has %2.").arg(wanted).arg(titles.size()));
+                          : ListFileWords::tr("It has no column %1; it has %2.").arg(wanted).arg(titles.size()));
         choice.columns.columns.push_back(column);
     }
     return choice;

@@ -3,9 +3,18 @@
 #include "lists/NameColumns.h"
 #include "toolkit/FileError.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace lists {
+
+namespace {
+// What the operator reads of a list that cannot be used; the command line's copies stay English.
+struct SeparatedValuesWords {
+    Q_DECLARE_TR_FUNCTIONS(SeparatedValuesWords)
+};
+}  // namespace
 
 namespace {
 
@@ -142,9 +151,10 @@ Sheet ReadSeparatedValues(const QString& text, Separator separator, const QStrin
         }
     }
     if (quoted) {
-        throw toolkit::FileError(nameInErrors, QStringLiteral("A quoted value opened on row %1 is never closed, so "
-                                                              "the rows after it cannot be told apart.")
-                                                   .arg(sheet.rows.size() + 1));
+        throw toolkit::FileError(nameInErrors,
+                                 SeparatedValuesWords::tr("A quoted value opened on row %1 is never closed, so "
+                                                          "the rows after it cannot be told apart.")
+                                     .arg(sheet.rows.size() + 1));
     }
     if (!value.isEmpty() || !row.empty() || wasQuoted) endRow();
     sheet.rows.resize(lastWithValue);

@@ -3,6 +3,7 @@
 #include "lists/ZipParts.h"
 #include "toolkit/FileError.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QHash>
 #include <QLocale>
@@ -15,6 +16,13 @@
 #include <optional>
 
 namespace lists {
+
+namespace {
+// What the operator reads of a list that cannot be used; the command line's copies stay English.
+struct WorkbooksWords {
+    Q_DECLARE_TR_FUNCTIONS(WorkbooksWords)
+};
+}  // namespace
 
 namespace {
 
@@ -83,8 +91,8 @@ QString NumberText(const QString& value) {
 
 void ThrowIfBroken(QXmlStreamReader& xml, const QString& nameInErrors, const QString& part) {
     if (xml.hasError())
-        throw toolkit::FileError(nameInErrors, QStringLiteral("Its part %1 is not well-formed XML (%2 at line %3): "
-                                                              "the workbook is damaged.")
+        throw toolkit::FileError(nameInErrors, WorkbooksWords::tr("Its part %1 is not well-formed XML (%2 at line %3): "
+                                                                  "the workbook is damaged.")
                                                    .arg(part, xml.errorString())
                                                    .arg(xml.lineNumber()));
 }
@@ -359,10 +367,11 @@ Sheet ReadWorksheet(ZipParts& zip, const QString& name, const QString& part, con
                     bool ok = false;
                     const qint64 index = QStringView(value).trimmed().toLongLong(&ok);
                     if (!ok || index < 0 || index >= shared.size())
-                        throw toolkit::FileError(zip.NameInErrors(),
-                                                 QStringLiteral("A cell of the sheet \"%1\" names a shared text that "
-                                                                "the workbook does not hold: it is damaged.")
-                                                     .arg(name));
+                        throw toolkit::FileError(
+                            zip.NameInErrors(),
+                            WorkbooksWords::tr("A cell of the sheet \"%1\" names a shared text that "
+                                               "the workbook does not hold: it is damaged.")
+                                .arg(name));
                     text = shared[index];
                 } else if (type == Type::Text) {
                     text = value;
@@ -511,13 +520,14 @@ Workbook ReadOdsContent(ZipParts& zip) {
 }  // namespace
 
 QString TooManyRows() {
-    return QStringLiteral("It has more than %1 rows of names; a draw takes at most that many.")
-        .arg(QLocale(QLocale::English).toString(kMaxRows));
+    // In the digits of the program's language: "1,000,000", "1.000.000".
+    return WorkbooksWords::tr("It has more than %1 rows of names; a draw takes at most that many.")
+        .arg(QLocale().toString(kMaxRows));
 }
 
 QString TooManyCells() {
-    return QStringLiteral("It holds more cells than a list of names could (more than %1): it was not made as one.")
-        .arg(QLocale(QLocale::English).toString(kMaxCells));
+    return WorkbooksWords::tr("It holds more cells than a list of names could (more than %1): it was not made as one.")
+        .arg(QLocale().toString(kMaxCells));
 }
 
 bool IsCompoundFile(const QByteArray& bytes) { return bytes.startsWith(kCompoundFileSignature); }
@@ -566,8 +576,8 @@ Workbook ReadXlsx(const QByteArray& bytes, const QString& nameInErrors) {
     for (const auto& [name, id] : sheets) {
         const auto found = relationships.constFind(id);
         if (found == relationships.cend())
-            throw toolkit::FileError(nameInErrors, QStringLiteral("The workbook names a sheet \"%1\" it does not "
-                                                                  "hold: it is damaged.")
+            throw toolkit::FileError(nameInErrors, WorkbooksWords::tr("The workbook names a sheet \"%1\" it does not "
+                                                                      "hold: it is damaged.")
                                                        .arg(name));
         // A chart sheet or a dialog sheet holds no cells.
         if (!found->type.endsWith(QLatin1String("/worksheet"))) continue;
@@ -580,8 +590,9 @@ Workbook ReadOds(const QByteArray& bytes, const QString& nameInErrors) {
     ZipParts zip(bytes, nameInErrors);
     const QString manifest = QStringLiteral("META-INF/manifest.xml");
     if (zip.Has(manifest) && zip.Read(manifest).contains("encryption-data"))
-        throw toolkit::FileError(nameInErrors, QStringLiteral("The workbook is protected by a password. Save a copy "
-                                                              "without one and open that."));
+        throw toolkit::FileError(nameInErrors,
+                                 WorkbooksWords::tr("The workbook is protected by a password. Save a copy "
+                                                    "without one and open that."));
     return ReadOdsContent(zip);
 }
 

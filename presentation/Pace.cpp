@@ -1,5 +1,7 @@
 #include "presentation/Pace.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -19,9 +21,12 @@ struct PaceDesign {
 
 // Brisk plays a battle in about two thirds of its time, Leisurely in one and a half times.
 constexpr PaceDesign kPaceDesigns[] = {
-    {Pace::Full, "full", "&Full", 1, 1},
-    {Pace::Brisk, "brisk", "&Brisk", 2, 3},
-    {Pace::Leisurely, "leisurely", "&Leisurely", 3, 2},
+    //: Options > Pace: the battle at the timing it was designed with
+    {Pace::Full, "full", QT_TRANSLATE_NOOP("Pace", "&Full"), 1, 1},
+    //: Options > Pace: the battle at two thirds of its time
+    {Pace::Brisk, "brisk", QT_TRANSLATE_NOOP("Pace", "&Brisk"), 2, 3},
+    //: Options > Pace: the battle at one and a half times its time
+    {Pace::Leisurely, "leisurely", QT_TRANSLATE_NOOP("Pace", "&Leisurely"), 3, 2},
 };
 
 const PaceDesign& DesignOf(Pace pace) {
@@ -50,6 +55,6 @@ std::optional<Pace> PaceNamed(const QString& name) {
     return std::nullopt;
 }
 
-QString PaceCaption(Pace pace) { return QLatin1String(DesignOf(pace).caption); }
+QString PaceCaption(Pace pace) { return QCoreApplication::translate("Pace", DesignOf(pace).caption); }
 
 }  // namespace presentation

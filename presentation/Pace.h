@@ -38,7 +38,7 @@ QString PaceName(Pace pace);
 /** The pace of that name, exactly as PaceName gives it; none for any other text. */
 std::optional<Pace> PaceNamed(const QString& name);
 
-/** The pace's item in Options > Pace, with its access letter. */
+/** The pace's item in Options > Pace, with its access letter, in the program's language. */
 QString PaceCaption(Pace pace);
 
 }  // namespace presentation

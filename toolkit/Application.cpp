@@ -8,11 +8,12 @@
 #include "toolkit/Form.h"
 #include "toolkit/HandlerAbandoned.h"
 #include "toolkit/MessageService.h"
+#include "toolkit/Translations.h"
 
-#include <QPushButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -100,7 +101,11 @@ Application::Application(const Services& services)
     }
 }
 
-Application::~Application() = default;
+Application::~Application() {
+    // The next application in this process (a test's, the simulator's next program) starts from
+    // Qt's own font.
+    if (baseFont_ && qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::setFont(*baseFont_);
+}
 
 Form* Application::FormOfWindow(const QWidget* window) const {
     for (Form* form : forms_)
@@ -138,6 +143,21 @@ void Application::Guard(const std::function<void()>& handler) {
     }
     ShowError(failure);
 }
+
+void Application::SetLanguage(const QString& code) {
+    if (!translations_) translations_ = std::make_unique<Translations>(catalog_);
+    translations_->Use(code);
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        if (!baseFont_) baseFont_ = std::make_unique<QFont>(QApplication::font());
+        QApplication::setFont(WithHanFaces(*baseFont_));
+    }
+    // A copy: a form's handler may make or close a form of its own.
+    const std::set<Form*> forms = forms_;
+    for (Form* form : forms)
+        if (forms_.count(form)) form->LanguageChanged();
+}
+
+QString Application::Language() const { return translations_ ? translations_->Current() : QString(); }
 
 void Application::SetViewScale(double viewScale) {
     if (viewScale <= 0 || viewScale == viewScale_) return;

@@ -4,6 +4,7 @@
 #include "toolkit/Scheduler.h"
 
 #include <QCursor>
+#include <QFont>
 #include <QHash>
 #include <QString>
 
@@ -24,6 +25,7 @@ class CursorService;
 class FileDialogService;
 class Form;
 class MessageService;
+class Translations;
 
 /** The collaborators a test or the simulator may replace. */
 struct Services {
@@ -77,6 +79,20 @@ public:
      */
     double ViewScale() const { return viewScale_; }
     void SetViewScale(double viewScale);
+
+    /**
+     * The program's catalog of texts, as Translations takes it (":/i18n/darivo"); set before the
+     * first SetLanguage. Without one only Qt's own texts follow the language.
+     */
+    void SetCatalog(const QString& catalog) { catalog_ = catalog; }
+    /**
+     * Speaks `code` ("de", "pt_BR") from now on: the program's texts and Qt's own, the default
+     * locale, the faces Chinese, Japanese and Korean are drawn with; then every form is told, so
+     * it can show its texts again. What a form shows later (a dialog, a box) comes up in it.
+     */
+    void SetLanguage(const QString& code);
+    /** The language last set; empty before any, when every text is the program's English. */
+    QString Language() const;
 
     void SetTitle(const QString& title) { title_ = title; }
     const QString& Title() const { return title_; }
@@ -173,6 +189,10 @@ private:
     bool terminated_ = false;
     double viewScale_ = 1.0;
     QString title_;
+    QString catalog_;
+    std::unique_ptr<Translations> translations_;
+    // The application's font as Qt chose it, before any language added faces behind it.
+    std::unique_ptr<QFont> baseFont_;
     QHash<int, QCursor> cursors_;
     std::unique_ptr<KeyPreview> keyPreview_;
     bool blackScreen_ = false;

@@ -2,6 +2,8 @@
 
 #include "toolkit/AudioDevice.h"
 
+#include <QtGlobal>
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -11,8 +13,9 @@
 
 namespace toolkit {
 
-/** The text of the one box that tells the operator the show has no sound. */
-inline constexpr char kNoSoundText[] = "No sound device could be opened. The show goes on without sound.";
+/** The text of the one box that tells the operator the show has no sound; translated in the "AudioMixer" context. */
+inline constexpr char kNoSoundText[] =
+    QT_TRANSLATE_NOOP("AudioMixer", "No sound device could be opened. The show goes on without sound.");
 
 /**
  * The application's one sound output: every player is a voice of this mixer, so several sounds

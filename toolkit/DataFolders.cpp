@@ -22,16 +22,27 @@ QStringList DataFolders() {
     return folders;
 }
 
+namespace {
+QString InFolder(const QString& folder, const QString& relativePath) {
+    return folder.isEmpty() ? relativePath : QDir(folder).filePath(relativePath);
+}
+}  // namespace
+
 QString FirstExistingPath(const QString& relativePath, const QStringList& folders,
                           const std::function<bool(const QString&)>& exists) {
-    const auto inFolder = [&relativePath](const QString& folder) {
-        return folder.isEmpty() ? relativePath : QDir(folder).filePath(relativePath);
-    };
     for (const QString& folder : folders) {
-        const QString path = inFolder(folder);
+        const QString path = InFolder(folder, relativePath);
         if (exists(path)) return path;
     }
-    return folders.isEmpty() ? relativePath : inFolder(folders.first());
+    return folders.isEmpty() ? relativePath : InFolder(folders.first(), relativePath);
+}
+
+std::optional<QString> FirstFoundName(const QStringList& names, const QStringList& folders,
+                                      const std::function<bool(const QString&)>& exists) {
+    for (const QString& folder : folders)
+        for (const QString& name : names)
+            if (exists(InFolder(folder, name))) return name;
+    return std::nullopt;
 }
 
 }  // namespace toolkit

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace toolkit {
 
@@ -26,5 +27,14 @@ QStringList DataFolders();
  */
 QString FirstExistingPath(const QString& relativePath, const QStringList& folders,
                           const std::function<bool(const QString&)>& exists);
+
+/**
+ * Of `names`, versions of one file with the one wanted most first, the one found first folder by
+ * folder: each of `folders` is searched for every name before the next folder is, so a version
+ * further down the list in an earlier folder wins over the first one in a later folder. None when
+ * no folder has any of them.
+ */
+std::optional<QString> FirstFoundName(const QStringList& names, const QStringList& folders,
+                                      const std::function<bool(const QString&)>& exists);
 
 }  // namespace toolkit

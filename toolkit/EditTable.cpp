@@ -145,6 +145,14 @@ QString EditTable::ColumnCaption(int column) const {
     return columns_[static_cast<std::size_t>(column)].caption;
 }
 
+void EditTable::SetColumnCaptions(const QStringList& captions) {
+    Table& table = TableWidget();
+    for (int column = 0; column < ColumnCount() && column < captions.size(); ++column) {
+        columns_[static_cast<std::size_t>(column)].caption = captions[column];
+        table.horizontalHeaderItem(column)->setText(captions[column]);
+    }
+}
+
 int EditTable::AddRow(const QStringList& cells) {
     Table& table = TableWidget();
     const int row = table.rowCount();

@@ -2,6 +2,7 @@
 
 #include "toolkit/DataFolders.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace toolkit {
@@ -9,7 +10,8 @@ namespace toolkit {
 FileError::FileError(const QString& fileName, const QString& reason)
     : std::runtime_error(QStringLiteral("%1: %2").arg(fileName, reason).toStdString()),
       fileName_(fileName),
-      message_(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, reason)) {}
+      //: The error box of a file that cannot be used; %2 says why
+      message_(QCoreApplication::translate("FileError", "Cannot open file \"%1\". %2").arg(fileName, reason)) {}
 
 QString SystemPath(const QString& programFileName) {
     QString path = programFileName;

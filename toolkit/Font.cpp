@@ -1,6 +1,7 @@
 #include "toolkit/Font.h"
 
 #include <QHash>
+#include <QLocale>
 
 namespace toolkit {
 
@@ -23,32 +24,52 @@ QString FaceFor(const QString& name) {
 // one: the book cuts take up to twice the height, and would make a short Arabic name shrink to
 // fit the line over the battle. Qt asks each face in turn whether it can shape Devanagari and
 // warns of each that cannot, so the Devanagari face comes straight after the design face.
-// Chinese comes before Japanese and Korean only because one of them has to: each of the three
-// holds every Han character, kana and hangul. The emoji come last, so that no character a face
-// of letters has is drawn as a picture: a prize is as often named with one as a guest is.
+// The emoji come last, so that no character a face of letters has is drawn as a picture: a
+// prize is as often named with one as a guest is.
 const QStringList kSansFaces{
     QStringLiteral("Noto Sans Devanagari UI"), QStringLiteral("Noto Sans"),
     QStringLiteral("Noto Sans Arabic UI"),     QStringLiteral("Noto Sans Hebrew"),
-    QStringLiteral("Noto Sans Thai UI"),       QStringLiteral("Noto Sans CJK SC"),
-    QStringLiteral("Noto Sans CJK JP"),        QStringLiteral("Noto Sans CJK KR"),
-    QStringLiteral("Noto Color Emoji"),
+    QStringLiteral("Noto Sans Thai UI"),
 };
+const QString kEmojiFace = QStringLiteral("Noto Color Emoji");
 // Serif text keeps serif letters where a serif face of the script exists; the sans faces stay
 // behind them for the rest.
 const QStringList kSerifFaces{
-    QStringLiteral("Noto Serif Devanagari"), QStringLiteral("Noto Serif"),
-    QStringLiteral("Noto Naskh Arabic UI"),  QStringLiteral("Noto Serif Hebrew"),
-    QStringLiteral("Noto Serif Thai"),       QStringLiteral("Noto Serif CJK SC"),
-    QStringLiteral("Noto Serif CJK JP"),     QStringLiteral("Noto Serif CJK KR"),
+    QStringLiteral("Noto Serif Devanagari"), QStringLiteral("Noto Serif"),      QStringLiteral("Noto Naskh Arabic UI"),
+    QStringLiteral("Noto Serif Hebrew"),     QStringLiteral("Noto Serif Thai"),
 };
+
+/**
+ * The Chinese, Japanese and Korean faces of a family ("Noto Sans CJK"), the one of the room's
+ * language first. Each of the three holds every Han character, kana and hangul, but draws many
+ * Han characters in its own country's form: a Japanese room reads 直 and 骨 as Japan writes
+ * them. Simplified Chinese comes first in every other language only because one has to.
+ */
+QStringList HanFaces(const QString& family) {
+    QStringList regions{QStringLiteral("SC"), QStringLiteral("JP"), QStringLiteral("KR")};
+    const QLocale::Language language = QLocale().language();
+    if (language == QLocale::Japanese) regions.move(1, 0);
+    if (language == QLocale::Korean) regions.move(2, 0);
+    QStringList faces;
+    for (const QString& region : regions) faces << family + QLatin1Char(' ') + region;
+    return faces;
+}
 }  // namespace
 
 QStringList FacesFor(const Font& font) {
     const QString face = FaceFor(font.name);
     QStringList faces{face};
-    if (face == QLatin1String("Liberation Serif")) faces << kSerifFaces;
-    faces << kSansFaces;
+    if (face == QLatin1String("Liberation Serif")) faces << kSerifFaces << HanFaces(QStringLiteral("Noto Serif CJK"));
+    faces << kSansFaces << HanFaces(QStringLiteral("Noto Sans CJK")) << kEmojiFace;
     return faces;
+}
+
+QFont WithHanFaces(const QFont& base) {
+    QFont font = base;
+    QStringList families = base.families();
+    if (families.isEmpty()) families << base.family();
+    font.setFamilies(families << HanFaces(QStringLiteral("Noto Sans CJK")));
+    return font;
 }
 
 QFont ToQFont(const Font& font) {

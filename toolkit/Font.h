@@ -30,4 +30,11 @@ QFont ToQFont(const Font& font);
  */
 QStringList FacesFor(const Font& font);
 
+/**
+ * `base` with the Chinese, Japanese and Korean faces behind its own, the one of the default
+ * locale's language first: for the menus and Qt's own boxes, which are drawn in the
+ * application's font rather than a control's.
+ */
+QFont WithHanFaces(const QFont& base);
+
 }  // namespace toolkit

@@ -8,12 +8,12 @@
 #include "toolkit/Picture.h"
 #include "toolkit/Screens.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
-#include <QAbstractSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -432,6 +432,12 @@ void Form::ApplyViewScale(double viewScale) {
     if (centred_ && !HandPlaced()) CenterOnScreen();
     Invalidate();
     if (OnViewScaleChange) app_.Guard(OnViewScaleChange);
+}
+
+void Form::LanguageChanged() {
+    client_->setFont(ScreenFont(font_, viewScale_));
+    for (Control* control : controls_) control->ApplyViewScale();
+    if (OnLanguageChange) app_.Guard(OnLanguageChange);
 }
 
 bool Form::MatchSurfaceToScreen() {

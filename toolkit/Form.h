@@ -200,6 +200,11 @@ public:
     /** The view scale changed: a full screen, a maximised or sized window, or back. */
     std::function<void()> OnViewScaleChange;
     /**
+     * The program speaks another language now (Application::SetLanguage): the form shows its
+     * texts again in it. Whatever it is doing goes on.
+     */
+    std::function<void()> OnLanguageChange;
+    /**
      * A file dragged from the desktop and dropped anywhere on the window, its path; without a
      * handler the window takes no drops.
      */
@@ -215,6 +220,9 @@ private:
     friend class detail::ClientArea;
     friend class detail::FormWindow;
     void HandleActivate();
+    /** Every control takes its font again (another language draws some scripts with other faces), then
+     * OnLanguageChange. */
+    void LanguageChanged();
     void HandleKey(int key);
     void PaintSurface(const QRegion& region, bool systemRequest);
     void FlushSurface(const QRect& rect);

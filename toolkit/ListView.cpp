@@ -61,6 +61,15 @@ QString ListView::ColumnCaption(int column) const {
     return columns_[static_cast<std::size_t>(column)].caption;
 }
 
+void ListView::SetColumnCaptions(const QStringList& captions) {
+    QStringList shown;
+    for (int column = 0; column < ColumnCount(); ++column) {
+        if (column < captions.size()) columns_[static_cast<std::size_t>(column)].caption = captions[column];
+        shown << columns_[static_cast<std::size_t>(column)].caption;
+    }
+    AsTree(Widget())->setHeaderLabels(shown);
+}
+
 void ListView::AddRow(const QStringList& cells) {
     auto* item = new QTreeWidgetItem(AsTree(Widget()));
     for (int column = 0; column < ColumnCount(); ++column) {

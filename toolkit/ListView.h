@@ -39,6 +39,8 @@ public:
     void SetColumns(const std::vector<ListColumn>& columns);
     int ColumnCount() const { return static_cast<int>(columns_.size()); }
     QString ColumnCaption(int column) const;
+    /** Captions the columns afresh, in their order, keeping the rows; extra captions are dropped. */
+    void SetColumnCaptions(const QStringList& captions);
 
     /** Adds a row at the bottom, a cell per column; missing cells are empty, extra ones dropped. */
     void AddRow(const QStringList& cells);

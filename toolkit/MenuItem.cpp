@@ -61,6 +61,11 @@ bool MenuItem::Enabled() const { return action_->isEnabled(); }
 
 QString MenuItem::Caption() const { return action_->text(); }
 
+void MenuItem::SetCaption(const QString& caption) {
+    action_->setText(caption);
+    if (menu_) menu_->setTitle(caption);
+}
+
 void MenuItem::Click() {
     if (Enabled() && !menu_) action_->trigger();
 }

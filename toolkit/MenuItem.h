@@ -37,6 +37,8 @@ public:
     void SetEnabled(bool enabled);
     bool Enabled() const;
     QString Caption() const;
+    /** The item's caption, "&" marking its access letter; a menu's own too. */
+    void SetCaption(const QString& caption);
 
     /** Chooses the command, as the operator would. Nothing happens when it is disabled. */
     void Click();

@@ -5,6 +5,7 @@
 #include "toolkit/WholeFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -157,7 +158,8 @@ void Picture::SetTransparent(bool transparent) {
 
 void Picture::LoadFromFile(const QString& programFileName, DecodedPictures* decoded) {
     const QString path = SystemPath(programFileName);
-    if (!QFile::exists(path)) throw FileError(programFileName, QStringLiteral("The file does not exist."));
+    if (!QFile::exists(path))
+        throw FileError(programFileName, QCoreApplication::translate("FileError", "The file does not exist."));
     auto source = std::make_shared<Source>();
     source->path = QFileInfo(path).absoluteFilePath();
     if (decoded) {

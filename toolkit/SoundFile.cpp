@@ -4,6 +4,8 @@
 #include "toolkit/FileError.h"
 #include "toolkit/WholeFile.h"
 
+#include <QCoreApplication>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -21,7 +23,9 @@ constexpr std::uint64_t kLongestSoundSamples = std::uint64_t{10} * 60 * AudioMix
 constexpr int kHighestRate = 768000;
 
 QString Unplayable() {
-    return QStringLiteral("It is not a sound file that can be played (%1).").arg(QString::fromUtf8(SDL_GetError()));
+    //: Why a sound file cannot be used; the words in brackets are the sound library's own
+    return QCoreApplication::translate("FileError", "It is not a sound file that can be played (%1).")
+        .arg(QString::fromUtf8(SDL_GetError()));
 }
 
 std::uint32_t ReadLittleEndian32(const QByteArray& bytes, qsizetype at) {
@@ -87,13 +91,15 @@ std::vector<std::int16_t> DecodeSound(const QString& programFileName, QByteArray
     // memory for such rates.
     if (spec.freq <= 0 || spec.freq > kHighestRate)
         throw FileError(programFileName,
-                        QStringLiteral("Its sample rate of %1 a second is not a sound's.").arg(spec.freq));
+                        QCoreApplication::translate("FileError", "Its sample rate of %1 a second is not a sound's.")
+                            .arg(spec.freq));
     // A rate of a few samples a second makes a long sound of a short file once converted.
     const Uint32 bytesPerFrame = SDL_AUDIO_BITSIZE(spec.format) / 8u * spec.channels;
     if (bytesPerFrame > 0 &&
         std::uint64_t{length} / bytesPerFrame * AudioMixer::kSampleRate / static_cast<std::uint64_t>(spec.freq) >
             kLongestSoundSamples)
-        throw FileError(programFileName, QStringLiteral("It is too long to be a sound of the show."));
+        throw FileError(programFileName,
+                        QCoreApplication::translate("FileError", "It is too long to be a sound of the show."));
 
     // The show's own sounds are recorded as the mixer plays them: their samples are taken as
     // they are, with no converter holding a second copy.

@@ -134,7 +134,7 @@ TEST(CommandLineNameList, OpensOnceTheWindowIsShownAsFileOpenDoes) {
     const Case cases[] = {
         {"five names", write("five.txt", "Ann\r\nBob\r\nCy\r\nDi\r\nEd\r\n"), "Ann\nBob\nCy\nDi\nEd\n", true, {}},
         {"three names", write("three.txt", "Ann\nBob\nCy"), "Ann\nBob\nCy", false,
-         "There must be at least 5 names to chose from."},
+         "There must be at least 5 names to choose from."},
         {"no such file", folder.filePath(QStringLiteral("gone.txt")), {}, false, "gone.txt"},
     };
     for (const Case& c : cases) {
@@ -225,7 +225,8 @@ TEST(Version, TheAboutBoxNamesTheReleaseThatVersionPrints) {
     // One number for the program: the About box shows the major and minor of what --version prints.
     ProgramRun run;
     const QString printed = QStringLiteral(DARIVO_PROJECT_VERSION);
-    EXPECT_EQ(run.program().AboutBox().Version.Caption(), QStringLiteral("V ") + printed.section(QLatin1Char('.'), 0, 1));
+    EXPECT_EQ(run.program().AboutBox().Version.Caption(),
+              QStringLiteral("V ") + printed.section(QLatin1Char('.'), 0, 1));
 }
 
 TEST(DarivoCheck, FindsEveryFileOfTheRunFolderUsable) {
@@ -282,8 +283,8 @@ TEST(DarivoPrintNames, PrintsTheNamesADrawWouldTakeAfterTheSameImport) {
         file.write(bytes);
         return QString::fromLatin1(name);
     };
-    const QString csv = write("guests.csv",
-                              "Nr.;Vorname;Nachname\r\n1;J\xC3\xBCrgen;Wei\xC3\x9F\r\n2;Ann;Lee\r\n3;;\r\n4;ann;LEE\r\n");
+    const QString csv =
+        write("guests.csv", "Nr.;Vorname;Nachname\r\n1;J\xC3\xBCrgen;Wei\xC3\x9F\r\n2;Ann;Lee\r\n3;;\r\n4;ann;LEE\r\n");
     const QString plain = write("plain.txt", "  Ann Lee \n\n   \nBob\n");
     struct Case {
         const char* what;
@@ -293,22 +294,46 @@ TEST(DarivoPrintNames, PrintsTheNamesADrawWouldTakeAfterTheSameImport) {
         QString errors;
     };
     const Case cases[] = {
-        {"a table by the guess; a repeated name on standard error", {"--print-names", csv}, 0,
-         "Jürgen Weiß\nAnn Lee\nann LEE\n", "Ann Lee appears 2 times\n"},
-        {"columns by their headers, in order", {"--print-names", csv, "--column", "Nachname", "--column", "Vorname"}, 0,
-         "Weiß Jürgen\nLee Ann\nLEE ann\n", "Lee Ann appears 2 times\n"},
-        {"without a header, columns by number", {"--print-names", csv, "--no-header", "--column", "3"}, 0,
-         "Nachname\nWeiß\nLee\nLEE\n", "Lee appears 2 times\n"},
-        {"a separator that splits nothing leaves one column, under its header", {"--print-names", csv, "--separator", ","},
-         0, "1;Jürgen;Weiß\n2;Ann;Lee\n3;;\n4;ann;LEE\n", {}},
+        {"a table by the guess; a repeated name on standard error",
+         {"--print-names", csv},
+         0,
+         "Jürgen Weiß\nAnn Lee\nann LEE\n",
+         "Ann Lee appears 2 times\n"},
+        {"columns by their headers, in order",
+         {"--print-names", csv, "--column", "Nachname", "--column", "Vorname"},
+         0,
+         "Weiß Jürgen\nLee Ann\nLEE ann\n",
+         "Lee Ann appears 2 times\n"},
+        {"without a header, columns by number",
+         {"--print-names", csv, "--no-header", "--column", "3"},
+         0,
+         "Nachname\nWeiß\nLee\nLEE\n",
+         "Lee appears 2 times\n"},
+        {"a separator that splits nothing leaves one column, under its header",
+         {"--print-names", csv, "--separator", ","},
+         0,
+         "1;Jürgen;Weiß\n2;Ann;Lee\n3;;\n4;ann;LEE\n",
+         {}},
         {"a plain list: its names, trimmed, no blank ones", {"--print-names", plain}, 0, "Ann Lee\nBob\n", {}},
-        {"a column the file does not have", {"--print-names", csv, "--column", "Email"}, 1, {},
+        {"a column the file does not have",
+         {"--print-names", csv, "--column", "Email"},
+         1,
+         {},
          "Cannot open file \"guests.csv\". It has no column headed \"Email\""},
-        {"a plain list has no columns to choose", {"--print-names", plain, "--column", "Name"}, 1, {},
+        {"a plain list has no columns to choose",
+         {"--print-names", plain, "--column", "Name"},
+         1,
+         {},
          "It is a plain list"},
-        {"the import options only go with --print-names", {csv, "--column", "Vorname"}, app::kExitBadUsage, {},
+        {"the import options only go with --print-names",
+         {csv, "--column", "Vorname"},
+         app::kExitBadUsage,
+         {},
          "go with --print-names"},
-        {"a separator the program does not know", {"--print-names", csv, "--separator", "|"}, app::kExitBadUsage, {},
+        {"a separator the program does not know",
+         {"--print-names", csv, "--separator", "|"},
+         app::kExitBadUsage,
+         {},
          "--separator takes"},
     };
     for (const Case& c : cases) {

@@ -469,8 +469,8 @@ TEST(ExcludePastWinners, TooFewNamesLeftIsRefusedWithItsOwnReasonAndNothingIsDra
 
 namespace {
 // Five names: one too long for a line of the editor, with blank lines and a line of spaces between.
-const QString kLongName = QStringLiteral(
-    "Maximiliana Konstantinopoulou-Brzęczyszczykiewicz von Hohenzollern-Sigmaringen the Third of Many");
+const QString kLongName =
+    QStringLiteral("Maximiliana Konstantinopoulou-Brzęczyszczykiewicz von Hohenzollern-Sigmaringen the Third of Many");
 const QString kFiveAmongBlanks = QStringLiteral("Ann\n") + kLongName + QStringLiteral("\n   \n\nBob\n\nCy\nDi\n");
 }  // namespace
 
@@ -500,7 +500,7 @@ TEST(DrawByNames, FewerThanFiveNamesAreRefusedHoweverManyLinesTheyTake) {
     RecordedRun recorded(false, QStringLiteral("Ann\n") + kLongName + QStringLiteral("\n   \n   \nBob\nCy\n"));
     recorded.run.Run();
 
-    const QString tooFew = QStringLiteral("There must be at least 5 names to chose from.");
+    const QString tooFew = QStringLiteral("There must be at least 5 names to choose from.");
     EXPECT_EQ(recorded.run.toolkit().messages.errors, (QStringList{tooFew, tooFew}))
         << "once when the list opened, once at Start";
     EXPECT_TRUE(recorded.drawn.empty());

@@ -187,7 +187,7 @@ TEST_F(NameList, OpeningAListShowsItAndEnablesPlayOnlyWithFiveLines) {
     EXPECT_TRUE(form.DoItBtn.Visible());
     EXPECT_EQ(form.Memo1.Text(), QStringLiteral("Ann\nBob\nCy\n"));
     EXPECT_EQ(run_.toolkit().messages.errors,
-              QStringList{QStringLiteral("There must be at least 5 names to chose from.")});
+              QStringList{QStringLiteral("There must be at least 5 names to choose from.")});
     EXPECT_FALSE(form.NewPlayer->Enabled());
 
     Open(WriteList("Ann\nBob\nCy\nDi\nEd"));
@@ -281,7 +281,7 @@ TEST_F(NameList, StartWithFewerThanFiveLinesIsRefused) {
     form.Memo1.SetText(QStringLiteral("Ann\nBob\nCy\nDi\n"));
     form.DoItBtnClick();
     EXPECT_EQ(run_.toolkit().messages.errors,
-              QStringList{QStringLiteral("There must be at least 5 names to chose from.")});
+              QStringList{QStringLiteral("There must be at least 5 names to choose from.")});
     EXPECT_EQ(run_.state().GamePhase, 0);
     EXPECT_TRUE(form.Memo1.Visible());
 }

@@ -31,7 +31,7 @@ namespace {
 constexpr int kBatchSeed = 1;
 constexpr int kSlots = 5;
 
-const QString kTooFewNames = QStringLiteral("There must be at least 5 names to chose from.");
+const QString kTooFewNames = QStringLiteral("There must be at least 5 names to choose from.");
 const QString kNoOpponents = QStringLiteral("File not found: opponents.txt.  Using default.");
 const QString kDefaultOpponent = QStringLiteral("Cranky Wobbick");
 const QString kHomeCountry = QStringLiteral("United States");

@@ -34,6 +34,9 @@ struct ToolkitHarness {
     explicit ToolkitHarness(toolkit::Tick start = 1000, toolkit::Caches* caches = nullptr)
         : clock(start), app({&clock, &messages, &fileDialogs, &cursor, &audio, caches}) {
         app.SetTitle(QStringLiteral("Test"));
+        // English, as the program speaks until told otherwise, its counts in their English forms.
+        app.SetCatalog(QStringLiteral(":/i18n/darivo"));
+        app.SetLanguage(QStringLiteral("en"));
     }
 
     CountingClock clock;

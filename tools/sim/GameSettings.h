@@ -26,6 +26,7 @@ struct GameSettings {
     bool animations = false;
     bool sound = false;
     presentation::Pace pace = presentation::Pace::Full;
+    QString language = QStringLiteral("en");  // Options > Language: the dialogs and the show's words in it
     QString framesFolder;  // where to save the main window every framesEveryMs virtual ms; empty for none
     int framesEveryMs = 100;
     // When the operator confirms Options > Play, and when it closes the main window, in virtual

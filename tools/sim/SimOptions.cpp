@@ -1,5 +1,7 @@
 #include "SimOptions.h"
 
+#include "app/Languages.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFile>
@@ -75,6 +77,11 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         QStringLiteral("Options > Pace: the battle and its scenes at the design's timing, at two thirds of it or at "
                        "one and a half times (default full)."),
         QStringLiteral("full|brisk|leisurely"), QStringLiteral("full"));
+    const QCommandLineOption languageOption(
+        QStringLiteral("language"),
+        QStringLiteral("Options > Language: the dialogs, the boxes and the show's words in CODE, as the program's own "
+                       "menu offers them (en, de, fr, es, it, nl, pl, pt_BR, sv, cs, tr, ja, zh_CN; default en)."),
+        QStringLiteral("CODE"), QStringLiteral("en"));
     const QCommandLineOption framesOption(
         QStringLiteral("frames"),
         QStringLiteral("Save the main window as a PNG file into DIR every 100 virtual ms, to review a game."),
@@ -165,7 +172,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                        oneProgramOption, scaleOption,       recordOption,  replayOption,     drawOption,
                        fairnessOption,   realPointerOption, sheetOption,   columnOption,     noHeaderOption,
                        separatorOption,  prizesOption,      quickOption,   excludeOption,    absentOption,
-                       paceOption});
+                       paceOption,       languageOption});
 
     ParsedCommandLine result;
     result.helpText = parser.helpText();
@@ -214,6 +221,15 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         return result;
     }
     options.pace = *pace;
+    const std::optional<QString> language = app::KnownLanguage(parser.value(languageOption));
+    if (!language) {
+        result.error = QStringLiteral(
+                           "--language wants a language the program speaks (en, de, fr, es, it, nl, pl, "
+                           "pt_BR, sv, cs, tr, ja, zh_CN), not \"%1\"")
+                           .arg(parser.value(languageOption));
+        return result;
+    }
+    options.language = *language;
     const auto quick = OnOff(parser.value(quickOption));
     const auto exclude = OnOff(parser.value(excludeOption));
     if (!quick || !exclude) {

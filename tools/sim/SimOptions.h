@@ -21,19 +21,20 @@ struct SimOptions {
     bool animations = false;
     bool sound = false;
     presentation::Pace pace = presentation::Pace::Full;  // Options > Pace
-    QString framesFolder;  // absolute; empty for no frames
+    QString language = QStringLiteral("en");             // Options > Language, a code the program speaks
+    QString framesFolder;                                // absolute; empty for no frames
     int framesEveryMs = 100;
     std::optional<Moment> restartAt;
     std::optional<Moment> closeAt;
     bool reportMemory = false;
     bool oneProgram = false;
-    double scale = 1.0;        // the screen's display scale, applied through QT_SCALE_FACTOR
-    bool namesGiven = false;   // --names was on the command line
-    QString recordPath;        // absolute; where the draws are recorded, empty for nowhere
-    QString replayPath;        // absolute; the record of a draw to play again, empty for none
-    int replayDraw = 0;        // 1 for the record's first draw; 0 for its last
-    int fairnessDraws = 0;     // draws of a fairness report; 0 for none
-    bool realPointer = false;  // the toolkit's own pointer service instead of one that always follows
+    double scale = 1.0;           // the screen's display scale, applied through QT_SCALE_FACTOR
+    bool namesGiven = false;      // --names was on the command line
+    QString recordPath;           // absolute; where the draws are recorded, empty for nowhere
+    QString replayPath;           // absolute; the record of a draw to play again, empty for none
+    int replayDraw = 0;           // 1 for the record's first draw; 0 for its last
+    int fairnessDraws = 0;        // draws of a fairness report; 0 for none
+    bool realPointer = false;     // the toolkit's own pointer service instead of one that always follows
     lists::ImportOptions import;  // how a table given with --names is imported, as darivo --print-names takes it
     evening::PrizeList prizes;    // the evening's prizes, in drawing order; none: draws are for no prize
     bool quick = false;           // Options > Quick Draw

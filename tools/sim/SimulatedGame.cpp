@@ -58,6 +58,7 @@ struct SimulatedProgram {
         form.Sound1->SetChecked(settings.sound);
         form.Animations1->SetChecked(settings.animations);
         form.SetPace(settings.pace);
+        form.SetLanguageChoice(settings.language);
         form.ExcludePastWinners1->SetChecked(settings.excludePastWinners);
         form.RuleOfDraws = settings.drawRule;
         form.LinesWhenRecorded = settings.linesWhenRecorded;

@@ -303,6 +303,7 @@ int main(int argc, char** argv) {
         settings.animations = options.animations;
         settings.sound = options.sound;
         settings.pace = options.pace;
+        settings.language = options.language;
         settings.framesFolder = options.framesFolder;
         settings.framesEveryMs = options.framesEveryMs;
         settings.recordPath = options.recordPath;
