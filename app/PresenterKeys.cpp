@@ -91,8 +91,10 @@ QString Described(ShowMoment moment, PresenterKey key, KeyDeed deed) {
         case KeyDeed::PassOn:
             //: Help > Keys...: what the key does while the operator types in the list: it types itself
             if (key == PresenterKey::Black) return KeyWords::tr("typed");
-            //: Help > Keys...: what the key does: the Cancel button's deed; else, while typing, the editor's own
-            return moment == ShowMoment::TodaysPlayers ? KeyWords::tr("Cancel") : KeyWords::tr("the editor's");
+            //: Help > Keys...: what the key does in Today's Players: the Cancel button's deed
+            if (moment == ShowMoment::TodaysPlayers) return KeyWords::tr("Cancel");
+            //: Help > Keys...: what the key does while the operator types in the list: what the editor does with it
+            return KeyWords::tr("the editor's");
         case KeyDeed::Nothing:
             //: Help > Keys...: what the key does: nothing at all
             return KeyWords::tr("nothing");
@@ -123,15 +125,19 @@ std::vector<QStringList> KeysTable() {
     // Read off the table the keys go by, so the box cannot say other than what they do.
     // The moments of the show, named as the operator knows them.
     const std::pair<ShowMoment, QString> moments[] = {
+        //: Help > Keys...: the moment the main window shows no draw
         {ShowMoment::Idle, KeyWords::tr("Main window, no draw")},
+        //: Help > Keys...: the moment the operator types in the name list
         {ShowMoment::Typing, KeyWords::tr("Typing in the list")},
         //: Help > Keys...: the moment the dialog of that title is up
         {ShowMoment::TodaysPlayers, KeyWords::tr("Today's Players")},
+        //: Help > Keys...: the moment a battle plays
         {ShowMoment::Battle, KeyWords::tr("Battle")},
         //: Help > Keys...: the moment the Winner dialog is up
         {ShowMoment::Winner, KeyWords::tr("Winner")},
         //: Help > Keys...: the moment the quick draw's Winners dialog is up
         {ShowMoment::QuickWinners, KeyWords::tr("Quick draw's Winners")},
+        //: Help > Keys...: the moment after the Winner dialog has closed
         {ShowMoment::AfterWinner, KeyWords::tr("After a winner")},
     };
     const PresenterKey columns[] = {PresenterKey::Next, PresenterKey::F5, PresenterKey::Escape, PresenterKey::Black,

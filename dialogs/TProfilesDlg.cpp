@@ -88,47 +88,31 @@ struct RowDesign {
     QRect ship;
     bool shipStretched;
     QPoint bevel;
-    const char* shipName;
     QPoint shipNameAt;
     QRgb shipNameColor;
 };
 
 const std::array<RowDesign, 5> kRowDesigns{{
-    //: A ship's type in capitals over its picture in Today's Players
-    {{104, 40}, {304, 50, 89, 20}, true, {296, 48}, QT_TRANSLATE_NOOP("TProfilesDlg", "CARRIER"), {312, 24}, 0x000080},
-    //: A ship's type in capitals over its picture in Today's Players
-    {{184, 104},
-     {312, 114, 75, 21},
-     false,
-     {296, 112},
-     QT_TRANSLATE_NOOP("TProfilesDlg", "BATTLESHIP"),
-     {296, 88},
-     0x800080},
-    //: A ship's type in capitals over its picture in Today's Players
-    {{112, 168},
-     {320, 180, 60, 15},
-     false,
-     {296, 176},
-     QT_TRANSLATE_NOOP("TProfilesDlg", "CRUISER"),
-     {312, 152},
-     0x008080},
-    //: A ship's type in capitals over its picture in Today's Players
-    {{120, 232},
-     {320, 248, 60, 15},
-     false,
-     {296, 240},
-     QT_TRANSLATE_NOOP("TProfilesDlg", "SUBMARINE"),
-     {304, 216},
-     0x808080},
-    //: A ship's type in capitals over its picture in Today's Players
-    {{112, 296},
-     {328, 306, 45, 17},
-     false,
-     {296, 304},
-     QT_TRANSLATE_NOOP("TProfilesDlg", "DESTROYER"),
-     {304, 280},
-     0xff00ff},
+    {{104, 40}, {304, 50, 89, 20}, true, {296, 48}, {312, 24}, 0x000080},
+    {{184, 104}, {312, 114, 75, 21}, false, {296, 112}, {296, 88}, 0x800080},
+    {{112, 168}, {320, 180, 60, 15}, false, {296, 176}, {312, 152}, 0x008080},
+    {{120, 232}, {320, 248, 60, 15}, false, {296, 240}, {304, 216}, 0x808080},
+    {{112, 296}, {328, 306, 45, 17}, false, {296, 304}, {304, 280}, 0xff00ff},
 }};
+
+// Each row's ship type, over its picture, in capitals.
+const std::array<const char*, 5> kShipTypes{
+    //: A ship's type in capitals over its picture in Today's Players
+    QT_TRANSLATE_NOOP("TProfilesDlg", "CARRIER"),
+    //: A ship's type in capitals over its picture in Today's Players
+    QT_TRANSLATE_NOOP("TProfilesDlg", "BATTLESHIP"),
+    //: A ship's type in capitals over its picture in Today's Players
+    QT_TRANSLATE_NOOP("TProfilesDlg", "CRUISER"),
+    //: A ship's type in capitals over its picture in Today's Players
+    QT_TRANSLATE_NOOP("TProfilesDlg", "SUBMARINE"),
+    //: A ship's type in capitals over its picture in Today's Players
+    QT_TRANSLATE_NOOP("TProfilesDlg", "DESTROYER"),
+};
 
 constexpr QSize kCharacterSize(65, 55);
 constexpr QSize kBevelSize(105, 25);
@@ -285,7 +269,7 @@ void TProfilesDlg::TranslateTexts() {
     TodaysPlayers.SetCaption(tr("Today's Players"));
     PlaceTitle();
     const auto rows = Rows();
-    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].shipName.SetCaption(tr(kRowDesigns[i].shipName));
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].shipName.SetCaption(tr(kShipTypes[i]));
     OKBtn.SetCaption(tr("&OK"));
     //: Draws five other players instead of these
     NewPlayersBtn.SetCaption(tr("&New Players"));

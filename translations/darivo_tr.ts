@@ -170,11 +170,12 @@
     </message>
     <message>
         <source>Cancel</source>
-        <extracomment>Help &gt; Keys...: what the key does: the Cancel button&apos;s deed; else, while typing, the editor&apos;s own</extracomment>
+        <extracomment>Help &gt; Keys...: what the key does in Today&apos;s Players: the Cancel button&apos;s deed</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the editor&apos;s</source>
+        <extracomment>Help &gt; Keys...: what the key does while the operator types in the list: what the editor does with it</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -218,10 +219,12 @@
     </message>
     <message>
         <source>Main window, no draw</source>
+        <extracomment>Help &gt; Keys...: the moment the main window shows no draw</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Typing in the list</source>
+        <extracomment>Help &gt; Keys...: the moment the operator types in the name list</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -231,6 +234,7 @@
     </message>
     <message>
         <source>Battle</source>
+        <extracomment>Help &gt; Keys...: the moment a battle plays</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -245,6 +249,7 @@
     </message>
     <message>
         <source>After a winner</source>
+        <extracomment>Help &gt; Keys...: the moment after the Winner dialog has closed</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1064,22 +1069,27 @@ The column that marks the prize the next Start plays for</extracomment>
     <name>TProfilesDlg</name>
     <message>
         <source>CARRIER</source>
+        <extracomment>A ship&apos;s type in capitals over its picture in Today&apos;s Players</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>BATTLESHIP</source>
+        <extracomment>A ship&apos;s type in capitals over its picture in Today&apos;s Players</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>CRUISER</source>
+        <extracomment>A ship&apos;s type in capitals over its picture in Today&apos;s Players</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>SUBMARINE</source>
+        <extracomment>A ship&apos;s type in capitals over its picture in Today&apos;s Players</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DESTROYER</source>
+        <extracomment>A ship&apos;s type in capitals over its picture in Today&apos;s Players</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
