@@ -158,8 +158,9 @@ std::vector<QStringList> KeysTable() {
     }
     //: Help > Keys...: the moment the room sees black
     QStringList black{KeyWords::tr("Black screen")};
-    //: Help > Keys...: what any key does under the black screen: takes it away
-    for (std::size_t i = 0; i < std::size(columns); ++i) black << KeyWords::tr("lift it");
+    for (std::size_t i = 0; i < std::size(columns); ++i)
+        //: Help > Keys...: what any key does under the black screen: takes it away
+        black << KeyWords::tr("lift it");
     rows.push_back(black);
     return rows;
 }

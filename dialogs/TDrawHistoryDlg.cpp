@@ -23,6 +23,7 @@ constexpr int kSummaryTop = kMargin + kTableHeight + 6;
 // Two lines: a backup's path may need the second.
 constexpr int kSummaryHeight = 32;
 constexpr int kSummaryMinPixels = 9;
+constexpr int kCellMinPixels = 9;
 constexpr int kButtonTop = 324;
 constexpr int kButtonHeight = 27;
 constexpr int kButtonWidth = 128;
@@ -104,6 +105,8 @@ TDrawHistoryDlg::TDrawHistoryDlg(toolkit::Application& app)
     // Their captions come with the program's language, in TranslateTexts.
     Draws.SetColumns({{QString(), 112}, {QString(), 100}, {QString(), 0}, {QString(), 150}, {QString(), 150}});
     Draws.SetRowHeight(kRowHeight);
+    // Five players' names, in a language that writes wide commas between them, shrink before they are cut.
+    Draws.SetMinPixelSize(kCellMinPixels);
 
     Summary.SetTextFit({kClientWidth - 2 * kMargin, kSummaryHeight, kSummaryMinPixels, 0});
     Summary.SetBounds(kMargin, kSummaryTop, kClientWidth - 2 * kMargin, kSummaryHeight);

@@ -35,6 +35,8 @@ public:
 private:
     /** Every text of the dialog in the program's language: at creation, and again when it changes. */
     void TranslateTexts();
+    /** Places the table, the note and OK for a box `clientWidth` wide. */
+    void LayOut(int clientWidth);
 
     std::function<void(TKeysDlg&)> tableSource_;
 };

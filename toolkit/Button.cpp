@@ -3,18 +3,41 @@
 #include "toolkit/Form.h"
 #include "toolkit/Picture.h"
 
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 
 namespace toolkit {
 
 namespace {
 QPushButton* AsButton(QWidget* widget) { return static_cast<QPushButton*>(widget); }
+
+// The style draws a button's caption inside a margin and a frame on each side, and a glyph with
+// a gap before the caption. They do not grow with the view scale: the design's scale is the one
+// where a caption has the least room.
+constexpr int kGlyphGap = 4;
+// A caption shrinks no further than this share of its size: below, a button's word is no longer read.
+constexpr double kSmallestShare = 0.75;
+
+QString WithoutAccessMark(const QString& caption) {
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&')) {
+            shown += caption[i];
+        } else if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&')) {
+            shown += QLatin1Char('&');
+            ++i;
+        }
+    }
+    return shown;
+}
 
 // The cross is drawn, not scaled, so it stays sharp at any size.
 QIcon CancelGlyph(double deviceScale) {
@@ -41,6 +64,51 @@ Button::~Button() = default;
 void Button::SetCaption(const QString& caption) {
     caption_ = caption;
     AsButton(Widget())->setText(caption);
+    FitCaption();
+}
+
+Font Button::DesignFont() const { return designFont_ ? *designFont_ : Owner().GetFont(); }
+
+void Button::SetFont(const Font& font) {
+    designFont_ = font;
+    Control::SetFont(font);
+    shrunk_ = false;
+    FitCaption();
+}
+
+void Button::SetBounds(int left, int top, int width, int height) {
+    Control::SetBounds(left, top, width, height);
+    FitCaption();
+}
+
+int Button::GlyphWidth() const {
+    if (builtInGlyph_ == Glyph::Cancel) return 16 + kGlyphGap;
+    if (glyph_ && glyphStates_ > 0) return glyph_->Width() / glyphStates_ + kGlyphGap;
+    return 0;
+}
+
+int Button::NeededWidth(const Font& font) const {
+    const QWidget* button = Widget();
+    const int padding = 2 * (button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                             button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+    const QFontMetricsF metrics(ToQFont(font));
+    return static_cast<int>(std::ceil(metrics.horizontalAdvance(WithoutAccessMark(caption_)))) + GlyphWidth() + padding;
+}
+
+void Button::FitCaption() {
+    if (caption_.isEmpty() || Width() <= 0) return;
+    const Font design = DesignFont();
+    const int smallest = std::max(1, static_cast<int>(std::ceil(design.pixelSize * kSmallestShare)));
+    Font font = design;
+    while (font.pixelSize > smallest && NeededWidth(font) > Width()) --font.pixelSize;
+    if (font.pixelSize == design.pixelSize) {
+        // A caption that fits again goes back to the font it was given.
+        if (shrunk_) Control::SetFont(design);
+        shrunk_ = false;
+        return;
+    }
+    shrunk_ = true;
+    Control::SetFont(font);
 }
 
 void Button::SetDefault(bool isDefault) {
@@ -67,6 +135,7 @@ void Button::SetGlyph(Glyph glyph) {
         button->setIcon(QIcon());
         button->setLayoutDirection(Qt::LeftToRight);
     }
+    FitCaption();
 }
 
 void Button::SetGlyph(const QImage& strip, int states) {
@@ -80,6 +149,7 @@ void Button::SetGlyph(const Picture& strip, int states) {
     glyph_->SetTransparent(true);
     glyphStates_ = states;
     ShowGlyph();
+    FitCaption();
 }
 
 void Button::ApplyViewScale() {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QImage;
 
@@ -17,7 +18,9 @@ enum class Glyph { None, Cancel };
 
 /**
  * A push button; "&" marks its access letter. A default button answers Enter, a cancel button
- * Escape; a button with a modal result ends its form's modal showing with that result.
+ * Escape; a button with a modal result ends its form's modal showing with that result. A caption
+ * too long for the button's width (a language that says it at length) is shown a little smaller,
+ * never cut: the font shrinks step by step, down to three quarters of its size.
  */
 class Button : public Control {
 public:
@@ -42,6 +45,12 @@ public:
     void SetGlyph(const class Picture& strip, int states);
 
     void ApplyViewScale() override;
+    void SetFont(const Font& font) override;
+    void SetBounds(int left, int top, int width, int height) override;
+    /** The font as the program set it (the form's, until it sets one); GetFont() is the one shown. */
+    Font DesignFont() const;
+    /** The width the caption and glyph take at `font`, padding included, in the design's pixels. */
+    int NeededWidth(const Font& font) const;
 
     /** Presses the button from code, as a click would. */
     void Click();
@@ -53,12 +62,18 @@ public:
 
 private:
     void ShowGlyph();
+    /** Shows the caption at the largest size up to the design font's at which it fits the width. */
+    void FitCaption();
+    /** The glyph's width beside the caption, in the design's pixels; 0 without one. */
+    int GlyphWidth() const;
 
     QString caption_;
     int modalResult_ = mrNone;
     std::unique_ptr<Picture> glyph_;
     int glyphStates_ = 0;
     Glyph builtInGlyph_ = Glyph::None;
+    std::optional<Font> designFont_;
+    bool shrunk_ = false;
 };
 
 }  // namespace toolkit

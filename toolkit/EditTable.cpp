@@ -151,6 +151,8 @@ void EditTable::SetColumnCaptions(const QStringList& captions) {
         columns_[static_cast<std::size_t>(column)].caption = captions[column];
         table.horizontalHeaderItem(column)->setText(captions[column]);
     }
+    // A longer heading may need a wider column.
+    ApplyViewScale();
 }
 
 int EditTable::AddRow(const QStringList& cells) {

@@ -162,6 +162,8 @@ public:
     /** Each control tells its form when it is made and when it goes, so the form can scale it and give it keys. */
     void ControlCreated(Control* control) { controls_.push_back(control); }
     void ControlDestroyed(Control* control);
+    /** The form's controls, in the order they were made. */
+    const std::vector<Control*>& Controls() const { return controls_; }
 
     void SetMenuBar(QMenuBar* menuBar);
     void SetDefaultButton(Button* button) { defaultButton_ = button; }

@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QStyle>
+#include <QStyleOptionHeader>
 
 #include <cmath>
 
@@ -21,6 +22,32 @@ void ElidingDelegate::initStyleOption(QStyleOptionViewItem* option, const QModel
     option->fontMetrics = QFontMetrics(font);
 }
 
+namespace {
+QStyleOptionHeader HeadingOption(const QHeaderView& header, int section, int width) {
+    QStyleOptionHeader option;
+    option.initFrom(&header);
+    option.section = section;
+    option.orientation = header.orientation();
+    option.text = header.model() ? header.model()->headerData(section, header.orientation()).toString() : QString();
+    option.textAlignment = header.defaultAlignment();
+    option.rect = QRect(0, 0, width, header.height() > 0 ? header.height() : header.sizeHint().height());
+    return option;
+}
+}  // namespace
+
+QRect HeadingLabelRect(const QHeaderView& header, int section) {
+    QStyleOptionHeader option = HeadingOption(header, section, header.sectionSize(section));
+    return header.style()->subElementRect(QStyle::SE_HeaderLabel, &option, &header);
+}
+
+int HeadingWidth(const QHeaderView& header, int section) {
+    // What the style leaves around the label, read off a section of a known width.
+    constexpr int kProbe = 1000;
+    QStyleOptionHeader option = HeadingOption(header, section, kProbe);
+    const QRect label = header.style()->subElementRect(QStyle::SE_HeaderLabel, &option, &header);
+    return QFontMetrics(header.font()).horizontalAdvance(option.text) + (kProbe - label.width()) + 1;
+}
+
 void SizeColumns(QHeaderView& header, const std::vector<int>& widths, double scale) {
     for (int column = 0; column < static_cast<int>(widths.size()); ++column) {
         const int width = widths[static_cast<std::size_t>(column)];
@@ -30,7 +57,8 @@ void SizeColumns(QHeaderView& header, const std::vector<int>& widths, double sca
         }
         // Fixed, not dragged wider by the operator: the widths are the design's, at any scale.
         header.setSectionResizeMode(column, QHeaderView::Fixed);
-        header.resizeSection(column, static_cast<int>(std::lround(width * scale)));
+        header.resizeSection(column,
+                             std::max(static_cast<int>(std::lround(width * scale)), HeadingWidth(header, column)));
     }
 }
 

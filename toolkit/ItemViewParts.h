@@ -5,8 +5,8 @@
 #include <QStyledItemDelegate>
 
 #include <functional>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace toolkit {
 
@@ -35,9 +35,17 @@ private:
 
 /**
  * Gives each column its design width (`widths`, in design pixels) at `scale`, fixed so the operator
- * cannot drag it; a width of 0 takes whatever room the others leave.
+ * cannot drag it, and never narrower than its heading needs: a language that names a column at
+ * length takes the room from the column that has no width of its own (0), which takes whatever
+ * room the others leave.
  */
 void SizeColumns(QHeaderView& header, const std::vector<int>& widths, double scale);
+
+/** The width of the header's section `section` in which its heading shows whole, in the header's pixels. */
+int HeadingWidth(const QHeaderView& header, int section);
+
+/** Where the style draws the heading of `section` within the header, as it paints it. */
+QRect HeadingLabelRect(const QHeaderView& header, int section);
 
 /** The room the style leaves on each side of a cell's text. */
 int CellMargin(const QStyle* style, const QStyleOption* option, const QWidget* widget);

@@ -7,10 +7,12 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include <QFontMetrics>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -68,6 +70,8 @@ void ListView::SetColumnCaptions(const QStringList& captions) {
         shown << columns_[static_cast<std::size_t>(column)].caption;
     }
     AsTree(Widget())->setHeaderLabels(shown);
+    // A longer heading may need a wider column.
+    ApplyViewScale();
 }
 
 void ListView::AddRow(const QStringList& cells) {
@@ -99,6 +103,20 @@ void ListView::AddRowButton(QTreeWidgetItem* item) {
         });
     });
     tree->setItemWidget(item, buttonColumn_, button);
+    FitRowButton(*button);
+}
+
+void ListView::FitRowButton(QPushButton& button) const {
+    const QTreeWidget* tree = AsTree(const_cast<QWidget*>(Widget()));
+    QFont font = tree->font();
+    const int room = tree->header()->sectionSize(buttonColumn_) -
+                     2 * (button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
+                          button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button));
+    const QString caption = QString(buttonCaption_).remove(QLatin1Char('&'));
+    const int smallest = std::max(1, font.pixelSize() * 3 / 4);
+    while (font.pixelSize() > smallest && QFontMetrics(font).horizontalAdvance(caption) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    button.setFont(font);
 }
 
 void ListView::SetButtonColumn(int column, const QString& caption) {
@@ -198,7 +216,12 @@ void ListView::ApplyViewScale() {
     for (const ListColumn& column : columns_) widths.push_back(column.width);
     SizeColumns(*AsTree(Widget())->header(), widths, Owner().ViewScale());
     QTreeWidget* tree = AsTree(Widget());
-    for (int row = 0; row < Count(); ++row) SizeRow(tree->topLevelItem(row));
+    for (int row = 0; row < Count(); ++row) {
+        SizeRow(tree->topLevelItem(row));
+        if (buttonColumn_ < 0 || buttonColumn_ >= ColumnCount()) continue;
+        if (auto* button = static_cast<QPushButton*>(tree->itemWidget(tree->topLevelItem(row), buttonColumn_)))
+            FitRowButton(*button);
+    }
     tree->verticalScrollBar()->updateGeometry();
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+class QPushButton;
 class QTreeWidgetItem;
 
 namespace toolkit {
@@ -88,6 +89,11 @@ public:
 private:
     void SizeRow(QTreeWidgetItem* item);
     void AddRowButton(QTreeWidgetItem* item);
+    /**
+     * A row's button shows its caption at the view's size, or a little smaller where a language
+     * says it at length, down to three quarters of it: never cut.
+     */
+    void FitRowButton(QPushButton& button) const;
 
     std::vector<ListColumn> columns_;
     int rowHeight_ = 0;

@@ -96,51 +96,67 @@ int RunBox(Application* app, QDialog& box) { return RunDialog(app, box, ShowScre
 
 }  // namespace
 
-void QtMessageService::ShowError(const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
-    RunBox(app_, box);
-}
-
-void QtMessageService::ShowWarning(const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
-    RunBox(app_, box);
-}
-
-namespace {
-/** The Yes/No box with `preselected` as the answer Enter (or a remote's Next) gives. */
-bool AskYesNo(Application* app, const QString& title, const QString& text, QMessageBox::StandardButton preselected) {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(preselected);
-    return RunBox(app, box) == QMessageBox::Yes;
-}
-}  // namespace
-
-bool QtMessageService::Confirm(const QString& title, const QString& text) {
-    return AskYesNo(app_, title, text, QMessageBox::Yes);
-}
-
-bool QtMessageService::ConfirmRisky(const QString& title, const QString& text) {
-    return AskYesNo(app_, title, text, QMessageBox::No);
-}
-
-int QtMessageService::Choose(const QString& title, const QString& text, const QStringList& answers) {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton);
+std::unique_ptr<QMessageBox> MakeMessageBox(BoxKind kind, const QString& title, const QString& text,
+                                            const QStringList& answers) {
+    switch (kind) {
+        case BoxKind::Error:
+        case BoxKind::Warning: {
+            auto box = std::make_unique<QMessageBox>(
+                kind == BoxKind::Error ? QMessageBox::Critical : QMessageBox::Warning, title, text, QMessageBox::Ok);
+            box->setDefaultButton(QMessageBox::Ok);
+            return box;
+        }
+        case BoxKind::Question:
+        case BoxKind::RiskyQuestion: {
+            // The answer Enter (or a remote's Next) gives: No for a step that ends something under way.
+            auto box =
+                std::make_unique<QMessageBox>(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
+            box->setDefaultButton(kind == BoxKind::Question ? QMessageBox::Yes : QMessageBox::No);
+            return box;
+        }
+        case BoxKind::Choice:
+            break;
+    }
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, title, text, QMessageBox::NoButton);
     std::vector<QAbstractButton*> buttons;
     for (qsizetype i = 0; i < answers.size(); ++i) {
         const QMessageBox::ButtonRole role = i == 0                    ? QMessageBox::AcceptRole
                                              : i + 1 == answers.size() ? QMessageBox::RejectRole
                                                                        : QMessageBox::ActionRole;
-        buttons.push_back(box.addButton(answers[i], role));
+        buttons.push_back(box->addButton(answers[i], role));
     }
     if (!buttons.empty()) {
-        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
-        box.setEscapeButton(buttons.back());
+        box->setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+        box->setEscapeButton(buttons.back());
     }
-    RunBox(app_, box);
-    const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
-    return chosen == buttons.end() ? static_cast<int>(answers.size()) - 1 : static_cast<int>(chosen - buttons.begin());
+    return box;
+}
+
+void QtMessageService::ShowError(const QString& title, const QString& text) {
+    RunBox(app_, *MakeMessageBox(BoxKind::Error, title, text));
+}
+
+void QtMessageService::ShowWarning(const QString& title, const QString& text) {
+    RunBox(app_, *MakeMessageBox(BoxKind::Warning, title, text));
+}
+
+bool QtMessageService::Confirm(const QString& title, const QString& text) {
+    return RunBox(app_, *MakeMessageBox(BoxKind::Question, title, text)) == QMessageBox::Yes;
+}
+
+bool QtMessageService::ConfirmRisky(const QString& title, const QString& text) {
+    return RunBox(app_, *MakeMessageBox(BoxKind::RiskyQuestion, title, text)) == QMessageBox::Yes;
+}
+
+int QtMessageService::Choose(const QString& title, const QString& text, const QStringList& answers) {
+    const std::unique_ptr<QMessageBox> box = MakeMessageBox(BoxKind::Choice, title, text, answers);
+    RunBox(app_, *box);
+    const QList<QAbstractButton*> buttons = box->buttons();
+    // The answers in their order, whatever order the box lays its buttons out in.
+    for (qsizetype i = 0; i < answers.size(); ++i)
+        for (QAbstractButton* button : buttons)
+            if (button == box->clickedButton() && button->text() == answers[i]) return static_cast<int>(i);
+    return static_cast<int>(answers.size()) - 1;
 }
 
 std::optional<QString> QtFileDialogService::GetOpenFileName(const FileDialogRequest& request) {

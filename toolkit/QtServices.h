@@ -4,9 +4,23 @@
 #include "toolkit/FileDialogService.h"
 #include "toolkit/MessageService.h"
 
+#include <memory>
+
+class QMessageBox;
+
 namespace toolkit {
 
 class Application;
+
+/** The kinds of box QtMessageService shows. */
+enum class BoxKind { Error, Warning, Question, RiskyQuestion, Choice };
+
+/**
+ * The box QtMessageService shows for `kind`, made but not shown: its icon, its text, its buttons
+ * (`answers` for a Choice, in their order) and its default answer.
+ */
+std::unique_ptr<QMessageBox> MakeMessageBox(BoxKind kind, const QString& title, const QString& text,
+                                            const QStringList& answers = {});
 
 /** Message boxes on Qt, run in the toolkit's own loop so timers go on firing meanwhile. */
 class QtMessageService final : public MessageService {

@@ -28,6 +28,7 @@ int ScriptedMessages::Choose(const QString& title, const QString& text, const QS
     lastTitle = title;
     questions << text;
     offered = choicesOffered;
+    chosen.emplace_back(text, choicesOffered);
     if (whileOpen) whileOpen();
     if (choices.empty()) return 0;
     const int choice = choices.front();

@@ -33,6 +33,8 @@ public:
     std::deque<int> choices;
     /** The answers offered by the last Choose. */
     QStringList offered;
+    /** Every Choose's text and the answers it offered, in the order they came. */
+    std::vector<std::pair<QString, QStringList>> chosen;
     /** Runs while a box is "open", as the operator reading it. */
     std::function<void()> whileOpen;
 };

@@ -120,7 +120,8 @@ TEST(Catalogs, ATranslationTheSameAsTheEnglishIsMarkedSoByItsTranslator) {
     for (const Catalog& catalog : Catalogs()) {
         if (IsEnglish(catalog)) continue;
         for (const CatalogMessage& message : catalog.messages) {
-            if (message.forms.value(0) != message.source) continue;
+            // As shown: a word left in English keeps its letters whichever of them the keyboard reaches.
+            if (AsNamed(message.forms.value(0)) != AsNamed(message.source)) continue;
             SCOPED_TRACE(Where(catalog, message));
             EXPECT_TRUE(message.translatorComment.contains(QLatin1String("same as English"), Qt::CaseInsensitive))
                 << "a text left in English must say it is meant so, with the comment \"same as English\"";
@@ -190,15 +191,16 @@ TEST(Catalogs, NoTwoCommandsOfAMenuOrADialogShareAnAccessLetter) {
 /** A message that sends the operator to a menu command or a button, and the captions it names. */
 struct Reference {
     const char* context;
-    // The start of the message's source, enough to tell it from the others; a short one is the whole of it.
-    const char* sourceStart;
+    // The message's source, or the start of it, enough to tell it from the others.
+    const char* source;
     std::vector<std::pair<const char*, const char*>> named;  // context, caption
+    bool whole = false;                                      // `source` is the whole of it, not its start
 };
 
 bool IsReferring(const CatalogMessage& message, const Reference& reference) {
-    const QString start = QString::fromUtf8(reference.sourceStart);
+    const QString source = QString::fromUtf8(reference.source);
     if (message.context != QLatin1String(reference.context)) return false;
-    return start.size() < 20 ? message.source == start : message.source.startsWith(start);
+    return reference.whole ? message.source == source : message.source.startsWith(source);
 }
 
 const std::vector<Reference> kReferences{
@@ -213,16 +215,16 @@ const std::vector<Reference> kReferences{
     {"EveningWords", "Only %1 of the names can be drawn", {{"TMainForm", "&File"}, {"TMainForm", "New &Evening..."}}},
     {"ProgramWords", "The prize list \"%1\" cannot be used", {{"TMainForm", "&File"}, {"TMainForm", "&Prizes..."}}},
     {"TDrawHistoryDlg", "Everyone who won tonight", {{"TMainForm", "&Exclude Past Winners"}}},
-    {"TDrawHistoryDlg", "New Players", {{"TProfilesDlg", "&New Players"}}},
+    {"TDrawHistoryDlg", "New Players", {{"TProfilesDlg", "&New Players"}}, true},
     {"TPrizesDlg",
      "Prizes are drawn from the top down.",
      {{"TPrizesDlg", "Drawn"}, {"TPrizesDlg", "Next"}, {"TPrizesDlg", "(next)"}, {"TPrizesDlg", "Draw &Next"}}},
-    {"KeyWords", "Options > Play", {{"TMainForm", "&Options"}, {"TMainForm", "&Play"}}},
-    {"KeyWords", "Show All, then OK", {{"TQuickDrawDlg", "&Show All"}, {"TQuickDrawDlg", "&OK"}}},
-    {"KeyWords", "Cancel", {{"TProfilesDlg", "&Cancel"}}},
-    {"KeyWords", "Today's Players", {{"TProfilesDlg", "Today's Players"}}},
+    {"KeyWords", "Options > Play", {{"TMainForm", "&Options"}, {"TMainForm", "&Play"}}, true},
+    {"KeyWords", "Show All, then OK", {{"TQuickDrawDlg", "&Show All"}, {"TQuickDrawDlg", "&OK"}}, true},
+    {"KeyWords", "Cancel", {{"TProfilesDlg", "&Cancel"}}, true},
+    {"KeyWords", "Today's Players", {{"TProfilesDlg", "Today's Players"}}, true},
     {"TKeysDlg", "Next is Page Down", {{"KeyWords", "Next"}}},
-    {"TQuickDrawDlg", "Not Here", {{"TWinnerDlg", "&Not Here"}}},
+    {"TQuickDrawDlg", "Not Here", {{"TWinnerDlg", "&Not Here"}}, true},
 };
 
 TEST(Catalogs, AMessageNamesAMenuCommandOrAButtonAsItIsCaptioned) {
@@ -243,7 +245,7 @@ TEST(Catalogs, AMessageNamesAMenuCommandOrAButtonAsItIsCaptioned) {
                             << form.toStdString() << " does not name " << named.toStdString();
                 }
             }
-            EXPECT_GT(found, 0) << catalog.file.toStdString() << ": no message " << reference.sourceStart;
+            EXPECT_GT(found, 0) << catalog.file.toStdString() << ": no message " << reference.source;
         }
     }
 }
