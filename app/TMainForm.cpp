@@ -244,6 +244,8 @@ void TMainForm::BuildMenu() {
     FullScreenOn1 = &Options->AddSubmenu(QString());
     FullScreenOn1->OnAboutToShow = [this] { FullScreenOnOpening(); };
     Language1 = &Options->AddSubmenu(QString());
+    // The desktop's own language may have changed since the menu last opened.
+    Language1->OnAboutToShow = [this] { TranslateLanguageMenu(); };
     command(*Language1, [this] { LanguageItemClick(QString()); });
     for (const Language& language : Languages())
         command(*Language1, [this, code = language.code] { LanguageItemClick(code); });

@@ -15,7 +15,7 @@ Translations::~Translations() {
 }
 
 void Translations::Remove() {
-    for (auto* translator : {&own_, &qt_}) {
+    for (auto* translator : {&own_, &qtSupplement_, &qt_}) {
         if (*translator) QCoreApplication::removeTranslator(translator->get());
         translator->reset();
     }
@@ -32,6 +32,13 @@ bool Translations::Use(const QString& code) {
     else
         qt_.reset();
     if (catalog_.isEmpty()) return true;
+    // Asked before Qt's own catalog, for the texts it lacks.
+    const QString folder = catalog_.section(QLatin1Char('/'), 0, -2);
+    qtSupplement_ = std::make_unique<QTranslator>();
+    if (qtSupplement_->load(folder + QStringLiteral("/qtbase_") + code))
+        QCoreApplication::installTranslator(qtSupplement_.get());
+    else
+        qtSupplement_.reset();
     // Installed last, so it is asked first.
     own_ = std::make_unique<QTranslator>();
     if (!own_->load(catalog_ + QLatin1Char('_') + code)) {

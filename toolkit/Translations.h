@@ -19,7 +19,8 @@ class Translations {
 public:
     /**
      * `catalog` is the program's catalog without its language: ":/i18n/darivo" finds
-     * ":/i18n/darivo_de.qm". Empty: Qt's standard texts only.
+     * ":/i18n/darivo_de.qm". Empty: Qt's standard texts only. Beside it, a catalog of Qt's own
+     * texts may stand in for what Qt's installed catalog of a language lacks: ":/i18n/qtbase_sv.qm".
      */
     explicit Translations(QString catalog);
     ~Translations();
@@ -44,6 +45,7 @@ private:
     QLocale before_;
     std::unique_ptr<QTranslator> own_;
     std::unique_ptr<QTranslator> qt_;
+    std::unique_ptr<QTranslator> qtSupplement_;
 };
 
 }  // namespace toolkit

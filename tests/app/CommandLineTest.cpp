@@ -68,9 +68,34 @@ TEST(CommandLine, EachWayOfStartingIsReadAsOneAction) {
     }
 }
 
+TEST(CommandLine, LanguageSpeaksALanguageOfTheProgramForThisRunAlone) {
+    const struct {
+        QStringList arguments;
+        Action action;
+        const char* language;
+        const char* inText;
+    } cases[] = {
+        {{"darivo", "--language", "de"}, Action::Run, "de", ""},
+        {{"darivo", "--language=pt-br", "names.txt"}, Action::Run, "pt_BR", ""},
+        {{"darivo", "--language", "ZH"}, Action::Run, "zh_CN", ""},
+        {{"darivo"}, Action::Run, "", ""},
+        {{"darivo", "--language", "xx"}, Action::Refuse, "", "--language takes one of en, de, fr"},
+        {{"darivo", "--language"}, Action::Refuse, "", "--language"},
+        // The check, the help and the names printed stay English, for logs and scripts.
+        {{"darivo", "--check", "--language", "de"}, Action::Check, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const app::CommandLine line = app::ParseCommandLine(c.arguments, QDir::root());
+        EXPECT_EQ(line.action, c.action);
+        EXPECT_EQ(line.language, QLatin1String(c.language));
+        EXPECT_TRUE(line.text.contains(QLatin1String(c.inText))) << line.text.toStdString();
+    }
+}
+
 TEST(CommandLine, TheHelpNamesEveryOptionAndTheFile) {
     const QString help = app::ParseCommandLine({"darivo", "--help"}, QDir::root()).text;
-    for (const char* word : {"-h, --help", "-v, --version", "--check", "FILE", "name list"})
+    for (const char* word : {"-h, --help", "-v, --version", "--check", "--language", "FILE", "name list"})
         EXPECT_TRUE(help.contains(QLatin1String(word))) << word << " in\n" << help.toStdString();
     EXPECT_TRUE(help.endsWith(QLatin1Char('\n')));
 }
@@ -171,9 +196,13 @@ struct Finished {
 
 /** Runs `program` in `folder` with no display of any kind, as over ssh before an event. */
 std::optional<Finished> Start(const QString& program, const QStringList& arguments, const QString& folder,
-                              const QString& dataFolder = {}) {
+                              const QString& dataFolder = {}, const QString& desktopLanguage = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!desktopLanguage.isEmpty()) {
+        environment.insert(QStringLiteral("LANG"), desktopLanguage);
+        environment.insert(QStringLiteral("LANGUAGE"), desktopLanguage.section(QLatin1Char('_'), 0, 0));
+    }
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QLatin1String(name));
     // Nothing installed on this machine stands in for a file the folder lacks.
     if (!dataFolder.isEmpty()) {
@@ -256,18 +285,27 @@ TEST(DarivoCheck, NamesAMissingPictureAndAnUnreadableCaptionFileAndFails) {
     // Present but not a file: no one can read it, root included.
     ASSERT_TRUE(QFile::remove(QDir(copy.path()).filePath(QStringLiteral("captions.txt"))));
     ASSERT_TRUE(QDir(copy.path()).mkdir(QStringLiteral("captions.txt")));
+    // A language's own copy is read too, as the show would read it in that language.
+    QFile emptied(QDir(copy.path()).filePath(QStringLiteral("team.de.txt")));
+    ASSERT_TRUE(emptied.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    emptied.close();
     const QString nothingInstalled = QDir(copy.path()).filePath(QStringLiteral("nothing-installed"));
     ASSERT_TRUE(QDir().mkpath(nothingInstalled));
 
     const QString program = QDir(copy.path()).filePath(QFileInfo(QStringLiteral(DARIVO_EXE)).fileName());
-    const std::optional<Finished> run = Start(program, {"--check"}, copy.path(), nothingInstalled);
+    // In English for the log, on a desktop that speaks German too.
+    const std::optional<Finished> run =
+        Start(program, {"--check"}, copy.path(), nothingInstalled, QStringLiteral("de_DE.UTF-8"));
     ASSERT_TRUE(run) << "darivo --check did not end";
     EXPECT_EQ(run->exitCode, app::kExitCheckFailed);
     const QStringList problems = run->errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(problems.size(), 2) << run->errors.toStdString();
-    EXPECT_TRUE(problems[0].contains(QStringLiteral("hit.bmp"))) << problems[0].toStdString();
-    EXPECT_TRUE(problems[1].contains(QStringLiteral("captions.txt"))) << problems[1].toStdString();
-    EXPECT_TRUE(run->output.startsWith(QStringLiteral("2 of the "))) << run->output.toStdString();
+    ASSERT_EQ(problems.size(), 3) << run->errors.toStdString();
+    EXPECT_TRUE(problems[0].startsWith(QStringLiteral("Cannot open file \"bmp\\hit.bmp\"")))
+        << problems[0].toStdString();
+    EXPECT_TRUE(problems[1].contains(QStringLiteral("team.de.txt is empty.  Using default.")))
+        << problems[1].toStdString();
+    EXPECT_TRUE(problems[2].contains(QStringLiteral("captions.txt"))) << problems[2].toStdString();
+    EXPECT_TRUE(run->output.startsWith(QStringLiteral("3 of the "))) << run->output.toStdString();
     EXPECT_EQ(run->output.count(QLatin1Char('\n')), 1) << "one line of verdict";
 }
 

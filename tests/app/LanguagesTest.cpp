@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -71,7 +72,9 @@ public:
         : run(QStringLiteral(DARIVO_RUN_DIR), 7, [this] { return ++seeds; }),
           record(folder.filePath(QStringLiteral("draws.jsonl"))),
           listPath(folder.filePath(QStringLiteral("guests.txt"))),
-          tablePath(folder.filePath(QStringLiteral("guests.csv"))) {
+          tablePath(folder.filePath(QStringLiteral("guests.csv"))),
+          language_(language),
+          viewScale_(viewScale) {
         Write(listPath, kGuests.toUtf8());
         Write(tablePath, kGuestsCsv);
         run.toolkit().app.SetViewScale(viewScale);
@@ -87,6 +90,18 @@ public:
         run.At(100, [this, &form] {
             Take("the main window, nothing opened", form);
             menus = testing_support::MenuTexts(*form.Window());
+            for (QMenu* menu : form.Window()->findChildren<QMenu*>()) {
+                if (qobject_cast<QMenu*>(menu->parentWidget())) continue;
+                menu->popup(QPoint(0, 0));
+                Picture("menu " + menu->title().toStdString(), *menu);
+                for (QAction* item : menu->actions())
+                    if (item->menu()) {
+                        item->menu()->popup(QPoint(0, 0));
+                        Picture("menu " + item->text().toStdString(), *item->menu());
+                        item->menu()->hide();
+                    }
+                menu->hide();
+            }
             form.OpenNameList(listPath);
             Take("the main window with its list", form);
             // Repeated names: the operator draws anyway.
@@ -228,12 +243,35 @@ private:
     }
     void Take(const std::string& moment, toolkit::Form& form) {
         snapshots.push_back({moment, testing_support::ShownTexts(form)});
+        Picture(moment, *form.Window());
     }
+
+public:
+    /**
+     * With DARIVO_LANGUAGE_PICTURES naming a folder, each moment is kept there as a picture too,
+     * for a reader of the language to read the evening through.
+     */
+    void Picture(const std::string& moment, QWidget& window) {
+        const QString kept = qEnvironmentVariable("DARIVO_LANGUAGE_PICTURES");
+        if (kept.isEmpty()) return;
+        QString name = QString::fromStdString(moment).left(40);
+        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+        window.grab().save(
+            QStringLiteral("%1/%2-%3-%4-%5.png")
+                .arg(kept, language_, viewScale_ == 1.0 ? QStringLiteral("window") : QStringLiteral("fullscreen"))
+                .arg(++pictures_, 2, 10, QLatin1Char('0'))
+                .arg(name));
+    }
+
+private:
     void Watch(toolkit::Form& form, std::string moment, std::function<bool()> ready, std::function<void()> close) {
         watched_.push_back({&form, std::move(moment), std::move(ready), std::move(close)});
     }
     std::vector<Watched> watched_;
     bool battleTaken_ = false;
+    QString language_;
+    double viewScale_ = 1;
+    int pictures_ = 0;
 };
 
 }  // namespace
@@ -360,11 +398,12 @@ bool BypassesTheCatalogs(const QString& text) {
 const std::string kQtsOwn = "Qt's own ";
 
 /** The texts of the box the program shows for `box`, laid out as it is shown, then closed. */
-std::vector<ShownText> BoxTexts(const ShownBox& box) {
+std::vector<ShownText> BoxTexts(const ShownBox& box, Evening& evening) {
     const std::unique_ptr<QMessageBox> shown =
         toolkit::MakeMessageBox(box.kind, QStringLiteral("Brimvale Darivo"), box.text, box.answers);
     shown->show();
     shown->adjustSize();
+    evening.Picture("box " + box.text.left(30).toStdString(), *shown);
     std::vector<ShownText> texts = testing_support::ShownTexts(*shown);
     // Yes, No and OK are Qt's own words, from Qt's catalogs, not the program's.
     for (QAbstractButton* button : shown->buttons()) {
@@ -418,7 +457,8 @@ TEST_P(Languages, EveryWindowAndBoxOfAnEveningShowsEachTextWholeAndInTheLanguage
         boxes.push_back(choice == messages.chosen.end() ? ShownBox{toolkit::BoxKind::Question, text, {}}
                                                         : ShownBox{toolkit::BoxKind::Choice, text, choice->second});
     }
-    for (const ShownBox& box : boxes) seen.push_back({"a box: " + box.text.left(60).toStdString(), BoxTexts(box)});
+    for (const ShownBox& box : boxes)
+        seen.push_back({"a box: " + box.text.left(60).toStdString(), BoxTexts(box, evening)});
     for (const Snapshot& snapshot : seen) {
         SCOPED_TRACE(snapshot.moment);
         EXPECT_FALSE(snapshot.texts.empty());

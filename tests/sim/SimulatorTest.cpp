@@ -281,6 +281,36 @@ TEST(Simulator, WithoutOpponentsTxtEveryBattleSaysSoOnceAndFacesTheDefaultOppone
     }
 }
 
+QStringList LinesOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString& line : lines) line.remove(QLatin1Char('\r'));
+    return lines;
+}
+
+TEST(Simulator, InAnotherLanguageTheSameDrawsPlayWithThatLanguagesTeamsAndOpponents) {
+    const QStringList game{QStringLiteral("--games"), QStringLiteral("3"), QStringLiteral("--seed"),
+                           QString::number(kBatchSeed)};
+    const SimRun english = RunSimulator(game);
+    const SimRun german = RunSimulator(game + QStringList{QStringLiteral("--language"), QStringLiteral("de")});
+    ASSERT_TRUE(english.finished && german.finished);
+    ASSERT_EQ(english.games.size(), 3u) << english.errors.toStdString();
+    ASSERT_EQ(german.games.size(), 3u) << german.errors.toStdString();
+    const QStringList teams = LinesOf(QStringLiteral(DARIVO_RUN_DIR "/team.de.txt"));
+    const QStringList opponents = LinesOf(QStringLiteral(DARIVO_RUN_DIR "/opponents.de.txt"));
+    ASSERT_FALSE(teams.isEmpty());
+    for (std::size_t i = 0; i < german.games.size(); ++i) {
+        const QJsonObject& inGerman = german.games[i];
+        SCOPED_TRACE(Describe(inGerman));
+        // The language is the show's, never the draw's.
+        for (const char* key : {"players", "winner", "sunk_order", "draw_seed"})
+            EXPECT_EQ(inGerman[QLatin1String(key)], english.games[i][QLatin1String(key)]) << key;
+        EXPECT_TRUE(teams.contains(inGerman[QStringLiteral("team")].toString()));
+        EXPECT_TRUE(opponents.contains(inGerman[QStringLiteral("opponent")].toString()));
+    }
+}
+
 TEST(Simulator, AGameReplaysAloneFromItsSeed) {
     // The second game of a run, played on its own: nothing may carry over from the game before.
     const SimRun pair = RunSimulator(
@@ -558,6 +588,7 @@ TEST(Simulator, RejectsABadCommandLineWithExitCodeTwo) {
         {QStringLiteral("--frames-every"), QStringLiteral("0")},
         {QStringLiteral("--pace"), QStringLiteral("fast")},
         {QStringLiteral("--pace"), QStringLiteral("Brisk")},
+        {QStringLiteral("--language"), QStringLiteral("klingon")},
         {QStringLiteral("extra")},
     };
     for (const QStringList& arguments : cases) {
