@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace dialogs {
 
 namespace {
@@ -155,6 +157,13 @@ void TDrawHistoryDlg::TranslateTexts() {
     ExportWinnersBtn.SetCaption(tr("Export &Winners..."));
     ClearBtn.SetCaption(tr("C&lear..."));
     CloseBtn.SetCaption(tr("&Close"));
+    // The buttons on the left take what their captions need, side by side: the row has room.
+    int left = kMargin;
+    for (toolkit::Button* button : {&ExportBtn, &ExportWinnersBtn, &ClearBtn}) {
+        const int width = std::max(kButtonWidth, button->NeededWidth(button->DesignFont()));
+        button->SetBounds(left, kButtonTop, width, kButtonHeight);
+        left += width + kMargin;
+    }
     const QString filter =
         tr("CSV files (%1)").arg(QStringLiteral("*.csv")) + QStringLiteral(";;") + tr("All files (*)");
     //: The title of the save dialog of Export CSV...

@@ -42,9 +42,10 @@ constexpr int kBelowMainCentre = 10;
 constexpr int kTitlePixels = 48;
 const QRect kTitleBand(16, 76, 409, 96);
 constexpr int kTitleMinPixels = 22;
-// The ship's type is centred over its picture's frame, smaller where a language's word is long.
+// The ship's type is centred over its picture's frame, smaller where a language's word is long;
+// the height down to the frame, which Chinese and Japanese faces take at the design's size.
 constexpr int kShipNameCentreX = 346;
-constexpr toolkit::TextFit kShipNameFit{150, 20, 10, 0};
+constexpr toolkit::TextFit kShipNameFit{150, 24, 10, 0};
 // The saying keeps inside its speech bubble.
 constexpr toolkit::TextFit kSayingFit{127, 81, 10, 0};
 
@@ -55,6 +56,7 @@ const QRect kPrizeBand(22, 348, 403, 32);
 constexpr int kPrizePixels = 22;
 constexpr int kPrizeMinPixels = 10;
 constexpr int kButtonsTop = 360;
+constexpr int kNewPlayersWidest = 141;
 constexpr int kTitleFlashes = 7;
 constexpr int kFlashMs = 100;
 
@@ -241,6 +243,8 @@ TProfilesDlg::TProfilesDlg(toolkit::Application& app)
     OKBtn.OnClick = [this] { OKBtnClick(); };
 
     NewPlayersBtn.SetBounds(176, kButtonsTop, 105, 27);
+    // Into the room between OK and Cancel, a gap kept on either side, for a language that says it at length.
+    NewPlayersBtn.SetWidest(kNewPlayersWidest);
     NewPlayersBtn.SetGlyph(Resource(QStringLiteral("NewPlayers"), App().GetCaches().pictures), 2);
     NewPlayersBtn.OnClick = [this] { NewPlayersBtnClick(); };
 
@@ -365,8 +369,7 @@ void TProfilesDlg::SetPrize(const QString& prize) {
     prize_ = prize;
     const int growth = prize.isEmpty() ? 0 : kPrizeGrowth;
     SetClientSize(kClientWidth, kClientHeight + growth);
-    for (toolkit::Button* button : {&OKBtn, &NewPlayersBtn, &CancelBtn})
-        button->SetBounds(button->Left(), kButtonsTop + growth, button->Width(), button->Height());
+    for (toolkit::Button* button : {&OKBtn, &NewPlayersBtn, &CancelBtn}) button->SetTop(kButtonsTop + growth);
     PrizeName.SetVisible(!prize.isEmpty());
     //: Under the five players: the prize they play for
     PrizeName.SetCaption(prize.isEmpty() ? QString() : tr("Playing for: %1").arg(prize));

@@ -109,6 +109,9 @@ void TQuickDrawDlg::TranslateTexts() {
     //: Shows every winner left at once, rather than one after another
     ShowAllBtn.SetCaption(tr("&Show All"));
     OKBtn.SetCaption(tr("&OK"));
+    // Show All takes what its caption needs, leftwards from OK: the room on the left is free.
+    const int showAllWidth = std::max(kButtonWidth, ShowAllBtn.NeededWidth(ShowAllBtn.DesignFont()));
+    ShowAllBtn.SetBounds(OKBtn.Left() - 8 - showAllWidth, kButtonsTop, showAllWidth, kButtonHeight);
 }
 
 std::vector<evening::QuickPick> TQuickDrawDlg::Run(

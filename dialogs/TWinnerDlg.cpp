@@ -151,8 +151,8 @@ void TWinnerDlg::SetPrize(const QString& prize) {
     const int growth = prize.isEmpty() ? 0 : kPrizeGrowth;
     SetClientSize(kClientWidth, kClientHeight + growth);
     Bevel7.SetBounds(8, 8, 425, kFrameHeight + growth);
-    OKBtn.SetBounds(OKBtn.Left(), kButtonsTop + growth, OKBtn.Width(), OKBtn.Height());
-    NotHereBtn.SetBounds(NotHereBtn.Left(), kButtonsTop + growth, NotHereBtn.Width(), NotHereBtn.Height());
+    OKBtn.SetTop(kButtonsTop + growth);
+    NotHereBtn.SetTop(kButtonsTop + growth);
     PrizeName.SetVisible(!prize.isEmpty());
     //: Under the winner's name: the prize the winner takes
     PrizeName.SetCaption(prize.isEmpty() ? QString() : tr("Prize: %1").arg(prize));

@@ -149,7 +149,11 @@ void Application::SetLanguage(const QString& code) {
     translations_->Use(code);
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
         if (!baseFont_) baseFont_ = std::make_unique<QFont>(QApplication::font());
-        QApplication::setFont(WithHanFaces(*baseFont_));
+        // Only a language written in Han characters changes the desktop's font: every other keeps
+        // the desktop's own, its fallbacks and all.
+        const QLocale::Language language = QLocale().language();
+        const bool han = language == QLocale::Japanese || language == QLocale::Chinese || language == QLocale::Korean;
+        QApplication::setFont(han ? WithHanFaces(*baseFont_) : *baseFont_);
     }
     // A copy: a form's handler may make or close a form of its own.
     const std::set<Form*> forms = forms_;

@@ -72,12 +72,17 @@ Font Button::DesignFont() const { return designFont_ ? *designFont_ : Owner().Ge
 void Button::SetFont(const Font& font) {
     designFont_ = font;
     Control::SetFont(font);
-    shrunk_ = false;
     FitCaption();
 }
 
 void Button::SetBounds(int left, int top, int width, int height) {
+    given_ = QRect(left, top, width, height);
     Control::SetBounds(left, top, width, height);
+    FitCaption();
+}
+
+void Button::SetWidest(int widest) {
+    widest_ = widest;
     FitCaption();
 }
 
@@ -96,19 +101,27 @@ int Button::NeededWidth(const Font& font) const {
 }
 
 void Button::FitCaption() {
-    if (caption_.isEmpty() || Width() <= 0) return;
+    if (caption_.isEmpty() || given_.width() <= 0) return;
     const Font design = DesignFont();
+    // Wider first, as far as the button may grow, keeping its centre.
+    const int width = std::clamp(NeededWidth(design), given_.width(), std::max(given_.width(), widest_));
+    Control::SetBounds(given_.left() - (width - given_.width()) / 2, given_.top(), width, given_.height());
     const int smallest = std::max(1, static_cast<int>(std::ceil(design.pixelSize * kSmallestShare)));
     Font font = design;
-    while (font.pixelSize > smallest && NeededWidth(font) > Width()) --font.pixelSize;
-    if (font.pixelSize == design.pixelSize) {
-        // A caption that fits again goes back to the font it was given.
-        if (shrunk_) Control::SetFont(design);
-        shrunk_ = false;
-        return;
-    }
-    shrunk_ = true;
-    Control::SetFont(font);
+    while (font.pixelSize > smallest && NeededWidth(font) > width) --font.pixelSize;
+    shrunkFont_.reset();
+    if (font.pixelSize != design.pixelSize) shrunkFont_ = font;
+    ShowCaptionFont();
+}
+
+void Button::ShowCaptionFont() {
+    if (shrunkFont_)
+        Widget()->setFont(ScreenFont(*shrunkFont_, Owner().ViewScale()));
+    else if (designFont_)
+        Widget()->setFont(ScreenFont(*designFont_, Owner().ViewScale()));
+    else
+        // The form's font, as the button has from its parent.
+        Widget()->setFont(QFont());
 }
 
 void Button::SetDefault(bool isDefault) {
@@ -154,6 +167,7 @@ void Button::SetGlyph(const Picture& strip, int states) {
 
 void Button::ApplyViewScale() {
     Control::ApplyViewScale();
+    ShowCaptionFont();
     if (glyph_)
         ShowGlyph();
     else if (builtInGlyph_ != Glyph::None)

@@ -18,9 +18,10 @@ enum class Glyph { None, Cancel };
 
 /**
  * A push button; "&" marks its access letter. A default button answers Enter, a cancel button
- * Escape; a button with a modal result ends its form's modal showing with that result. A caption
- * too long for the button's width (a language that says it at length) is shown a little smaller,
- * never cut: the font shrinks step by step, down to three quarters of its size.
+ * Escape; a button with a modal result ends its form's modal showing with that result. For a
+ * caption too long for the button's width (a language that says it at length) the button grows
+ * about its centre as far as it may (SetWidest), then the font shrinks step by step, down to three
+ * quarters of its size: a caption is cut only when even that is too little.
  */
 class Button : public Control {
 public:
@@ -47,6 +48,13 @@ public:
     void ApplyViewScale() override;
     void SetFont(const Font& font) override;
     void SetBounds(int left, int top, int width, int height) override;
+    /**
+     * The widest the button may grow to, about its centre, for a caption that would not fit the
+     * width it was given; 0 (the default) keeps that width.
+     */
+    void SetWidest(int widest);
+    /** Moves the button up or down, keeping the left and width it was given. */
+    void SetTop(int top) { SetBounds(given_.left(), top, given_.width(), given_.height()); }
     /** The font as the program set it (the form's, until it sets one); GetFont() is the one shown. */
     Font DesignFont() const;
     /** The width the caption and glyph take at `font`, padding included, in the design's pixels. */
@@ -62,8 +70,10 @@ public:
 
 private:
     void ShowGlyph();
-    /** Shows the caption at the largest size up to the design font's at which it fits the width. */
+    /** Grows the button for its caption as far as it may, then sizes the caption to fit it. */
     void FitCaption();
+    /** Gives the widget the caption's font: shrunk, the program's own, or the form's. */
+    void ShowCaptionFont();
     /** The glyph's width beside the caption, in the design's pixels; 0 without one. */
     int GlyphWidth() const;
 
@@ -73,7 +83,12 @@ private:
     int glyphStates_ = 0;
     Glyph builtInGlyph_ = Glyph::None;
     std::optional<Font> designFont_;
-    bool shrunk_ = false;
+    // The bounds the program gave; the button shows wider about their centre when it grew.
+    QRect given_;
+    int widest_ = 0;
+    // The size the caption shows at when it had to shrink: only the widget's font, so the
+    // button keeps the style's colours (a disabled one stays grey).
+    std::optional<Font> shrunkFont_;
 };
 
 }  // namespace toolkit

@@ -1,5 +1,6 @@
 #include "toolkit/Font.h"
 
+#include <QFontInfo>
 #include <QHash>
 #include <QLocale>
 
@@ -66,9 +67,10 @@ QStringList FacesFor(const Font& font) {
 
 QFont WithHanFaces(const QFont& base) {
     QFont font = base;
-    QStringList families = base.families();
-    if (families.isEmpty()) families << base.family();
-    font.setFamilies(families << HanFaces(QStringLiteral("Noto Sans CJK")));
+    // The face the desktop's font is drawn in, by its own name: a family list that began with an
+    // alias such as "Sans Serif" would take its first real family, a Chinese one, for every letter,
+    // and draw Latin quotation marks full width.
+    font.setFamilies(QStringList{QFontInfo(base).family()} << HanFaces(QStringLiteral("Noto Sans CJK")));
     return font;
 }
 

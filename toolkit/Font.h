@@ -31,9 +31,10 @@ QFont ToQFont(const Font& font);
 QStringList FacesFor(const Font& font);
 
 /**
- * `base` with the Chinese, Japanese and Korean faces behind its own, the one of the default
- * locale's language first: for the menus and Qt's own boxes, which are drawn in the
- * application's font rather than a control's.
+ * `base` drawn in the face it resolves to, with the Chinese, Japanese and Korean faces behind it,
+ * the one of the default locale's language first: for the menus and Qt's own boxes of a program
+ * that speaks Chinese or Japanese, which are drawn in the application's font rather than a
+ * control's.
  */
 QFont WithHanFaces(const QFont& base);
 

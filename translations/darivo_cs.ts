@@ -89,21 +89,21 @@
     <name>EveningWords</name>
     <message>
         <source>The record of past winners cannot be read (%1), so they cannot be left out of this draw. Turn off Options &gt; Exclude Past Winners to draw from everyone.</source>
-        <translation>Záznam dřívějších výherců nelze přečíst (%1), a proto je z tohoto losování nelze vynechat. Chcete-li losovat ze všech, vypněte Možnosti &gt; Vynechat dřívější výherce.</translation>
+        <translation>Záznam dřívějších výherců se nepodařilo přečíst (%1), a proto je z tohoto losování nelze vynechat. Chcete-li losovat ze všech, vypněte Možnosti &gt; Vynechat dřívější výherce.</translation>
     </message>
     <message>
         <source>Only %1 of the names have not won before, and a draw needs %2. Add names, or turn off Options &gt; Exclude Past Winners to draw from everyone.</source>
-        <translation>Jmen, která dosud nevyhrála, je jen %1, ale losování jich potřebuje %2. Přidejte jména, nebo vypněte Možnosti &gt; Vynechat dřívější výherce a losujte ze všech.</translation>
+        <translation>Počet lidí ze seznamu, kteří dosud nevyhráli, je jen %1, ale losování jich potřebuje %2. Přidejte jména, nebo vypněte Možnosti &gt; Vynechat dřívější výherce a losujte ze všech.</translation>
     </message>
     <message>
         <source>Only %1 of the names can be drawn, and a draw needs %2: %3 were drawn tonight and not here. Add names, or start a new evening (File &gt; New Evening...).</source>
         <extracomment>%3 is how many were drawn tonight and said Not Here</extracomment>
-        <translation>Vylosovat lze jen %1 ze jmen v seznamu, ale losování jich potřebuje %2. Dnes vylosovaní, kteří tu nebyli: %3. Přidejte jména, nebo začněte nový večer (Soubor &gt; Nový večer...).</translation>
+        <translation>Počet jmen, která lze vylosovat, je jen %1, ale losování jich potřebuje %2. Dnes vylosovaní, kteří tu nebyli: %3. Přidejte jména, nebo začněte nový večer (Soubor &gt; Nový večer...).</translation>
     </message>
     <message>
         <source>Only %1 of the names can be drawn, and a draw needs %2: %3 were drawn tonight and not here, and %4 have won before. Add names, or start a new evening (File &gt; New Evening...).</source>
         <extracomment>%3 is how many were drawn tonight and said Not Here, %4 how many won before</extracomment>
-        <translation>Vylosovat lze jen %1 ze jmen v seznamu, ale losování jich potřebuje %2. Dnes vylosovaní, kteří tu nebyli: %3; dřívější výherci: %4. Přidejte jména, nebo začněte nový večer (Soubor &gt; Nový večer...).</translation>
+        <translation>Počet jmen, která lze vylosovat, je jen %1, ale losování jich potřebuje %2. Dnes vylosovaní, kteří tu nebyli: %3; dřívější výherci: %4. Přidejte jména, nebo začněte nový večer (Soubor &gt; Nový večer...).</translation>
     </message>
 </context>
 <context>
@@ -168,7 +168,7 @@
     <message>
         <source>typed</source>
         <extracomment>Help &gt; Keys...: what the key does while the operator types in the list: it types itself</extracomment>
-        <translation>napíše znak</translation>
+        <translation>napsání znaku</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -188,7 +188,7 @@
     <message>
         <source>Start</source>
         <extracomment>Help &gt; Keys...: what the key does: presses the start button</extracomment>
-        <translation>spustí losování</translation>
+        <translation>spuštění losování</translation>
     </message>
     <message>
         <source>full screen</source>
@@ -243,7 +243,7 @@
     <message>
         <source>Winner</source>
         <extracomment>Help &gt; Keys...: the moment the Winner dialog is up</extracomment>
-        <translation>Okno vítěze</translation>
+        <translation>Okno výherce</translation>
     </message>
     <message>
         <source>Quick draw&apos;s Winners</source>
@@ -253,7 +253,7 @@
     <message>
         <source>After a winner</source>
         <extracomment>Help &gt; Keys...: the moment after the Winner dialog has closed</extracomment>
-        <translation>Po vyhlášení vítěze</translation>
+        <translation>Po vyhlášení výherce</translation>
     </message>
     <message>
         <source>%1, else %2</source>
@@ -620,11 +620,11 @@ Dnešní večer začíná bez cen; znovu je nastavíte v nabídce Soubor &gt; Ce
     </message>
     <message>
         <source>The record is not deleted: it is kept as a dated backup beside it, in %1.</source>
-        <translation>Záznam se nesmaže: uchová se vedle jako záloha s datem, ve složce %1.</translation>
+        <translation>Záznam se nesmaže: uchová se jako záloha s datem ve složce %1.</translation>
     </message>
     <message>
         <source>Everyone who won tonight can then be drawn and win again, even with Exclude Past Winners on, anyone who was not here can be drawn again, and every prize counts as not yet drawn.</source>
-        <translation>Kdo dnes vyhrál, bude pak moci být vylosován a vyhrát znovu, i se zapnutou volbou Vynechat dřívější výherce; kdo tu nebyl, může být vylosován znovu a všechny ceny se budou počítat jako dosud nevylosované.</translation>
+        <translation>Poté může každý, kdo dnes vyhrál, být znovu vylosován a vyhrát, i když je zapnutá volba Vynechat dřívější výherce; znovu může být vylosován i každý, kdo tu nebyl, a všechny ceny se budou počítat jako dosud nevylosované.</translation>
     </message>
     <message>
         <source>The record of draws could not be cleared. %1
@@ -949,7 +949,7 @@ Zůstal beze změny.</translation>
     </message>
     <message>
         <source>A draw is playing. Close the program anyway?</source>
-        <translation>Probíhá losování. Přesto program zavřít?</translation>
+        <translation>Probíhá losování. Chcete program přesto zavřít?</translation>
     </message>
     <message>
         <source>%1, %2 of %3 left</source>
@@ -1012,9 +1012,9 @@ Zůstal beze změny.</translation>
         <source>Start a new evening? Tonight&apos;s record of draws is kept as a dated backup beside it, and every prize counts as not yet drawn; the prize list stays as it is.
 
 Everyone who won tonight can then be drawn and win again, even with Options &gt; Exclude Past Winners on.</source>
-        <translation>Začít nový večer? Dnešní záznam losování se uchová vedle jako záloha s datem a všechny ceny se budou počítat jako dosud nevylosované; seznam cen zůstane, jak je.
+        <translation>Začít nový večer? Dnešní záznam losování se uchová jako záloha s datem ve stejné složce a všechny ceny se budou počítat jako dosud nevylosované; seznam cen zůstane, jak je.
 
-Kdo dnes vyhrál, bude pak moci být vylosován a vyhrát znovu, i se zapnutou volbou Možnosti &gt; Vynechat dřívější výherce.</translation>
+Poté může každý, kdo dnes vyhrál, být znovu vylosován a vyhrát, i když je zapnutá volba Možnosti &gt; Vynechat dřívější výherce.</translation>
     </message>
     <message>
         <source>The record of draws cannot be moved aside (%1), so tonight goes on.</source>
@@ -1127,7 +1127,7 @@ The column that marks the prize the next Start plays for</extracomment>
     <message>
         <source>CARRIER</source>
         <extracomment>A ship&apos;s type in capitals over its picture in Today&apos;s Players</extracomment>
-        <translation>LETADLOVKA</translation>
+        <translation>LETADLOVÁ LOĎ</translation>
     </message>
     <message>
         <source>BATTLESHIP</source>
@@ -1249,12 +1249,12 @@ The column that marks the prize the next Start plays for</extracomment>
     <message>
         <source>Winner</source>
         <extracomment>The Winner dialog&apos;s title bar</extracomment>
-        <translation>Vítěz</translation>
+        <translation>Výherce</translation>
     </message>
     <message>
         <source>The Winner!</source>
         <extracomment>The Winner dialog&apos;s headline, large, over the winner&apos;s character</extracomment>
-        <translation>Máme vítěze!</translation>
+        <translation>Máme výherce!</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1269,7 +1269,7 @@ The column that marks the prize the next Start plays for</extracomment>
     <message>
         <source>Prize: %1</source>
         <extracomment>Under the winner&apos;s name: the prize the winner takes</extracomment>
-        <translation>Výhra: %1</translation>
+        <translation>Cena: %1</translation>
     </message>
 </context>
 <context>

@@ -91,11 +91,11 @@
     <name>EveningWords</name>
     <message>
         <source>The record of past winners cannot be read (%1), so they cannot be left out of this draw. Turn off Options &gt; Exclude Past Winners to draw from everyone.</source>
-        <translation>Die Liste der bisherigen Gewinner kann nicht gelesen werden (%1), deshalb können sie bei dieser Ziehung nicht ausgeschlossen werden. Schalten Sie Optionen &gt; Bisherige Gewinner ausschließen aus, um aus allen Namen zu ziehen.</translation>
+        <translation>Die Liste der bisherigen Gewinner kann nicht gelesen werden (%1), deshalb können sie bei dieser Ziehung nicht ausgeschlossen werden. Schalten Sie „Optionen &gt; Bisherige Gewinner ausschließen“ aus, um aus allen Namen zu ziehen.</translation>
     </message>
     <message>
         <source>Only %1 of the names have not won before, and a draw needs %2. Add names, or turn off Options &gt; Exclude Past Winners to draw from everyone.</source>
-        <translation>Nur %1 der Namen haben noch nicht gewonnen, für eine Ziehung werden aber %2 gebraucht. Fügen Sie Namen hinzu oder schalten Sie Optionen &gt; Bisherige Gewinner ausschließen aus, um aus allen Namen zu ziehen.</translation>
+        <translation>Nur %1 der Namen haben noch nicht gewonnen, für eine Ziehung werden aber %2 gebraucht. Fügen Sie Namen hinzu oder schalten Sie „Optionen &gt; Bisherige Gewinner ausschließen“ aus, um aus allen Namen zu ziehen.</translation>
     </message>
     <message>
         <source>Only %1 of the names can be drawn, and a draw needs %2: %3 were drawn tonight and not here. Add names, or start a new evening (File &gt; New Evening...).</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>It has no column %1; it has %2.</source>
-        <translation>Es gibt keine Spalte %1; vorhanden sind %2 Spalten.</translation>
+        <translation>Es gibt keine Spalte %1; Anzahl der Spalten: %2.</translation>
     </message>
 </context>
 <context>
@@ -413,7 +413,7 @@ Der Abend beginnt ohne Preise; unter Datei &gt; Preise... können Sie sie neu fe
     </message>
     <message>
         <source>Use this program to select a door prize winner!</source>
-        <translation>Mit diesem Programm losen Sie die Gewinner Ihrer Verlosung aus!</translation>
+        <translation>Mit diesem Programm ziehen Sie die Gewinner Ihrer Tombola!</translation>
     </message>
     <message>
         <source>OK</source>
@@ -561,7 +561,7 @@ Der Abend beginnt ohne Preise; unter Datei &gt; Preise... können Sie sie neu fe
     </message>
     <message>
         <source>No draw on record could be read.</source>
-        <translation>Keine Ziehung im Protokoll konnte gelesen werden.</translation>
+        <translation>Keine der Ziehungen im Protokoll konnte gelesen werden.</translation>
     </message>
     <message>
         <source>The draws could not be exported.
@@ -1113,12 +1113,12 @@ The column that marks the prize the next Start plays for</extracomment>
     <message>
         <source>CARRIER</source>
         <extracomment>A ship&apos;s type in capitals over its picture in Today&apos;s Players</extracomment>
-        <translation>TRÄGER</translation>
+        <translation>FLUGZEUGTRÄGER</translation>
     </message>
     <message>
         <source>BATTLESHIP</source>
         <extracomment>A ship&apos;s type in capitals over its picture in Today&apos;s Players</extracomment>
-        <translation>KAMPFSCHIFF</translation>
+        <translation>SCHLACHTSCHIFF</translation>
     </message>
     <message>
         <source>CRUISER</source>
@@ -1268,7 +1268,7 @@ The column that marks the prize the next Start plays for</extracomment>
     </message>
     <message>
         <source>It has more than %1 rows of names; a draw takes at most that many.</source>
-        <translation>Die Datei hat mehr als %1 Zeilen mit Namen; eine Ziehung nimmt höchstens so viele.</translation>
+        <translation>Die Datei hat mehr als %1 Zeilen mit Namen; eine Ziehung kann höchstens so viele übernehmen.</translation>
     </message>
     <message>
         <source>It holds more cells than a list of names could (more than %1): it was not made as one.</source>
@@ -1276,7 +1276,7 @@ The column that marks the prize the next Start plays for</extracomment>
     </message>
     <message>
         <source>The workbook names a sheet &quot;%1&quot; it does not hold: it is damaged.</source>
-        <translation>Die Arbeitsmappe nennt ein Tabellenblatt „%1“, das sie nicht enthält: Die Arbeitsmappe ist beschädigt.</translation>
+        <translation>Die Arbeitsmappe verweist auf ein Tabellenblatt „%1“, das sie nicht enthält: Die Arbeitsmappe ist beschädigt.</translation>
     </message>
     <message>
         <source>The workbook is protected by a password. Save a copy without one and open that.</source>
@@ -1291,7 +1291,7 @@ The column that marks the prize the next Start plays for</extracomment>
     </message>
     <message>
         <source>The workbook names a part it does not hold (%1): it is damaged.</source>
-        <translation>Die Arbeitsmappe nennt einen Teil, den sie nicht enthält (%1): Die Arbeitsmappe ist beschädigt.</translation>
+        <translation>Die Arbeitsmappe verweist auf einen Teil, den sie nicht enthält (%1): Die Arbeitsmappe ist beschädigt.</translation>
     </message>
     <message>
         <source>The workbook&apos;s part %1 cannot be read: it is damaged.</source>
@@ -1303,7 +1303,7 @@ The column that marks the prize the next Start plays for</extracomment>
     </message>
     <message>
         <source>Its part %1 unpacks to more than %2 MB, or to far more than it takes packed: that is no list of names.</source>
-        <translation>Der Teil %1 wird entpackt größer als %2 MB oder viel größer als gepackt: Das ist keine Namensliste.</translation>
+        <translation>Der Teil %1 ist entpackt größer als %2 MB oder viel größer als gepackt: Das ist keine Namensliste.</translation>
     </message>
     <message>
         <source>The workbook&apos;s part %1 cannot be unpacked: it is damaged.</source>

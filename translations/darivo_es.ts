@@ -429,7 +429,7 @@ La velada empieza sin premios; puedes volver a ponerlos en Archivo &gt; Premios.
     <message>
         <source>New Players</source>
         <extracomment>Draw History: a draw ended with New Players in Today&apos;s Players, named as the button is</extracomment>
-        <translation>Otros jugadores</translation>
+        <translation>Otra tanda</translation>
     </message>
     <message>
         <source>Stopped</source>
@@ -763,7 +763,7 @@ Sigue como estaba.</translation>
     </message>
     <message>
         <source>Next is Page Down, Right, Space or Enter, as a presenter&apos;s remote sends them. F11 also switches full screen, and a click lifts the black screen. No key stops or restarts a battle.</source>
-        <translation>«Siguiente» es Av Pág, Flecha derecha, Espacio o Intro, que es lo que envía un mando de presentaciones. F11 también activa y desactiva la pantalla completa, y un clic quita la pantalla negra. Ninguna tecla detiene ni reinicia una batalla.</translation>
+        <translation>«Siguiente» son Av Pág, Flecha derecha, Espacio o Intro: las teclas que envía un mando de presentaciones. F11 también activa y desactiva la pantalla completa, y un clic quita la pantalla negra. Ninguna tecla detiene ni reinicia una batalla.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -980,7 +980,7 @@ Sigue como estaba.</translation>
     <message>
         <source>Keep Each Once</source>
         <extracomment>The answers to the question about repeated names: the later copies leave the list</extracomment>
-        <translation>Dejar solo uno</translation>
+        <translation>Quitar repetidos</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1147,7 +1147,7 @@ The column that marks the prize the next Start plays for</extracomment>
     <message>
         <source>&amp;New Players</source>
         <extracomment>Draws five other players instead of these</extracomment>
-        <translation>&amp;Otros jugadores</translation>
+        <translation>&amp;Otra tanda</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -1160,7 +1160,7 @@ The column that marks the prize the next Start plays for</extracomment>
     </message>
     <message>
         <source>Are you sure you want to select new players?</source>
-        <translation>¿Seguro que quieres elegir otros jugadores?</translation>
+        <translation>¿Seguro que quieres sortear otra tanda de jugadores?</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>AudioMixer</name>
     <message>
         <source>No sound device could be opened. The show goes on without sound.</source>
-        <translation>Aucun périphérique audio n’a pu être ouvert. Le spectacle continue sans le son.</translation>
+        <translation>Aucun périphérique audio n&apos;a pu être ouvert. Le spectacle continue sans son.</translation>
     </message>
 </context>
 <context>
@@ -95,17 +95,17 @@
     </message>
     <message>
         <source>Only %1 of the names have not won before, and a draw needs %2. Add names, or turn off Options &gt; Exclude Past Winners to draw from everyone.</source>
-        <translation>Seuls %1 des noms n’ont encore rien gagné, et un tirage en demande %2. Ajoutez des noms, ou désactivez Options &gt; Exclure les anciens gagnants pour tirer au sort parmi tout le monde.</translation>
+        <translation>Seuls %1 des noms n&apos;ont encore rien gagné, et un tirage en demande %2. Ajoutez des noms, ou désactivez Options &gt; Exclure les anciens gagnants pour tirer au sort parmi tout le monde.</translation>
     </message>
     <message>
         <source>Only %1 of the names can be drawn, and a draw needs %2: %3 were drawn tonight and not here. Add names, or start a new evening (File &gt; New Evening...).</source>
         <extracomment>%3 is how many were drawn tonight and said Not Here</extracomment>
-        <translation>Seuls %1 des noms peuvent être tirés, et un tirage en demande %2&#xa0;: %3 ont été tirés ce soir alors qu’ils étaient absents. Ajoutez des noms, ou commencez une nouvelle soirée (Fichier &gt; Nouvelle soirée...).</translation>
+        <translation>Seuls %1 des noms peuvent être tirés, et un tirage en demande %2&#xa0;: %3 ont été tirés ce soir alors qu&apos;ils étaient absents. Ajoutez des noms, ou commencez une nouvelle soirée (Fichier &gt; Nouvelle soirée...).</translation>
     </message>
     <message>
         <source>Only %1 of the names can be drawn, and a draw needs %2: %3 were drawn tonight and not here, and %4 have won before. Add names, or start a new evening (File &gt; New Evening...).</source>
         <extracomment>%3 is how many were drawn tonight and said Not Here, %4 how many won before</extracomment>
-        <translation>Seuls %1 des noms peuvent être tirés, et un tirage en demande %2&#xa0;: %3 ont été tirés ce soir alors qu’ils étaient absents, et %4 ont déjà gagné. Ajoutez des noms, ou commencez une nouvelle soirée (Fichier &gt; Nouvelle soirée...).</translation>
+        <translation>Seuls %1 des noms peuvent être tirés, et un tirage en demande %2&#xa0;: %3 ont été tirés ce soir alors qu&apos;ils étaient absents, et %4 ont déjà gagné. Ajoutez des noms, ou commencez une nouvelle soirée (Fichier &gt; Nouvelle soirée...).</translation>
     </message>
 </context>
 <context>
@@ -113,20 +113,20 @@
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <extracomment>The error box of a file that cannot be used; %2 says why</extracomment>
-        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation>Le fichier n’existe pas.</translation>
+        <translation>Le fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>It is not a sound file that can be played (%1).</source>
         <extracomment>Why a sound file cannot be used; the words in brackets are the sound library&apos;s own</extracomment>
-        <translation>Ce n’est pas un fichier audio lisible (%1).</translation>
+        <translation>Ce n&apos;est pas un fichier audio lisible (%1).</translation>
     </message>
     <message>
         <source>Its sample rate of %1 a second is not a sound&apos;s.</source>
-        <translation>Sa fréquence d’échantillonnage de %1 par seconde n’est pas celle d’un son.</translation>
+        <translation>Sa fréquence d&apos;échantillonnage de %1 par seconde n&apos;est pas celle d&apos;un son.</translation>
     </message>
     <message>
         <source>It is too long to be a sound of the show.</source>
@@ -169,7 +169,7 @@
     <message>
         <source>typed</source>
         <extracomment>Help &gt; Keys...: what the key does while the operator types in the list: it types itself</extracomment>
-        <translation>s’écrit</translation>
+        <translation>s&apos;écrit</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -179,7 +179,7 @@
     <message>
         <source>the editor&apos;s</source>
         <extracomment>Help &gt; Keys...: what the key does while the operator types in the list: what the editor does with it</extracomment>
-        <translation>selon l’éditeur</translation>
+        <translation>géré par l&apos;éditeur</translation>
     </message>
     <message>
         <source>nothing</source>
@@ -269,7 +269,7 @@
     <message>
         <source>lift it</source>
         <extracomment>Help &gt; Keys...: what any key does under the black screen: takes it away</extracomment>
-        <translation>rallume l’écran</translation>
+        <translation>rallume l&apos;écran</translation>
     </message>
 </context>
 <context>
@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>It is a workbook of the old Excel format (.xls), which the program cannot read: save it as .xlsx, .ods or .csv.</source>
-        <translation>C’est un classeur à l’ancien format Excel (.xls), que le programme ne sait pas lire&#xa0;: enregistrez-le au format .xlsx, .ods ou .csv.</translation>
+        <translation>C&apos;est un classeur à l&apos;ancien format Excel (.xls), que le programme ne sait pas lire&#xa0;: enregistrez-le au format .xlsx, .ods ou .csv.</translation>
     </message>
     <message>
         <source>The workbook has no sheets.</source>
@@ -292,15 +292,15 @@
     </message>
     <message>
         <source>Its sheet has no column %1.</source>
-        <translation>Sa feuille n’a pas de colonne %1.</translation>
+        <translation>Sa feuille n&apos;a pas de colonne %1.</translation>
     </message>
     <message>
         <source>It has no column headed &quot;%1&quot;; its columns are: %2.</source>
-        <translation>Il n’a aucune colonne intitulée «&#xa0;%1&#xa0;»&#xa0;; ses colonnes sont&#xa0;: %2.</translation>
+        <translation>Il n&apos;a aucune colonne intitulée «&#xa0;%1&#xa0;»&#xa0;; ses colonnes sont&#xa0;: %2.</translation>
     </message>
     <message>
         <source>It has no column %1; it has %2.</source>
-        <translation>Il n’a pas de colonne %1&#xa0;; il en a %2.</translation>
+        <translation>Il n&apos;a pas de colonne %1&#xa0;; il en a %2.</translation>
     </message>
 </context>
 <context>
@@ -336,7 +336,7 @@
     <name>PrizesWords</name>
     <message>
         <source>Line %1 is not a prize&apos;s name, a tab and how many (1 to %2): &quot;%3&quot;</source>
-        <translation>La ligne %1 n’a pas la forme «&#xa0;nom du lot, tabulation, nombre (1 à %2)&#xa0;»&#xa0;: «&#xa0;%3&#xa0;»</translation>
+        <translation>La ligne %1 n&apos;a pas la forme «&#xa0;nom du lot, tabulation, nombre (1 à %2)&#xa0;»&#xa0;: «&#xa0;%3&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -345,9 +345,9 @@
         <source>This draw could not be added to the record of draws (%1): %2
 
 The draw goes on, and each later one is tried again.</source>
-        <translation>Ce tirage n’a pas pu être ajouté au registre des tirages (%1)&#xa0;: %2
+        <translation>Ce tirage n&apos;a pas pu être ajouté au registre des tirages (%1)&#xa0;: %2
 
-Le tirage continue, et l’ajout sera retenté à chacun des tirages suivants.</translation>
+Le tirage continue, et l&apos;ajout sera retenté à chacun des tirages suivants.</translation>
     </message>
     <message>
         <source>The prize list &quot;%1&quot; cannot be used: %2
@@ -359,14 +359,14 @@ La soirée commence sans lots&#xa0;; Fichier &gt; Lots... permet de les redéfin
     </message>
     <message>
         <source>The prize list cannot be saved (%1). Tonight&apos;s draws use it as it stands, but it will not be there at the next start.</source>
-        <translation>Impossible d’enregistrer la liste des lots (%1). Les tirages de ce soir l’utilisent telle quelle, mais elle aura disparu au prochain démarrage du programme.</translation>
+        <translation>Impossible d&apos;enregistrer la liste des lots (%1). Les tirages de ce soir l&apos;utilisent telle quelle, mais elle aura disparu au prochain démarrage du programme.</translation>
     </message>
 </context>
 <context>
     <name>SeparatedValuesWords</name>
     <message>
         <source>A quoted value opened on row %1 is never closed, so the rows after it cannot be told apart.</source>
-        <translation>Un guillemet ouvert à la ligne %1 n’est jamais refermé&#xa0;: les lignes suivantes ne peuvent donc pas être distinguées.</translation>
+        <translation>Un guillemet ouvert à la ligne %1 n&apos;est jamais refermé&#xa0;: les lignes suivantes ne peuvent donc pas être distinguées.</translation>
     </message>
 </context>
 <context>
@@ -533,7 +533,7 @@ La soirée commence sans lots&#xa0;; Fichier &gt; Lots... permet de les redéfin
     <message>
         <source>Export Draw History</source>
         <extracomment>The title of the save dialog of Export CSV...</extracomment>
-        <translation>Exporter l’historique des tirages</translation>
+        <translation>Exporter l&apos;historique des tirages</translation>
     </message>
     <message>
         <source>Export Winners</source>
@@ -557,17 +557,17 @@ La soirée commence sans lots&#xa0;; Fichier &gt; Lots... permet de les redéfin
     </message>
     <message>
         <source>No draws on record yet.</source>
-        <translation>Aucun tirage enregistré pour l’instant.</translation>
+        <translation>Aucun tirage enregistré pour l&apos;instant.</translation>
     </message>
     <message>
         <source>No draw on record could be read.</source>
-        <translation>Aucun des tirages enregistrés n’a pu être lu.</translation>
+        <translation>Aucun des tirages enregistrés n&apos;a pu être lu.</translation>
     </message>
     <message>
         <source>The draws could not be exported.
 
 %1</source>
-        <translation>Impossible d’exporter les tirages.
+        <translation>Impossible d&apos;exporter les tirages.
 
 %1</translation>
     </message>
@@ -579,7 +579,7 @@ La soirée commence sans lots&#xa0;; Fichier &gt; Lots... permet de les redéfin
         <source>The winners could not be exported.
 
 %1</source>
-        <translation>Impossible d’exporter les gagnants.
+        <translation>Impossible d&apos;exporter les gagnants.
 
 %1</translation>
     </message>
@@ -614,7 +614,7 @@ La soirée commence sans lots&#xa0;; Fichier &gt; Lots... permet de les redéfin
     </message>
     <message>
         <source>The record is not deleted: it is kept as a dated backup beside it, in %1.</source>
-        <translation>Le registre n’est pas supprimé&#xa0;: il est conservé sous forme de sauvegarde datée dans son dossier, %1.</translation>
+        <translation>Le registre n&apos;est pas supprimé&#xa0;: il est conservé sous forme de sauvegarde datée dans son dossier, %1.</translation>
     </message>
     <message>
         <source>Everyone who won tonight can then be drawn and win again, even with Exclude Past Winners on, anyone who was not here can be drawn again, and every prize counts as not yet drawn.</source>
@@ -624,13 +624,13 @@ La soirée commence sans lots&#xa0;; Fichier &gt; Lots... permet de les redéfin
         <source>The record of draws could not be cleared. %1
 
 It is as it was.</source>
-        <translation>Impossible d’effacer le registre des tirages. %1
+        <translation>Impossible d&apos;effacer le registre des tirages. %1
 
 Il est resté tel quel.</translation>
     </message>
     <message>
         <source>The record was cleared. The old one is kept as %1.</source>
-        <translation>Le registre a été effacé. L’ancien est conservé sous le nom %1.</translation>
+        <translation>Le registre a été effacé. L&apos;ancien est conservé sous le nom %1.</translation>
     </message>
 </context>
 <context>
@@ -707,7 +707,7 @@ Il est resté tel quel.</translation>
     <message>
         <source>The names as the draw will take them</source>
         <extracomment>The heading of the preview of the names</extracomment>
-        <translation>Les noms tels que le tirage les prendra</translation>
+        <translation>Les noms tels qu&apos;ils entreront dans le tirage</translation>
     </message>
     <message>
         <source>Show &amp;Repeated...</source>
@@ -766,7 +766,7 @@ Il est resté tel quel.</translation>
     </message>
     <message>
         <source>Next is Page Down, Right, Space or Enter, as a presenter&apos;s remote sends them. F11 also switches full screen, and a click lifts the black screen. No key stops or restarts a battle.</source>
-        <translation>«&#xa0;Suivant&#xa0;», ce sont les touches Pg suiv., Flèche droite, Espace ou Entrée, telles que les envoie une télécommande de présentation. F11 active ou désactive aussi le plein écran, et un clic fait disparaître l’écran noir. Aucune touche n’arrête ni ne relance une bataille.</translation>
+        <translation>«&#xa0;Suivant&#xa0;», ce sont les touches Pg suiv., Flèche droite, Espace ou Entrée, telles que les envoie une télécommande de présentation. F11 active ou désactive aussi le plein écran, et un clic fait disparaître l&apos;écran noir. Aucune touche n&apos;arrête ni ne relance une bataille.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -944,15 +944,15 @@ Il est resté tel quel.</translation>
     <message>
         <source>%1, %2 of %3 left</source>
         <extracomment>In the window&apos;s title: the prize the next Start plays for, how many of it are left, and how many there are</extracomment>
-        <translation>%1, encore %2 sur %3</translation>
+        <translation>%1, il en reste %2 sur %3</translation>
     </message>
     <message>
         <source>Every prize drawn</source>
-        <translation>Tous les lots tirés</translation>
+        <translation>Tous les lots ont été tirés</translation>
     </message>
     <message>
         <source>These names were taken from &quot;%1&quot;, which holds more than the names. Save them under another name: the file they came from stays as it is.</source>
-        <translation>Ces noms proviennent de «&#xa0;%1&#xa0;», qui contient plus que les noms. Enregistrez-les sous un autre nom&#xa0;: le fichier d’origine restera tel quel.</translation>
+        <translation>Ces noms proviennent de «&#xa0;%1&#xa0;», qui contient plus que les noms. Enregistrez-les sous un autre nom&#xa0;: le fichier d&apos;origine restera tel quel.</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n times)</source>
@@ -986,7 +986,7 @@ Il est resté tel quel.</translation>
     <message>
         <source>Keep Each Once</source>
         <extracomment>The answers to the question about repeated names: the later copies leave the list</extracomment>
-        <translation>Retirer les doublons</translation>
+        <translation>Supprimer les doublons</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1090,7 +1090,7 @@ The column that marks the prize the next Start plays for</extracomment>
     </message>
     <message>
         <source>Prizes are drawn from the top down. Drawn counts tonight&apos;s winners who were there to take theirs. The next Start plays for the prize marked Next: (next) is the first with any left, until you choose one with Draw Next.</source>
-        <translation>Les lots sont tirés de haut en bas. «&#xa0;Tirés&#xa0;» compte les gagnants de ce soir qui étaient là pour recevoir le leur. Le prochain tirage se joue pour le lot marqué dans «&#xa0;En jeu&#xa0;»&#xa0;: «&#xa0;(en jeu)&#xa0;» désigne le premier lot encore disponible, jusqu’à ce que vous en choisissiez un avec «&#xa0;Mettre en jeu&#xa0;».</translation>
+        <translation>Les lots sont tirés de haut en bas. «&#xa0;Tirés&#xa0;» compte les gagnants de ce soir qui étaient là pour recevoir le leur. Le prochain tirage met en jeu le lot marqué dans la colonne «&#xa0;En jeu&#xa0;»&#xa0;: «&#xa0;(en jeu)&#xa0;» désigne le premier lot encore disponible, jusqu&apos;à ce que vous en choisissiez un avec «&#xa0;Mettre en jeu&#xa0;».</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1103,11 +1103,11 @@ The column that marks the prize the next Start plays for</extracomment>
     </message>
     <message>
         <source>The prize in row %1 has no name: type one in, or remove the row.</source>
-        <translation>Le lot de la ligne %1 n’a pas de nom&#xa0;: saisissez-en un, ou supprimez la ligne.</translation>
+        <translation>Le lot de la ligne %1 n&apos;a pas de nom&#xa0;: saisissez-en un, ou supprimez la ligne.</translation>
     </message>
     <message>
         <source>Two prizes are both called &quot;%1&quot;: give each a name of its own.</source>
-        <translation>Deux lots s’appellent «&#xa0;%1&#xa0;»&#xa0;: donnez à chacun un nom différent.</translation>
+        <translation>Deux lots s&apos;appellent «&#xa0;%1&#xa0;»&#xa0;: donnez à chacun un nom différent.</translation>
     </message>
 </context>
 <context>
@@ -1169,7 +1169,7 @@ The column that marks the prize the next Start plays for</extracomment>
     </message>
     <message>
         <source>Are you sure you want to select new players?</source>
-        <translation>Voulez-vous vraiment tirer d’autres joueurs&#xa0;?</translation>
+        <translation>Voulez-vous vraiment tirer d&apos;autres joueurs&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1263,7 +1263,7 @@ The column that marks the prize the next Start plays for</extracomment>
     <name>WorkbooksWords</name>
     <message>
         <source>Its part %1 is not well-formed XML (%2 at line %3): the workbook is damaged.</source>
-        <translation>Sa partie %1 n’est pas du XML bien formé (%2 à la ligne %3)&#xa0;: le classeur est endommagé.</translation>
+        <translation>Sa partie %1 n&apos;est pas du XML bien formé (%2 à la ligne %3)&#xa0;: le classeur est endommagé.</translation>
     </message>
     <message>
         <source>A cell of the sheet &quot;%1&quot; names a shared text that the workbook does not hold: it is damaged.</source>
@@ -1271,15 +1271,15 @@ The column that marks the prize the next Start plays for</extracomment>
     </message>
     <message>
         <source>It has more than %1 rows of names; a draw takes at most that many.</source>
-        <translation>Il contient plus de %1 lignes de noms&#xa0;; un tirage n’en accepte pas davantage.</translation>
+        <translation>Il contient plus de %1 lignes de noms&#xa0;; un tirage n&apos;en accepte pas davantage.</translation>
     </message>
     <message>
         <source>It holds more cells than a list of names could (more than %1): it was not made as one.</source>
-        <translation>Il contient plus de cellules qu’une liste de noms ne peut en avoir (plus de %1)&#xa0;: ce n’est pas une liste de noms.</translation>
+        <translation>Il contient plus de cellules qu&apos;une liste de noms ne peut en avoir (plus de %1)&#xa0;: ce n&apos;est pas une liste de noms.</translation>
     </message>
     <message>
         <source>The workbook names a sheet &quot;%1&quot; it does not hold: it is damaged.</source>
-        <translation>Le classeur mentionne une feuille «&#xa0;%1&#xa0;» qu’il ne contient pas&#xa0;: il est endommagé.</translation>
+        <translation>Le classeur mentionne une feuille «&#xa0;%1&#xa0;» qu&apos;il ne contient pas&#xa0;: il est endommagé.</translation>
     </message>
     <message>
         <source>The workbook is protected by a password. Save a copy without one and open that.</source>
@@ -1290,11 +1290,11 @@ The column that marks the prize the next Start plays for</extracomment>
     <name>ZipPartsWords</name>
     <message>
         <source>It is not a complete workbook: it may have been cut short while it was copied or downloaded.</source>
-        <translation>Ce n’est pas un classeur complet&#xa0;: il a peut-être été tronqué lors d’une copie ou d’un téléchargement.</translation>
+        <translation>Ce n&apos;est pas un classeur complet&#xa0;: il a peut-être été tronqué lors d&apos;une copie ou d&apos;un téléchargement.</translation>
     </message>
     <message>
         <source>The workbook names a part it does not hold (%1): it is damaged.</source>
-        <translation>Le classeur mentionne une partie qu’il ne contient pas (%1)&#xa0;: il est endommagé.</translation>
+        <translation>Le classeur mentionne une partie qu&apos;il ne contient pas (%1)&#xa0;: il est endommagé.</translation>
     </message>
     <message>
         <source>The workbook&apos;s part %1 cannot be read: it is damaged.</source>
@@ -1306,7 +1306,7 @@ The column that marks the prize the next Start plays for</extracomment>
     </message>
     <message>
         <source>Its part %1 unpacks to more than %2 MB, or to far more than it takes packed: that is no list of names.</source>
-        <translation>Sa partie %1, une fois décompressée, dépasse %2 Mo ou occupe bien plus que sa taille compressée&#xa0;: ce n’est pas une liste de noms.</translation>
+        <translation>Sa partie %1, une fois décompressée, dépasse %2 Mo ou occupe bien plus que sa taille compressée&#xa0;: ce n&apos;est pas une liste de noms.</translation>
     </message>
     <message>
         <source>The workbook&apos;s part %1 cannot be unpacked: it is damaged.</source>

@@ -179,7 +179,7 @@
     <message>
         <source>the editor&apos;s</source>
         <extracomment>Help &gt; Keys...: what the key does while the operator types in the list: what the editor does with it</extracomment>
-        <translation>come nell&apos;editor</translation>
+        <translation>gestito dall&apos;editor</translation>
     </message>
     <message>
         <source>nothing</source>
@@ -269,7 +269,7 @@
     <message>
         <source>lift it</source>
         <extracomment>Help &gt; Keys...: what any key does under the black screen: takes it away</extracomment>
-        <translation>lo toglie</translation>
+        <translation>riaccende lo schermo</translation>
     </message>
 </context>
 <context>
@@ -451,7 +451,7 @@ La serata inizia senza premi; con File &gt; Premi... puoi impostarli di nuovo.</
     <message>
         <source>Not here: %1</source>
         <extracomment>Draw History: the winner drawn was not in the room</extracomment>
-        <translation>Non presente: %1</translation>
+        <translation>Assente: %1</translation>
     </message>
     <message>
         <source>(typed in)</source>
@@ -461,7 +461,7 @@ La serata inizia senza premi; con File &gt; Premi... puoi impostarli di nuovo.</
     <message>
         <source>Quick draw, place %1</source>
         <extracomment>Draw History: a pick of a quick draw, which had no five players, and its place in it</extracomment>
-        <translation>Estrazione veloce, posizione %1</translation>
+        <translation>Estrazione veloce, posto %1</translation>
     </message>
     <message>
         <source>, </source>
@@ -707,7 +707,7 @@ It is as it was.</source>
     <message>
         <source>The names as the draw will take them</source>
         <extracomment>The heading of the preview of the names</extracomment>
-        <translation>I nomi come li userà l&apos;estrazione</translation>
+        <translation>I nomi come entreranno nell&apos;estrazione</translation>
     </message>
     <message>
         <source>Show &amp;Repeated...</source>
@@ -943,11 +943,11 @@ It is as it was.</source>
     <message>
         <source>%1, %2 of %3 left</source>
         <extracomment>In the window&apos;s title: the prize the next Start plays for, how many of it are left, and how many there are</extracomment>
-        <translation>%1, ancora %2 su %3</translation>
+        <translation>%1, disponibili: %2 su %3</translation>
     </message>
     <message>
         <source>Every prize drawn</source>
-        <translation>Tutti i premi estratti</translation>
+        <translation>Tutti i premi sono stati estratti</translation>
     </message>
     <message>
         <source>These names were taken from &quot;%1&quot;, which holds more than the names. Save them under another name: the file they came from stays as it is.</source>
@@ -1089,7 +1089,7 @@ The column that marks the prize the next Start plays for</extracomment>
     </message>
     <message>
         <source>Prizes are drawn from the top down. Drawn counts tonight&apos;s winners who were there to take theirs. The next Start plays for the prize marked Next: (next) is the first with any left, until you choose one with Draw Next.</source>
-        <translation>I premi vengono estratti dall&apos;alto verso il basso. «Estratti» conta i vincitori di stasera che erano presenti a ritirare il proprio. La prossima estrazione si gioca il premio segnato in «In palio»: «(in palio)» indica il primo premio ancora disponibile, finché non ne scegli uno con «Metti in palio».</translation>
+        <translation>I premi vengono estratti dall&apos;alto verso il basso. «Estratti» conta i vincitori di stasera che erano presenti a ritirare il proprio. La prossima estrazione mette in palio il premio segnato nella colonna «In palio»: «(in palio)» indica il primo premio ancora disponibile, finché non ne scegli uno con «Metti in palio».</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1194,7 +1194,7 @@ The column that marks the prize the next Start plays for</extracomment>
     <message>
         <source>Place</source>
         <extracomment>The quick draw&apos;s column of each winner&apos;s place, 1 to how many are drawn</extracomment>
-        <translation>Posizione</translation>
+        <translation>Posto</translation>
     </message>
     <message>
         <source>Winner</source>
@@ -1204,7 +1204,7 @@ The column that marks the prize the next Start plays for</extracomment>
     <message>
         <source>Not Here</source>
         <extracomment>The button in each row of the quick draw: that winner is not in the room, draw another</extracomment>
-        <translation>Non presente</translation>
+        <translation>Assente</translation>
     </message>
     <message>
         <source>&amp;Show All</source>
@@ -1219,7 +1219,7 @@ The column that marks the prize the next Start plays for</extracomment>
     <message>
         <source>Not here (%1); nobody else can be drawn</source>
         <extracomment>In the quick draw&apos;s row of a winner who was not there, when nobody is left to draw in their place</extracomment>
-        <translation>Non presente (%1); nessun altro da estrarre</translation>
+        <translation>Assente (%1); nessun altro da estrarre</translation>
     </message>
     <message numerus="yes">
         <source>%n place(s) stay open: nobody else on the list can be drawn.</source>
@@ -1249,7 +1249,7 @@ The column that marks the prize the next Start plays for</extracomment>
     <message>
         <source>&amp;Not Here</source>
         <extracomment>The winner is not in the room: the prize is drawn again for someone else</extracomment>
-        <translation>&amp;Non presente</translation>
+        <translation>&amp;Assente</translation>
     </message>
     <message>
         <source>Prize: %1</source>

@@ -408,7 +408,7 @@ Tonight starts without prizes; File &gt; Prizes... sets them again.</source>
     </message>
     <message>
         <source>Use this program to select a door prize winner!</source>
-        <translation>このプログラムで景品の当選者を選びましょう！</translation>
+        <translation>景品の当選者を選ぼう！</translation>
     </message>
     <message>
         <source>OK</source>
@@ -426,7 +426,7 @@ Tonight starts without prizes; File &gt; Prizes... sets them again.</source>
     <message>
         <source>New Players</source>
         <extracomment>Draw History: a draw ended with New Players in Today&apos;s Players, named as the button is</extracomment>
-        <translation>メンバー交代</translation>
+        <translation>引き直し</translation>
     </message>
     <message>
         <source>Stopped</source>
@@ -501,11 +501,11 @@ Tonight starts without prizes; File &gt; Prizes... sets them again.</source>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation>CSV エクスポート(&amp;E)...</translation>
+        <translation>CSV 出力(&amp;E)...</translation>
     </message>
     <message>
         <source>Export &amp;Winners...</source>
-        <translation>当選者をエクスポート(&amp;W)...</translation>
+        <translation>当選者を出力(&amp;W)...</translation>
     </message>
     <message>
         <source>C&amp;lear...</source>
@@ -526,12 +526,12 @@ Tonight starts without prizes; File &gt; Prizes... sets them again.</source>
     <message>
         <source>Export Draw History</source>
         <extracomment>The title of the save dialog of Export CSV...</extracomment>
-        <translation>抽選履歴のエクスポート</translation>
+        <translation>抽選履歴の出力</translation>
     </message>
     <message>
         <source>Export Winners</source>
         <extracomment>The title of the save dialog of Export Winners...</extracomment>
-        <translation>当選者のエクスポート</translation>
+        <translation>当選者の出力</translation>
     </message>
     <message>
         <source>The record of draws %1 could not be read. %2</source>
@@ -559,26 +559,26 @@ Tonight starts without prizes; File &gt; Prizes... sets them again.</source>
         <source>The draws could not be exported.
 
 %1</source>
-        <translation>抽選をエクスポートできませんでした。
+        <translation>抽選履歴を出力できませんでした。
 
 %1</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
-        <translation>%1 にエクスポートしました。</translation>
+        <translation>%1 に出力しました。</translation>
     </message>
     <message>
         <source>The winners could not be exported.
 
 %1</source>
-        <translation>当選者をエクスポートできませんでした。
+        <translation>当選者を出力できませんでした。
 
 %1</translation>
     </message>
     <message numerus="yes">
         <source>%n winner(s) exported to %1.</source>
         <translation>
-            <numerusform>当選者 %n 人を %1 にエクスポートしました。</numerusform>
+            <numerusform>当選者 %n 人を %1 に出力しました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -606,7 +606,7 @@ Tonight starts without prizes; File &gt; Prizes... sets them again.</source>
     </message>
     <message>
         <source>Everyone who won tonight can then be drawn and win again, even with Exclude Past Winners on, anyone who was not here can be drawn again, and every prize counts as not yet drawn.</source>
-        <translation>クリアすると、「過去の当選者を除外」がオンでも今回の当選者がまた抽選されて当選できるようになり、不在だった人もまた抽選の対象になり、すべての景品が未抽選に戻ります。</translation>
+        <translation>クリアすると、「過去の当選者を除外」がオンでも、今回の当選者が再び抽選・当選の対象になります。不在だった人も再び抽選の対象となり、すべての景品が未抽選に戻ります。</translation>
     </message>
     <message>
         <source>The record of draws could not be cleared. %1
@@ -681,7 +681,7 @@ It is as it was.</source>
     </message>
     <message>
         <source>The &amp;first row holds the column names</source>
-        <translation>1 行目は列名(&amp;F)</translation>
+        <translation>1 行目を列名として使う(&amp;F)</translation>
     </message>
     <message>
         <source>A name is made of the &amp;columns:</source>
@@ -734,7 +734,7 @@ It is as it was.</source>
         <source>These names appear more than once in the list:
 
 %1</source>
-        <translation>次の名前がリストに複数回出てきます:
+        <translation>次の名前が名簿に複数回出てきます:
 
 %1</translation>
     </message>
@@ -932,7 +932,7 @@ It is as it was.</source>
     </message>
     <message>
         <source>These names were taken from &quot;%1&quot;, which holds more than the names. Save them under another name: the file they came from stays as it is.</source>
-        <translation>これらの名前は、名前以外の内容も含む「%1」から取り出したものです。別の名前で保存してください。元のファイルはそのまま残ります。</translation>
+        <translation>これらの名前は、名前以外の内容も含む「%1」から取り出したものです。別のファイル名で保存してください。元のファイルはそのまま残ります。</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n times)</source>
@@ -952,7 +952,7 @@ It is as it was.</source>
         <source>Some names appear more than once in the list, and each time gives that person another chance:
 
 %1</source>
-        <translation>リストに複数回出てくる名前があります。出てくる回数だけ、その人の当選のチャンスが増えます:
+        <translation>名簿に複数回出てくる名前があります。出てくるたびに、その人の当選チャンスが 1 回分増えます:
 
 %1</translation>
     </message>
@@ -964,7 +964,7 @@ It is as it was.</source>
     <message>
         <source>Keep Each Once</source>
         <extracomment>The answers to the question about repeated names: the later copies leave the list</extracomment>
-        <translation>1 回ずつにする</translation>
+        <translation>重複を除く</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1133,7 +1133,7 @@ The column that marks the prize the next Start plays for</extracomment>
     <message>
         <source>&amp;New Players</source>
         <extracomment>Draws five other players instead of these</extracomment>
-        <translation>メンバー交代(&amp;N)</translation>
+        <translation>引き直し(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -1146,7 +1146,7 @@ The column that marks the prize the next Start plays for</extracomment>
     </message>
     <message>
         <source>Are you sure you want to select new players?</source>
-        <translation>挑戦者を選び直しますか？</translation>
+        <translation>挑戦者を引き直しますか？</translation>
     </message>
 </context>
 <context>
@@ -1202,7 +1202,7 @@ The column that marks the prize the next Start plays for</extracomment>
     <message numerus="yes">
         <source>%n place(s) stay open: nobody else on the list can be drawn.</source>
         <translation>
-            <numerusform>%n 枠が空いたままです。リストには、ほかに抽選できる人がいません。</numerusform>
+            <numerusform>%n 枠が空いたままです。名簿には、ほかに抽選できる人がいません。</numerusform>
         </translation>
     </message>
 </context>

@@ -92,11 +92,11 @@
     <name>EveningWords</name>
     <message>
         <source>The record of past winners cannot be read (%1), so they cannot be left out of this draw. Turn off Options &gt; Exclude Past Winners to draw from everyone.</source>
-        <translation>Het overzicht van eerdere winnaars kan niet worden gelezen (%1), dus zij kunnen niet van deze trekking worden uitgesloten. Zet Opties &gt; Eerdere winnaars uitsluiten uit om uit iedereen te trekken.</translation>
+        <translation>Het overzicht van eerdere winnaars kan niet worden gelezen (%1), dus zij kunnen niet van deze trekking worden uitgesloten. Zet “Opties &gt; Eerdere winnaars uitsluiten” uit om uit alle namen te trekken.</translation>
     </message>
     <message>
         <source>Only %1 of the names have not won before, and a draw needs %2. Add names, or turn off Options &gt; Exclude Past Winners to draw from everyone.</source>
-        <translation>Slechts %1 van de namen hebben nog niet eerder gewonnen, en voor een trekking zijn er %2 nodig. Voeg namen toe, of zet Opties &gt; Eerdere winnaars uitsluiten uit om uit iedereen te trekken.</translation>
+        <translation>Slechts %1 van de namen hebben nog niet eerder gewonnen, en voor een trekking zijn er %2 nodig. Voeg namen toe of zet “Opties &gt; Eerdere winnaars uitsluiten” uit om uit alle namen te trekken.</translation>
     </message>
     <message>
         <source>Only %1 of the names can be drawn, and a draw needs %2: %3 were drawn tonight and not here. Add names, or start a new evening (File &gt; New Evening...).</source>
@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>It is a workbook of the old Excel format (.xls), which the program cannot read: save it as .xlsx, .ods or .csv.</source>
-        <translation>Dit is een werkmap in de oude Excel-indeling (.xls), die het programma niet kan lezen: sla hem op als .xlsx, .ods of .csv.</translation>
+        <translation>Dit is een werkmap in de oude Excel-indeling (.xls), die het programma niet kan lezen: sla de werkmap op als .xlsx, .ods of .csv.</translation>
     </message>
     <message>
         <source>The workbook has no sheets.</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>It has no column %1; it has %2.</source>
-        <translation>Er is geen kolom %1; er zijn %2 kolommen.</translation>
+        <translation>Er is geen kolom %1; aantal kolommen: %2.</translation>
     </message>
 </context>
 <context>
@@ -687,7 +687,7 @@ Er is niets veranderd.</translation>
     <message>
         <source>Choose the Names</source>
         <extracomment>The title of the dialog that takes the names out of a spreadsheet or a table&apos;s columns</extracomment>
-        <translation>Kies de namen</translation>
+        <translation>Namen kiezen</translation>
     </message>
     <message>
         <source>&amp;Sheet:</source>
@@ -956,7 +956,7 @@ Er is niets veranderd.</translation>
     </message>
     <message>
         <source>These names were taken from &quot;%1&quot;, which holds more than the names. Save them under another name: the file they came from stays as it is.</source>
-        <translation>Deze namen komen uit “%1”, dat meer bevat dan alleen de namen. Sla ze op onder een andere naam; het oorspronkelijke bestand blijft zoals het is.</translation>
+        <translation>Deze namen komen uit het bestand “%1”, dat meer bevat dan alleen de namen. Sla ze op onder een andere naam; het oorspronkelijke bestand blijft zoals het is.</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n times)</source>
@@ -990,7 +990,7 @@ Er is niets veranderd.</translation>
     <message>
         <source>Keep Each Once</source>
         <extracomment>The answers to the question about repeated names: the later copies leave the list</extracomment>
-        <translation>Elk één keer</translation>
+        <translation>Elke naam één keer</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1274,7 +1274,7 @@ The column that marks the prize the next Start plays for</extracomment>
     </message>
     <message>
         <source>It has more than %1 rows of names; a draw takes at most that many.</source>
-        <translation>Het bestand heeft meer dan %1 rijen met namen; een trekking neemt er hoogstens zoveel.</translation>
+        <translation>Het bestand heeft meer dan %1 rijen met namen; een trekking kan er hoogstens zoveel gebruiken.</translation>
     </message>
     <message>
         <source>It holds more cells than a list of names could (more than %1): it was not made as one.</source>
@@ -1282,7 +1282,7 @@ The column that marks the prize the next Start plays for</extracomment>
     </message>
     <message>
         <source>The workbook names a sheet &quot;%1&quot; it does not hold: it is damaged.</source>
-        <translation>De werkmap noemt een werkblad “%1” dat er niet in staat: de werkmap is beschadigd.</translation>
+        <translation>De werkmap verwijst naar een werkblad “%1” dat er niet in staat: de werkmap is beschadigd.</translation>
     </message>
     <message>
         <source>The workbook is protected by a password. Save a copy without one and open that.</source>
@@ -1297,7 +1297,7 @@ The column that marks the prize the next Start plays for</extracomment>
     </message>
     <message>
         <source>The workbook names a part it does not hold (%1): it is damaged.</source>
-        <translation>De werkmap noemt een onderdeel dat er niet in zit (%1): de werkmap is beschadigd.</translation>
+        <translation>De werkmap verwijst naar een onderdeel dat er niet in zit (%1): de werkmap is beschadigd.</translation>
     </message>
     <message>
         <source>The workbook&apos;s part %1 cannot be read: it is damaged.</source>
@@ -1309,7 +1309,7 @@ The column that marks the prize the next Start plays for</extracomment>
     </message>
     <message>
         <source>Its part %1 unpacks to more than %2 MB, or to far more than it takes packed: that is no list of names.</source>
-        <translation>Het onderdeel %1 wordt uitgepakt groter dan %2 MB, of veel groter dan het ingepakt is: dat is geen namenlijst.</translation>
+        <translation>Het onderdeel %1 is uitgepakt groter dan %2 MB, of veel groter dan ingepakt: dat is geen namenlijst.</translation>
     </message>
     <message>
         <source>The workbook&apos;s part %1 cannot be unpacked: it is damaged.</source>

@@ -89,21 +89,21 @@
     <name>EveningWords</name>
     <message>
         <source>The record of past winners cannot be read (%1), so they cannot be left out of this draw. Turn off Options &gt; Exclude Past Winners to draw from everyone.</source>
-        <translation>Nie można odczytać rejestru wcześniejszych zwycięzców (%1), więc nie da się ich pominąć w tym losowaniu. Aby losować spośród wszystkich, wystarczy wyłączyć opcję Opcje &gt; Pomijaj wcześniejszych zwycięzców.</translation>
+        <translation>Nie można odczytać rejestru wcześniejszych zwycięzców (%1), więc nie da się ich pominąć w tym losowaniu. Aby losować spośród wszystkich, wystarczy wyłączyć Opcje &gt; Pomijaj wcześniejszych zwycięzców.</translation>
     </message>
     <message>
         <source>Only %1 of the names have not won before, and a draw needs %2. Add names, or turn off Options &gt; Exclude Past Winners to draw from everyone.</source>
-        <translation>Nazwiska, które jeszcze nie wygrały: tylko %1, a losowanie wymaga %2. Wystarczy dodać nazwiska albo wyłączyć opcję Opcje &gt; Pomijaj wcześniejszych zwycięzców, aby losować spośród wszystkich.</translation>
+        <translation>Liczba osób z listy, które jeszcze nie wygrały, to tylko %1, a losowanie wymaga %2. Wystarczy dodać nazwiska albo wyłączyć Opcje &gt; Pomijaj wcześniejszych zwycięzców, aby losować spośród wszystkich.</translation>
     </message>
     <message>
         <source>Only %1 of the names can be drawn, and a draw needs %2: %3 were drawn tonight and not here. Add names, or start a new evening (File &gt; New Evening...).</source>
         <extracomment>%3 is how many were drawn tonight and said Not Here</extracomment>
-        <translation>Można wylosować tylko %1 spośród nazwisk, a losowanie wymaga %2. Wylosowani dziś, ale nieobecni na sali: %3. Wystarczy dodać nazwiska albo zacząć nowy wieczór (Plik &gt; Nowy wieczór...).</translation>
+        <translation>Liczba nazwisk, które można wylosować, to tylko %1, a losowanie wymaga %2. Wylosowani dziś, ale nieobecni na sali: %3. Wystarczy dodać nazwiska albo zacząć nowy wieczór (Plik &gt; Nowy wieczór...).</translation>
     </message>
     <message>
         <source>Only %1 of the names can be drawn, and a draw needs %2: %3 were drawn tonight and not here, and %4 have won before. Add names, or start a new evening (File &gt; New Evening...).</source>
         <extracomment>%3 is how many were drawn tonight and said Not Here, %4 how many won before</extracomment>
-        <translation>Można wylosować tylko %1 spośród nazwisk, a losowanie wymaga %2. Wylosowani dziś, ale nieobecni na sali: %3; wcześniejsi zwycięzcy: %4. Wystarczy dodać nazwiska albo zacząć nowy wieczór (Plik &gt; Nowy wieczór...).</translation>
+        <translation>Liczba nazwisk, które można wylosować, to tylko %1, a losowanie wymaga %2. Wylosowani dziś, ale nieobecni na sali: %3; wcześniejsi zwycięzcy: %4. Wystarczy dodać nazwiska albo zacząć nowy wieczór (Plik &gt; Nowy wieczór...).</translation>
     </message>
 </context>
 <context>
@@ -485,7 +485,7 @@ Wieczór zaczyna się bez nagród; można je ustawić ponownie w menu Plik &gt; 
     <message>
         <source>Time</source>
         <extracomment>Draw History: the column of when each draw was made</extracomment>
-        <translation>Godzina</translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>Name list</source>
@@ -620,7 +620,7 @@ Wieczór zaczyna się bez nagród; można je ustawić ponownie w menu Plik &gt; 
     </message>
     <message>
         <source>The record is not deleted: it is kept as a dated backup beside it, in %1.</source>
-        <translation>Rejestr nie zostanie usunięty: zostanie zachowany obok jako kopia zapasowa z datą, w folderze %1.</translation>
+        <translation>Rejestr nie zostanie usunięty: zostanie zachowany jako kopia zapasowa z datą w folderze %1.</translation>
     </message>
     <message>
         <source>Everyone who won tonight can then be drawn and win again, even with Exclude Past Winners on, anyone who was not here can be drawn again, and every prize counts as not yet drawn.</source>
@@ -930,7 +930,7 @@ Rejestr pozostał bez zmian.</translation>
     <message>
         <source>&amp;System Default (%1)</source>
         <extracomment>Options &gt; Language: the desktop&apos;s own language, named in brackets after it</extracomment>
-        <translation>&amp;Domyślny systemowy (%1)</translation>
+        <translation>Język &amp;systemu (%1)</translation>
     </message>
     <message>
         <source>RIP: %1</source>
@@ -1005,13 +1005,13 @@ Rejestr pozostał bez zmian.</translation>
     </message>
     <message>
         <source>Every prize has been drawn tonight. Draw another winner, for no prize?</source>
-        <translation>Wszystkie nagrody zostały już dziś rozlosowane. Wylosować kolejnego zwycięzcę, bez nagrody?</translation>
+        <translation>Wszystkie nagrody zostały już dziś rozlosowane. Wylosować kolejnego zwycięzcę bez nagrody?</translation>
     </message>
     <message>
         <source>Start a new evening? Tonight&apos;s record of draws is kept as a dated backup beside it, and every prize counts as not yet drawn; the prize list stays as it is.
 
 Everyone who won tonight can then be drawn and win again, even with Options &gt; Exclude Past Winners on.</source>
-        <translation>Zacząć nowy wieczór? Dzisiejszy rejestr losowań zostanie zachowany obok jako kopia zapasowa z datą, a wszystkie nagrody będą liczone jako jeszcze nierozlosowane; lista nagród pozostanie bez zmian.
+        <translation>Zacząć nowy wieczór? Dzisiejszy rejestr losowań zostanie zachowany jako kopia zapasowa z datą w tym samym folderze, a wszystkie nagrody będą liczone jako jeszcze nierozlosowane; lista nagród pozostanie bez zmian.
 
 Potem każdy, kto wygrał dziś wieczorem, będzie mógł zostać wylosowany i wygrać ponownie, nawet przy włączonej opcji Opcje &gt; Pomijaj wcześniejszych zwycięzców.</translation>
     </message>
@@ -1051,7 +1051,7 @@ The column that marks the prize the next Start plays for</extracomment>
     <message>
         <source>All drawn</source>
         <extracomment>The Next column: the prize chosen with Draw Next has none left</extracomment>
-        <translation>Wydana</translation>
+        <translation>Rozlosowana</translation>
     </message>
     <message>
         <source>(next)</source>
@@ -1101,7 +1101,7 @@ The column that marks the prize the next Start plays for</extracomment>
     </message>
     <message>
         <source>Prizes are drawn from the top down. Drawn counts tonight&apos;s winners who were there to take theirs. The next Start plays for the prize marked Next: (next) is the first with any left, until you choose one with Draw Next.</source>
-        <translation>Nagrody losuje się od góry. Kolumna Wydane liczy dzisiejszych zwycięzców, którzy byli na sali i odebrali nagrodę. Następne losowanie idzie o nagrodę oznaczoną jako Następna: (następna) to pierwsza, której jeszcze coś zostało, dopóki nie wybierze się innej przyciskiem Losuj następną.</translation>
+        <translation>Nagrody losuje się od góry. Kolumna Wydane liczy dzisiejszych zwycięzców, którzy byli na sali i odebrali nagrodę. Następne losowanie toczy się o nagrodę oznaczoną w kolumnie Następna: „(następna)” oznacza pierwszą nagrodę, z której zostały jeszcze sztuki, dopóki przyciskiem Losuj następną nie wybierze się innej.</translation>
     </message>
     <message>
         <source>OK</source>

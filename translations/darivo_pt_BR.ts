@@ -414,7 +414,7 @@ O evento começa sem prêmios; para cadastrá-los de novo, use Arquivo &gt; Prê
     </message>
     <message>
         <source>Use this program to select a door prize winner!</source>
-        <translation>Use este programa para sortear os brindes da sua festa!</translation>
+        <translation>Use este programa para sortear os prêmios da sua festa!</translation>
     </message>
     <message>
         <source>OK</source>
@@ -432,7 +432,7 @@ O evento começa sem prêmios; para cadastrá-los de novo, use Arquivo &gt; Prê
     <message>
         <source>New Players</source>
         <extracomment>Draw History: a draw ended with New Players in Today&apos;s Players, named as the button is</extracomment>
-        <translation>Novos jogadores</translation>
+        <translation>Novo time</translation>
     </message>
     <message>
         <source>Stopped</source>
@@ -767,7 +767,7 @@ Ele continua como estava.</translation>
     </message>
     <message>
         <source>Next is Page Down, Right, Space or Enter, as a presenter&apos;s remote sends them. F11 also switches full screen, and a click lifts the black screen. No key stops or restarts a battle.</source>
-        <translation>Avançar é Page Down, Seta para a direita, Espaço ou Enter, que é o que o passador de slides envia. F11 também liga e desliga a tela cheia, e um clique tira a tela preta. Nenhuma tecla interrompe ou reinicia uma batalha.</translation>
+        <translation>&quot;Avançar&quot; são as teclas Page Down, Seta para a direita, Espaço ou Enter, que o passador de slides envia. F11 também liga e desliga a tela cheia, e um clique tira a tela preta. Nenhuma tecla interrompe ou reinicia uma batalha.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -986,7 +986,7 @@ Ele continua como estava.</translation>
     <message>
         <source>Keep Each Once</source>
         <extracomment>The answers to the question about repeated names: the later copies leave the list</extracomment>
-        <translation>Deixar só um</translation>
+        <translation>Remover repetidos</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1155,7 +1155,7 @@ The column that marks the prize the next Start plays for</extracomment>
     <message>
         <source>&amp;New Players</source>
         <extracomment>Draws five other players instead of these</extracomment>
-        <translation>&amp;Novos jogadores</translation>
+        <translation>&amp;Novo time</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -1168,7 +1168,7 @@ The column that marks the prize the next Start plays for</extracomment>
     </message>
     <message>
         <source>Are you sure you want to select new players?</source>
-        <translation>Tem certeza de que quer escolher novos jogadores?</translation>
+        <translation>Tem certeza de que quer sortear um novo time?</translation>
     </message>
 </context>
 <context>

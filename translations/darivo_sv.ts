@@ -90,7 +90,7 @@
     <name>EveningWords</name>
     <message>
         <source>The record of past winners cannot be read (%1), so they cannot be left out of this draw. Turn off Options &gt; Exclude Past Winners to draw from everyone.</source>
-        <translation>Uppgifterna om tidigare vinnare kan inte läsas (%1), så de kan inte uteslutas ur den här dragningen. Stäng av Inställningar &gt; Uteslut tidigare vinnare för att dra bland alla.</translation>
+        <translation>Dragningsloggen med tidigare vinnare kan inte läsas (%1), så de kan inte uteslutas ur den här dragningen. Stäng av Inställningar &gt; Uteslut tidigare vinnare för att dra bland alla.</translation>
     </message>
     <message>
         <source>Only %1 of the names have not won before, and a draw needs %2. Add names, or turn off Options &gt; Exclude Past Winners to draw from everyone.</source>
@@ -1288,7 +1288,7 @@ The column that marks the prize the next Start plays for</extracomment>
     <name>ZipPartsWords</name>
     <message>
         <source>It is not a complete workbook: it may have been cut short while it was copied or downloaded.</source>
-        <translation>Det är ingen fullständig arbetsbok: den kan ha blivit ofullständig när den kopierades eller laddades ned.</translation>
+        <translation>Arbetsboken är inte komplett: kopieringen eller nedladdningen kan ha avbrutits.</translation>
     </message>
     <message>
         <source>The workbook names a part it does not hold (%1): it is damaged.</source>

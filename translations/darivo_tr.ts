@@ -89,7 +89,7 @@
     <name>EveningWords</name>
     <message>
         <source>The record of past winners cannot be read (%1), so they cannot be left out of this draw. Turn off Options &gt; Exclude Past Winners to draw from everyone.</source>
-        <translation>Önceki kazananların kaydı okunamıyor (%1); bu yüzden bu çekilişte onlar hariç tutulamaz. Herkesin arasından çekmek için Seçenekler &gt; Önceki Kazananları Hariç Tut seçeneğini kapatın.</translation>
+        <translation>Önceki kazananların yer aldığı çekiliş kaydı okunamıyor (%1); bu yüzden bu çekilişte onlar hariç tutulamaz. Herkesin arasından çekmek için Seçenekler &gt; Önceki Kazananları Hariç Tut seçeneğini kapatın.</translation>
     </message>
     <message>
         <source>Only %1 of the names have not won before, and a draw needs %2. Add names, or turn off Options &gt; Exclude Past Winners to draw from everyone.</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>It is too long to be a sound of the show.</source>
-        <translation>Gösterinin bir sesi olamayacak kadar uzun.</translation>
+        <translation>Gösteride kullanılamayacak kadar uzun.</translation>
     </message>
 </context>
 <context>
@@ -252,12 +252,12 @@
     <message>
         <source>After a winner</source>
         <extracomment>Help &gt; Keys...: the moment after the Winner dialog has closed</extracomment>
-        <translation>Kazanandan sonra</translation>
+        <translation>Kazanan belirlendikten sonra</translation>
     </message>
     <message>
         <source>%1, else %2</source>
         <extracomment>Help &gt; Keys...: what a key does on a full screen, then what it does in a window</extracomment>
-        <translation>%1, yoksa %2</translation>
+        <translation>%1, aksi hâlde %2</translation>
     </message>
     <message>
         <source>Black screen</source>
@@ -316,7 +316,7 @@
     <message>
         <source>&amp;Leisurely</source>
         <extracomment>Options &gt; Pace: the battle at one and a half times its time</extracomment>
-        <translation>&amp;Sakin</translation>
+        <translation>&amp;Yavaş</translation>
     </message>
 </context>
 <context>
@@ -373,7 +373,7 @@ Bu akşam ödülsüz başlıyor; ödülleri Dosya &gt; Ödüller... ile yeniden 
         <source>%n file(s) of the show cannot be used. The draw will go on without them.</source>
         <extracomment>The box at start-up that lists the pictures and sounds that cannot be used; the list follows it</extracomment>
         <translation>
-            <numerusform>Gösterinin %n dosyası kullanılamıyor. Çekiliş yine de devam edecek.</numerusform>
+            <numerusform>Gösteriye ait %n dosya kullanılamıyor. Çekiliş bu dosyalar olmadan devam edecek.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -399,7 +399,7 @@ Bu akşam ödülsüz başlıyor; ödülleri Dosya &gt; Ödüller... ile yeniden 
     <message>
         <source>Free software: GNU GPL 3 or later</source>
         <extracomment>The licence the program is given under; &quot;GNU GPL&quot; is the licence&apos;s name</extracomment>
-        <translation>Özgür yazılım: GNU GPL 3 veya sonraki sürümler</translation>
+        <translation>Özgür yazılım: GNU GPL 3 veya üzeri</translation>
     </message>
     <message>
         <source>V %1</source>
@@ -759,7 +759,7 @@ Kayıt olduğu gibi duruyor.</translation>
     <name>TMainForm</name>
     <message>
         <source>There must be at least 5 names to choose from.</source>
-        <translation>Seçim yapılabilmesi için en az 5 isim olmalı.</translation>
+        <translation>Çekiliş için en az 5 isim olmalı.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -923,7 +923,7 @@ Kayıt olduğu gibi duruyor.</translation>
     <message>
         <source>%1, %2 of %3 left</source>
         <extracomment>In the window&apos;s title: the prize the next Start plays for, how many of it are left, and how many there are</extracomment>
-        <translation>%1, %3 taneden %2 tane kaldı</translation>
+        <translation>%1, %2 adet kaldı (toplam %3)</translation>
     </message>
     <message>
         <source>Every prize drawn</source>
@@ -931,7 +931,7 @@ Kayıt olduğu gibi duruyor.</translation>
     </message>
     <message>
         <source>These names were taken from &quot;%1&quot;, which holds more than the names. Save them under another name: the file they came from stays as it is.</source>
-        <translation>Bu isimler, isimlerden fazlasını içeren “%1” dosyasından alındı. İsimleri başka bir adla kaydedin: alındıkları dosya olduğu gibi kalır.</translation>
+        <translation>Bu isimler, isimlerin yanı sıra başka bilgiler de içeren “%1” dosyasından alındı. İsimleri başka bir adla kaydedin: alındıkları dosya olduğu gibi kalır.</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n times)</source>
@@ -1143,7 +1143,7 @@ The column that marks the prize the next Start plays for</extracomment>
     </message>
     <message>
         <source>Are you sure you want to select new players?</source>
-        <translation>Yeni oyuncular seçmek istediğinizden emin misiniz?</translation>
+        <translation>Yeni oyuncular çekmek istediğinizden emin misiniz?</translation>
     </message>
 </context>
 <context>
@@ -1237,7 +1237,7 @@ The column that marks the prize the next Start plays for</extracomment>
     </message>
     <message>
         <source>A cell of the sheet &quot;%1&quot; names a shared text that the workbook does not hold: it is damaged.</source>
-        <translation>“%1” sayfasındaki bir hücre, çalışma kitabında bulunmayan paylaşılan bir metne başvuruyor: kitap bozuk.</translation>
+        <translation>“%1” sayfasındaki bir hücre, çalışma kitabında bulunmayan paylaşılan bir metne başvuruyor: dosya bozuk.</translation>
     </message>
     <message>
         <source>It has more than %1 rows of names; a draw takes at most that many.</source>
@@ -1249,7 +1249,7 @@ The column that marks the prize the next Start plays for</extracomment>
     </message>
     <message>
         <source>The workbook names a sheet &quot;%1&quot; it does not hold: it is damaged.</source>
-        <translation>Çalışma kitabı, içinde olmayan “%1” adlı bir sayfaya başvuruyor: kitap bozuk.</translation>
+        <translation>Çalışma kitabı, içinde olmayan “%1” adlı bir sayfaya başvuruyor: dosya bozuk.</translation>
     </message>
     <message>
         <source>The workbook is protected by a password. Save a copy without one and open that.</source>
@@ -1264,11 +1264,11 @@ The column that marks the prize the next Start plays for</extracomment>
     </message>
     <message>
         <source>The workbook names a part it does not hold (%1): it is damaged.</source>
-        <translation>Çalışma kitabı, içinde olmayan bir bölüme başvuruyor (%1): kitap bozuk.</translation>
+        <translation>Çalışma kitabı, içinde olmayan bir bölüme başvuruyor (%1): dosya bozuk.</translation>
     </message>
     <message>
         <source>The workbook&apos;s part %1 cannot be read: it is damaged.</source>
-        <translation>Çalışma kitabının %1 bölümü okunamıyor: kitap bozuk.</translation>
+        <translation>Çalışma kitabının %1 bölümü okunamıyor: dosya bozuk.</translation>
     </message>
     <message>
         <source>The workbook is protected by a password. Save a copy without one and open that.</source>
@@ -1280,7 +1280,7 @@ The column that marks the prize the next Start plays for</extracomment>
     </message>
     <message>
         <source>The workbook&apos;s part %1 cannot be unpacked: it is damaged.</source>
-        <translation>Çalışma kitabının %1 bölümü açılamıyor: kitap bozuk.</translation>
+        <translation>Çalışma kitabının %1 bölümü açılamıyor: dosya bozuk.</translation>
     </message>
     <message>
         <source>The workbook&apos;s part %1 is damaged.</source>

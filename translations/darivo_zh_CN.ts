@@ -5,7 +5,7 @@
     <name>AudioMixer</name>
     <message>
         <source>No sound device could be opened. The show goes on without sound.</source>
-        <translation>无法打开声音设备。演出将在无声状态下继续。</translation>
+        <translation>无法打开音频设备。演出将以静音方式继续。</translation>
     </message>
 </context>
 <context>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>It is too long to be a sound of the show.</source>
-        <translation>作为演出音效，它太长了。</translation>
+        <translation>文件太长，不能用作演出音效。</translation>
     </message>
 </context>
 <context>
@@ -356,7 +356,7 @@ Tonight starts without prizes; File &gt; Prizes... sets them again.</source>
     </message>
     <message>
         <source>The prize list cannot be saved (%1). Tonight&apos;s draws use it as it stands, but it will not be there at the next start.</source>
-        <translation>无法保存奖品列表（%1）。本场抽奖将按当前内容使用，但下次启动程序时它将不复存在。</translation>
+        <translation>无法保存奖品列表（%1）。本场抽奖仍按当前列表进行，但下次启动程序时该列表将不再保留。</translation>
     </message>
 </context>
 <context>
@@ -407,7 +407,7 @@ Tonight starts without prizes; File &gt; Prizes... sets them again.</source>
     </message>
     <message>
         <source>Use this program to select a door prize winner!</source>
-        <translation>用本程序抽出幸运中奖者吧！</translation>
+        <translation>来抽出幸运中奖者吧！</translation>
     </message>
     <message>
         <source>OK</source>
@@ -863,7 +863,7 @@ It is as it was.</source>
     <message>
         <source>File &gt; Open... a list of names to begin</source>
         <extracomment>Over the sea when no list is open yet; &quot;File &gt; Open...&quot; names the menu command as the menu shows it</extracomment>
-        <translation>通过“文件 &gt; 打开...”打开名单，即可开始</translation>
+        <translation>通过“文件 &gt; 打开...”载入名单即可开始</translation>
     </message>
     <message>
         <source>S t a r t !</source>
@@ -994,7 +994,7 @@ Everyone who won tonight can then be drawn and win again, even with Options &gt;
     <message>
         <source>Boat Sinker</source>
         <extracomment>The left side&apos;s team name when team.txt gives none</extracomment>
-        <translation>沉船小分队</translation>
+        <translation>击沉小分队</translation>
     </message>
     <message>
         <source>It&apos;s time to Zorble!</source>
@@ -1064,7 +1064,7 @@ The column that marks the prize the next Start plays for</extracomment>
     </message>
     <message>
         <source>Prizes are drawn from the top down. Drawn counts tonight&apos;s winners who were there to take theirs. The next Start plays for the prize marked Next: (next) is the first with any left, until you choose one with Draw Next.</source>
-        <translation>奖品按从上到下的顺序抽取。“已抽出”统计本场到场领取奖品的中奖者人数。下次开始时抽取“下一轮”栏中标记的奖品：在您用“设为下一轮”选定之前，“（下一轮）”是第一个还有剩余的奖品。</translation>
+        <translation>奖品按从上到下的顺序抽取。“已抽出”统计本场到场领奖的中奖者人数。下次开始时抽取“下一轮”栏中有标记的奖品：在用“设为下一轮”另行指定之前，标为“（下一轮）”的是第一个还有剩余的奖品。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1136,7 +1136,7 @@ The column that marks the prize the next Start plays for</extracomment>
     <message>
         <source>Playing for: %1</source>
         <extracomment>Under the five players: the prize they play for</extracomment>
-        <translation>争夺奖品：%1</translation>
+        <translation>本轮奖品：%1</translation>
     </message>
     <message>
         <source>Are you sure you want to select new players?</source>

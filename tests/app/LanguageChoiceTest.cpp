@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
 #include <QLocale>
 #include <QMessageBox>
 
@@ -211,9 +212,13 @@ TEST(LanguageMenu, ChineseAndJapaneseAreDrawnInTheirOwnFaces) {
     EXPECT_EQ(hanOrder(), (QStringList{QStringLiteral("SC"), QStringLiteral("JP"), QStringLiteral("KR")}));
     EXPECT_EQ(QApplication::font().families().indexOf(QStringLiteral("Noto Sans CJK SC")),
               QApplication::font().families().indexOf(QStringLiteral("Noto Sans CJK JP")) - 1);
-    // A name in Japanese shows in the menus' and boxes' font with its own glyphs, never as boxes.
+    // The Latin letters of the menus and boxes keep the desktop's own face, Chinese behind them.
+    EXPECT_EQ(QApplication::font().families().first(), QFontInfo(QFont()).family());
+    EXPECT_NE(QApplication::font().families().first(), QStringLiteral("Noto Sans CJK SC"));
+    // Any other language leaves the desktop's font as it is.
     harness.app.SetLanguage(QStringLiteral("de"));
     EXPECT_EQ(hanOrder().first(), QStringLiteral("SC"));
+    EXPECT_FALSE(QApplication::font().families().contains(QStringLiteral("Noto Sans CJK SC")));
 }
 
 }  // namespace

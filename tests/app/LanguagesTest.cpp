@@ -68,17 +68,18 @@ struct Watched {
 /** An evening in one language, at one view scale, every moment of it taken down. */
 class Evening {
 public:
-    Evening(const QString& language, double viewScale)
+    Evening(const QString& language, bool fullScreen)
         : run(QStringLiteral(DARIVO_RUN_DIR), 7, [this] { return ++seeds; }),
           record(folder.filePath(QStringLiteral("draws.jsonl"))),
           listPath(folder.filePath(QStringLiteral("guests.txt"))),
           tablePath(folder.filePath(QStringLiteral("guests.csv"))),
           language_(language),
-          viewScale_(viewScale) {
+          fullScreen_(fullScreen) {
         Write(listPath, kGuests.toUtf8());
         Write(tablePath, kGuestsCsv);
-        run.toolkit().app.SetViewScale(viewScale);
         app::TMainForm& form = run.form();
+        // The show fills the projector: every dialog and box comes up as much larger.
+        if (fullScreen) form.ShowFullScreen(true);
         form.Tonight.SetRecord(&record);
         form.Tonight.SetPrizes(kPrizes);
         form.Animations1->SetChecked(false);
@@ -91,7 +92,8 @@ public:
             Take("the main window, nothing opened", form);
             menus = testing_support::MenuTexts(*form.Window());
             for (QMenu* menu : form.Window()->findChildren<QMenu*>()) {
-                if (qobject_cast<QMenu*>(menu->parentWidget())) continue;
+                // A submenu is pictured under its menu; the bar's own menu of what it cannot show has no title.
+                if (qobject_cast<QMenu*>(menu->parentWidget()) || menu->title().isEmpty()) continue;
                 menu->popup(QPoint(0, 0));
                 Picture("menu " + menu->title().toStdString(), *menu);
                 for (QAction* item : menu->actions())
@@ -107,6 +109,13 @@ public:
             // Repeated names: the operator draws anyway.
             form.StartPressed();
         });
+        // Today's Players as its title flashes, and as the fourth player says the saying.
+        Watch(
+            program.ProfilesDlg(), "Today's Players, its title",
+            [&program] { return program.ProfilesDlg().TodaysPlayers.Visible(); }, [] {});
+        Watch(
+            program.ProfilesDlg(), "Today's Players, the saying",
+            [&program] { return program.ProfilesDlg().SayingLabel.Visible(); }, [] {});
         // Today's Players: New Players once, then OK once the introduction has played.
         int introductions = 0;
         Watch(
@@ -258,7 +267,7 @@ public:
         name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
         window.grab().save(
             QStringLiteral("%1/%2-%3-%4-%5.png")
-                .arg(kept, language_, viewScale_ == 1.0 ? QStringLiteral("window") : QStringLiteral("fullscreen"))
+                .arg(kept, language_, fullScreen_ ? QStringLiteral("fullscreen") : QStringLiteral("window"))
                 .arg(++pictures_, 2, 10, QLatin1Char('0'))
                 .arg(name));
     }
@@ -270,7 +279,7 @@ private:
     std::vector<Watched> watched_;
     bool battleTaken_ = false;
     QString language_;
-    double viewScale_ = 1;
+    bool fullScreen_ = false;
     int pictures_ = 0;
 };
 
@@ -417,19 +426,19 @@ std::vector<ShownText> BoxTexts(const ShownBox& box, Evening& evening) {
 
 struct Setting {
     const char* language;
-    double viewScale;
+    bool fullScreen;
 };
 
 class Languages : public testing::TestWithParam<Setting> {};
 
-// The scales: the window's own, and the show filling a 1920 by 1080 projector (its 640 by 445 client area, and every
-// dialog with it, at 1080 / 445).
-constexpr double kFullScreenScale = 1080.0 / 445.0;
-
 TEST_P(Languages, EveryWindowAndBoxOfAnEveningShowsEachTextWholeAndInTheLanguage) {
     const QString language = QString::fromLatin1(GetParam().language);
-    Evening evening(language, GetParam().viewScale);
+    Evening evening(language, GetParam().fullScreen);
     evening.Play();
+    // On the projector the show, its dialogs and boxes are as large as the screen allows: 1080 / 445.
+    if (GetParam().fullScreen) {
+        EXPECT_NEAR(evening.run.toolkit().app.ViewScale(), 1080.0 / 445.0, 0.01);
+    }
 
     std::vector<std::string> moments;
     for (const Snapshot& snapshot : evening.snapshots) moments.push_back(snapshot.moment);
@@ -478,14 +487,14 @@ TEST_P(Languages, EveryWindowAndBoxOfAnEveningShowsEachTextWholeAndInTheLanguage
 std::vector<Setting> Settings() {
     std::vector<Setting> settings;
     for (const char* language : {"en", "de", "fr", "es", "it", "nl", "pl", "pt_BR", "sv", "cs", "tr", "ja", "zh_CN"})
-        for (const double scale : {1.0, kFullScreenScale}) settings.push_back({language, scale});
+        for (const bool fullScreen : {false, true}) settings.push_back({language, fullScreen});
     return settings;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, Languages, testing::ValuesIn(Settings()),
                          [](const testing::TestParamInfo<Setting>& setting) {
                              return std::string(setting.param.language) +
-                                    (setting.param.viewScale == 1.0 ? "_window" : "_fullscreen");
+                                    (setting.param.fullScreen ? "_fullscreen" : "_window");
                          });
 
 }  // namespace

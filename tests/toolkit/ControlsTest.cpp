@@ -1,4 +1,7 @@
 #include "ToolkitHarness.h"
+#include "toolkit/Button.h"
+
+#include <QFontInfo>
 #include "toolkit/FileDialog.h"
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
@@ -133,6 +136,57 @@ TEST(Label, AWordWrappedLabelKeepsItsWidthAndGrowsDownwards) {
     label.SetBounds(300, 384, 41, 16);
     label.SetCaption(QStringLiteral("RIP: Wolfeschlegelstein"));
     EXPECT_NEAR(label.Left() + label.Width() / 2, 300 + 41 / 2, 1) << "widened about its centre";
+}
+
+TEST(Button, ACaptionTooLongForItsWidthGrowsTheButtonAsFarAsAllowedThenShrinksButIsNeverCut) {
+    ToolkitHarness toolkit;
+    toolkit::Form form(toolkit.app);
+    form.SetClientSize(400, 100);
+    form.SetFont(toolkit::Font{QStringLiteral("Arial"), 11, false, false, Qt::black});
+    toolkit::Button button(form);
+    button.SetBounds(150, 10, 100, 27);
+    const auto captionRoom = [&button] {
+        return button.NeededWidth(toolkit::Font{QStringLiteral("Arial"), QFontInfo(button.Widget()->font()).pixelSize(),
+                                                false, false, Qt::black});
+    };
+    const struct {
+        const char* caption;
+        int widest;
+        int width;     // the button's, in the design's pixels
+        bool smaller;  // the caption shown below the form's 11 pixels
+    } cases[] = {
+        {"&OK", 0, 100, false},
+        {"&Nieuwe spelers erbij", 0, 100, true},
+        // Wide enough with the room it may take: it grows about its centre, at the font's own size.
+        {"&Neue Spieler suchen", 180, -1, false},
+        // More than the room: as wide as allowed, and the caption a little smaller.
+        {"&Neue Spieler suchen, bitte", 140, 140, true},
+        {"&OK", 180, 100, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        button.SetWidest(c.widest);
+        button.SetCaption(QString::fromUtf8(c.caption));
+        if (c.width > 0) {
+            EXPECT_EQ(button.Width(), c.width);
+        }
+        EXPECT_LE(captionRoom(), button.Width()) << "the caption is cut";
+        // However wide it grew, it stands where it was put, its centre kept.
+        EXPECT_NEAR(button.Left() + button.Width() / 2.0, 200, 1);
+        EXPECT_EQ(QFontInfo(button.Widget()->font()).pixelSize() < 11, c.smaller);
+        EXPECT_GE(QFontInfo(button.Widget()->font()).pixelSize(), 9) << "no smaller than three quarters";
+        // Only the font changes, never the colours: a disabled button still reads as disabled.
+        EXPECT_FALSE(button.Widget()->testAttribute(Qt::WA_SetPalette));
+    }
+    // Moved down, it keeps the place and width it was given, not the ones it grew to.
+    button.SetWidest(180);
+    button.SetCaption(QStringLiteral("&Neue Spieler suchen"));
+    const int grown = button.Width();
+    button.SetTop(50);
+    button.SetCaption(QStringLiteral("&OK"));
+    EXPECT_EQ(button.Width(), 100);
+    EXPECT_EQ(button.Left(), 150);
+    EXPECT_GT(grown, 100);
 }
 
 TEST(MenuItem, AClickRunsTheHandlerButLeavesTheCheckMarkToTheProgram) {
