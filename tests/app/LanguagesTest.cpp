@@ -20,9 +20,11 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -435,9 +437,11 @@ TEST_P(Languages, EveryWindowAndBoxOfAnEveningShowsEachTextWholeAndInTheLanguage
     const QString language = QString::fromLatin1(GetParam().language);
     Evening evening(language, GetParam().fullScreen);
     evening.Play();
-    // On the projector the show, its dialogs and boxes are as large as the screen allows: 1080 / 445.
+    // On the projector the show, its dialogs and boxes are as large as the screen allows: its
+    // height over the window's 445 (1080 / 445, or half of it on a screen scaled to 200 %).
     if (GetParam().fullScreen) {
-        EXPECT_NEAR(evening.run.toolkit().app.ViewScale(), 1080.0 / 445.0, 0.01);
+        EXPECT_NEAR(evening.run.toolkit().app.ViewScale(),
+                    QGuiApplication::primaryScreen()->geometry().height() / 445.0, 0.01);
     }
 
     std::vector<std::string> moments;
