@@ -326,24 +326,30 @@ void TMainForm::TranslateTexts() {
 
 void TMainForm::TranslateLanguageMenu() {
     const std::vector<std::unique_ptr<toolkit::MenuItem>>& items = Language1->Items();
-    const QString desktop = DesktopLanguage ? DesktopLanguage() : QStringLiteral("en");
     //: Options > Language: the desktop's own language, named in brackets after it
-    items.front()->SetCaption(tr("&System Default (%1)").arg(LanguageName(desktop)));
+    items.front()->SetCaption(tr("&System Default (%1)").arg(LanguageName(SpokenDesktopLanguage())));
     for (std::size_t i = 0; i < Languages().size(); ++i) {
         QString name = Languages()[i].name;
         items[i + 1]->SetCaption(name.replace(QLatin1Char('&'), QLatin1String("&&")));
     }
 }
 
-void TMainForm::TranslateShow() {
+QString TMainForm::SpokenDesktopLanguage() const { return DesktopLanguage ? DesktopLanguage() : QStringLiteral("en"); }
+
+void TMainForm::CentreOn(toolkit::Label& label, int x) {
+    label.SetBounds(x - label.Width() / 2, label.Top(), label.Width(), label.Height());
+}
+
+void TMainForm::ShowCountries() {
     // The flags were chosen by the countries' English names; only the words under them follow the language.
     Player1Country.SetCaption(dialogs::CountryCaption(State.Player1Info.Country));
+    CentreOn(Player1Country, kHomeCentreX);
     Player2Country.SetCaption(dialogs::CountryCaption(State.Player2Info.Country));
-    const auto centreOn = [](toolkit::Label& label, int x) {
-        label.SetBounds(x - label.Width() / 2, label.Top(), label.Width(), label.Height());
-    };
-    centreOn(Player1Country, kHomeCentreX);
-    centreOn(Player2Country, kOpponentCentreX);
+    CentreOn(Player2Country, kOpponentCentreX);
+}
+
+void TMainForm::TranslateShow() {
+    ShowCountries();
     for (int slot = 0; slot < model::kPlayerCount; ++slot) {
         const NameLabelWords& words = nameLabelWords_[static_cast<std::size_t>(slot)];
         if (words.censored)
@@ -1064,11 +1070,10 @@ void TMainForm::SetPace(presentation::Pace pace) {
 }
 
 void TMainForm::SetLanguageChoice(const QString& choice) {
-    languageChoice_ = choice;
     const std::vector<std::unique_ptr<toolkit::MenuItem>>& items = Language1->Items();
     items.front()->SetChecked(choice.isEmpty());
     for (std::size_t i = 0; i < Languages().size(); ++i) items[i + 1]->SetChecked(Languages()[i].code == choice);
-    App().SetLanguage(choice.isEmpty() ? (DesktopLanguage ? DesktopLanguage() : QStringLiteral("en")) : choice);
+    App().SetLanguage(choice.isEmpty() ? SpokenDesktopLanguage() : choice);
 }
 
 void TMainForm::LanguageItemClick(const QString& choice) {

@@ -286,8 +286,6 @@ public:
      * window's texts change at once, every dialog comes up in it from its next showing.
      */
     void SetLanguageChoice(const QString& choice);
-    /** The language chosen: a code, or empty for the desktop's own. */
-    const QString& LanguageChoice() const { return languageChoice_; }
     void LanguageItemClick(const QString& choice);
     /** Told each time the operator chooses, so the choice can be kept for the next start. */
     std::function<void(const QString&)> OnLanguageChosen;
@@ -491,7 +489,12 @@ private:
         bool censored = false;
     };
     std::array<NameLabelWords, 5> nameLabelWords_;
-    QString languageChoice_;
+    /** The desktop's own language as the program speaks it: DesktopLanguage's, else English. */
+    QString SpokenDesktopLanguage() const;
+    /** Centres `label` on `x`, as wide as its text made it. */
+    static void CentreOn(toolkit::Label& label, int x);
+    /** The countries under the flags, from their English names, centred on their sides' columns. */
+    void ShowCountries();
     /** The table the editor's names were imported from, and how; none for a plain or typed list. */
     struct Imported {
         QString path;

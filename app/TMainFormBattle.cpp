@@ -277,24 +277,18 @@ void TMainForm::PlayGame() {
     AssignPlayer2();
     AssignTeam1Name();
 
-    const auto centreOn = [](toolkit::Label& label, int x) {
-        label.SetBounds(x - label.Width() / 2, label.Top(), label.Width(), label.Height());
-    };
-    centreOn(Player1Name, kHomeCentreX);
+    CentreOn(Player1Name, kHomeCentreX);
     Player1Name.SetVisible(true);
     Player1Name.BringToFront();
     Player2Name.SetCaption(State.Player2Info.Name);
-    centreOn(Player2Name, kOpponentCentreX);
+    CentreOn(Player2Name, kOpponentCentreX);
     Player2Name.SetVisible(true);
     Player2Name.BringToFront();
 
     WindowCanvas().Draw(35, 48, Flag1Bitmap);
     WindowCanvas().Draw(480, 48, Flag2Bitmap);
 
-    Player1Country.SetCaption(dialogs::CountryCaption(State.Player1Info.Country));
-    centreOn(Player1Country, kHomeCentreX);
-    Player2Country.SetCaption(dialogs::CountryCaption(State.Player2Info.Country));
-    centreOn(Player2Country, kOpponentCentreX);
+    ShowCountries();
     Player1Country.SetVisible(true);
     Player1Country.BringToFront();
     Player2Country.SetVisible(true);

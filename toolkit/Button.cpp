@@ -2,6 +2,7 @@
 
 #include "toolkit/Form.h"
 #include "toolkit/Picture.h"
+#include "toolkit/TextLayouts.h"
 
 #include <QFontMetricsF>
 #include <QIcon>
@@ -25,19 +26,6 @@ QPushButton* AsButton(QWidget* widget) { return static_cast<QPushButton*>(widget
 constexpr int kGlyphGap = 4;
 // A caption shrinks no further than this share of its size: below, a button's word is no longer read.
 constexpr double kSmallestShare = 0.75;
-
-QString WithoutAccessMark(const QString& caption) {
-    QString shown;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] != QLatin1Char('&')) {
-            shown += caption[i];
-        } else if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&')) {
-            shown += QLatin1Char('&');
-            ++i;
-        }
-    }
-    return shown;
-}
 
 // The cross is drawn, not scaled, so it stays sharp at any size.
 QIcon CancelGlyph(double deviceScale) {
@@ -97,7 +85,8 @@ int Button::NeededWidth(const Font& font) const {
     const int padding = 2 * (button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
                              button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
     const QFontMetricsF metrics(ToQFont(font));
-    return static_cast<int>(std::ceil(metrics.horizontalAdvance(WithoutAccessMark(caption_)))) + GlyphWidth() + padding;
+    return static_cast<int>(std::ceil(metrics.horizontalAdvance(WithoutAccessMarks(caption_)))) + GlyphWidth() +
+           padding;
 }
 
 void Button::FitCaption() {

@@ -9,9 +9,9 @@ namespace toolkit {
 /** What an open or save dialog is asked to show. */
 struct FileDialogRequest {
     QString title;
-    QString filter;      // Qt filter syntax, e.g. "Text files (*.txt);;All files (*)"
-    QString folder;      // where the dialog starts
-    QString fileName;    // preselected name
+    QString filter;    // Qt filter syntax, e.g. "Text files (*.txt);;All files (*)"
+    QString folder;    // where the dialog starts
+    QString fileName;  // preselected name
     QString defaultSuffix;
     bool fileMustExist = false;
     bool confirmOverwrite = false;

@@ -18,19 +18,6 @@
 namespace toolkit {
 
 namespace {
-QString WithoutAccessMarks(const QString& caption) {
-    QString shown;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] != QLatin1Char('&')) {
-            shown += caption[i];
-        } else if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&')) {
-            shown += QLatin1Char('&');
-            ++i;
-        }
-    }
-    return shown;
-}
-
 QLabel* AsLabel(QWidget* widget) { return static_cast<QLabel*>(widget); }
 
 /**

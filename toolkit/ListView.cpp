@@ -2,6 +2,7 @@
 
 #include "toolkit/Form.h"
 #include "toolkit/ItemViewParts.h"
+#include "toolkit/TextLayouts.h"
 
 #include <QHeaderView>
 #include <QPalette>
@@ -112,7 +113,7 @@ void ListView::FitRowButton(QPushButton& button) const {
     const int room = tree->header()->sectionSize(buttonColumn_) -
                      2 * (button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
                           button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button));
-    const QString caption = QString(buttonCaption_).remove(QLatin1Char('&'));
+    const QString caption = WithoutAccessMarks(buttonCaption_);
     const int smallest = std::max(1, font.pixelSize() * 3 / 4);
     while (font.pixelSize() > smallest && QFontMetrics(font).horizontalAdvance(caption) > room)
         font.setPixelSize(font.pixelSize() - 1);

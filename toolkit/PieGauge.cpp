@@ -21,8 +21,10 @@ protected:
             painter.setBrush(gauge->foreColor_);
             // Qt measures angles in 1/16 degree, counter-clockwise from three o'clock.
             const int span = -gauge->progress_ * 360 * 16 / 100;
-            if (gauge->progress_ >= 100) painter.drawEllipse(disc);
-            else painter.drawPie(disc, 90 * 16, span);
+            if (gauge->progress_ >= 100)
+                painter.drawEllipse(disc);
+            else
+                painter.drawPie(disc, 90 * 16, span);
         }
     }
 };

@@ -42,8 +42,10 @@ void SdlAudioDevice::Callback(void* self, std::uint8_t* stream, int length) {
     auto* device = static_cast<SdlAudioDevice*>(self);
     auto* samples = reinterpret_cast<std::int16_t*>(stream);
     const int count = length / static_cast<int>(sizeof(std::int16_t));
-    if (device->source_) device->source_(samples, count);
-    else SDL_memset(stream, 0, static_cast<std::size_t>(length));
+    if (device->source_)
+        device->source_(samples, count);
+    else
+        SDL_memset(stream, 0, static_cast<std::size_t>(length));
 }
 
 }  // namespace toolkit

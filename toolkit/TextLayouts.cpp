@@ -63,6 +63,19 @@ QString BreakNow(const QString& text, const Font& font, int width, QTextOption::
 
 }  // namespace
 
+QString WithoutAccessMarks(const QString& caption) {
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&')) {
+            shown += caption[i];
+        } else if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&')) {
+            shown += QLatin1Char('&');
+            ++i;
+        }
+    }
+    return shown;
+}
+
 TextLayouts::~TextLayouts() { QObject::disconnect(fontsChanged_); }
 
 template <class Make>

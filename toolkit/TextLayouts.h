@@ -14,6 +14,9 @@ class QGuiApplication;
 
 namespace toolkit {
 
+/** A caption as it shows: "&" marks an access letter and is not shown, "&&" shows "&". */
+QString WithoutAccessMarks(const QString& caption);
+
 /** Text as laid out: its lines, and the space they take in the design's pixels. */
 struct TextBlock {
     QString text;

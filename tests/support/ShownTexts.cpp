@@ -8,6 +8,7 @@
 #include "toolkit/ItemViewParts.h"
 #include "toolkit/Label.h"
 #include "toolkit/ListView.h"
+#include "toolkit/TextLayouts.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -35,19 +36,6 @@ namespace {
 
 // Half a pixel either way is the rounding of a text's advance, not a letter cut off.
 constexpr qreal kRounding = 0.5;
-
-QString WithoutAccessMark(const QString& caption) {
-    QString shown;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] != QLatin1Char('&')) {
-            shown += caption[i];
-        } else if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&')) {
-            shown += QLatin1Char('&');
-            ++i;
-        }
-    }
-    return shown;
-}
 
 std::string Place(const char* kind, const QWidget& widget) {
     const QRect at = widget.geometry();
@@ -116,7 +104,7 @@ ShownText LabelText(const QLabel& label) {
 }
 
 ShownText ButtonText(const QAbstractButton& button) {
-    const QString text = WithoutAccessMark(button.text());
+    const QString text = toolkit::WithoutAccessMarks(button.text());
     QRect room;
     qreal needed = QFontMetricsF(button.font()).horizontalAdvance(text);
     if (const auto* check = qobject_cast<const QCheckBox*>(&button)) {
@@ -235,20 +223,21 @@ std::vector<ShownText> MenuTexts(QWidget& window) {
         bar->adjustSize();
         for (QAction* action : bar->actions()) {
             const QRect at = bar->actionGeometry(action);
-            texts.push_back(
-                {WithoutAccessMark(action->text()), "the menu bar", at.isValid() && at.right() < bar->width()});
+            texts.push_back({toolkit::WithoutAccessMarks(action->text()), "the menu bar",
+                             at.isValid() && at.right() < bar->width()});
             QMenu* menu = action->menu();
             if (!menu) continue;
             for (QAction* item : menu->actions()) {
                 if (item->isSeparator()) continue;
                 // A menu is as wide as its widest item: an item is cut only when it would be wider than the screen.
-                const QString text = WithoutAccessMark(item->text().section(QLatin1Char('\t'), 0, 0));
-                texts.push_back({text, "the menu " + WithoutAccessMark(action->text()).toStdString(),
+                const QString text = toolkit::WithoutAccessMarks(item->text().section(QLatin1Char('\t'), 0, 0));
+                texts.push_back({text, "the menu " + toolkit::WithoutAccessMarks(action->text()).toStdString(),
                                  menu->sizeHint().width() <= window.screen()->availableGeometry().width()});
                 if (QMenu* sub = item->menu())
                     for (QAction* subItem : sub->actions())
                         if (!subItem->isSeparator())
-                            texts.push_back({WithoutAccessMark(subItem->text()), "the menu " + text.toStdString(),
+                            texts.push_back({toolkit::WithoutAccessMarks(subItem->text()),
+                                             "the menu " + text.toStdString(),
                                              sub->sizeHint().width() <= window.screen()->availableGeometry().width()});
             }
         }

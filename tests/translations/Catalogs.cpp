@@ -1,5 +1,7 @@
 #include "Catalogs.h"
 
+#include "toolkit/TextLayouts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -73,16 +75,7 @@ QString AsNamed(const QString& caption) {
     // "ファイル(&F)": the letter in brackets is the access key of a script without Latin letters.
     static const QRegularExpression bracketed(QStringLiteral("[(（]&[^)）][)）]"));
     named.remove(bracketed);
-    QString shown;
-    for (qsizetype i = 0; i < named.size(); ++i) {
-        if (named[i] != QLatin1Char('&')) {
-            shown += named[i];
-        } else if (i + 1 < named.size() && named[i + 1] == QLatin1Char('&')) {
-            shown += QLatin1Char('&');
-            ++i;
-        }
-    }
-    return shown.trimmed();
+    return toolkit::WithoutAccessMarks(named).trimmed();
 }
 
 QString AccessLetter(const QString& caption) {
